@@ -1,0 +1,78 @@
+// What a file of subjects/ adds to the server: actions of the script, and addresses of the site.
+//
+// The build lists those files: subjects/upload_lists.cpp defines `Subject uploadListsSubject()`.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "server/dispatch/params.h"
+#include "server/http/message.h"
+#include "server/model/users.h"
+#include "server/storage/context.h"
+
+namespace tollundra::server {
+
+// A request being served, inside its transaction.
+struct Serving : Context {
+    // A host file, with every "<site>" in its texts replaced by the site root.
+    QJsonValue hostFile(const QString& name) const;
+
+    // The site root as the client reached it, ending in "/".
+    QString site;
+};
+
+struct Call : Serving {
+    // The caller of an action that is not open to anyone.
+    const User& user() const { return caller.value(); }
+
+    Params params;
+    // Empty for an anonymous request, and for one whose player id belongs to another device.
+    std::optional<User> caller;
+    // The hash of the device's identifier, "" when it sent none.
+    QString device;
+};
+
+// Who may call an action; anyone else gets 403. Rights to one object (owner, participant) are its handler's to check.
+enum class Access {
+    Anyone,
+    Player,
+    Moderator,
+    // For requests whose player id names somebody else or nobody: the caller is who last logged in on the device.
+    PlayerByDevice,
+};
+
+struct Action {
+    const char* name;
+    Access access;
+    Reply (*handle)(const Call&);
+};
+
+struct Visit : Serving {
+    const Request& request;
+    // What the "*" of the route's pattern stands for.
+    QString rest;
+    // Answers a GET of another path of this site.
+    std::function<Reply(const QString& path)> get;
+};
+
+inline constexpr qsizetype kFormBodyLimit = 256 << 10;
+inline constexpr qsizetype kPictureBodyLimit = 16 << 20;
+
+// Open to anyone. A GET that no route takes is answered from the site's files.
+struct Route {
+    Method method;
+    // A path without a slash at either end, or the beginning of one followed by "*". The longest match wins.
+    QString pattern;
+    Reply (*handle)(const Visit&);
+    qsizetype bodyLimit = kFormBodyLimit;
+};
+
+struct Subject {
+    std::vector<Action> actions;
+    std::vector<Route> routes;
+};
+
+std::vector<Subject> allSubjects();
+
+}  // namespace tollundra::server

@@ -1,0 +1,13 @@
+// What the host does from the command line, whether or not the server is running.
+#pragma once
+
+#include <QStringList>
+
+#include "server/storage/context.h"
+
+namespace tollundra::server {
+
+// Runs "moderator USERTAG", "approve ID" or "feature ID" and says what it did. Throws a Fault or Refusal otherwise.
+QString runHostCommand(const Context& context, const QStringList& words);
+
+}  // namespace tollundra::server

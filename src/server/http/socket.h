@@ -1,0 +1,26 @@
+// A listening TCP socket. It is opened before anything else, so that a port in use stops the start early.
+#pragma once
+
+#include <QString>
+
+namespace tollundra::server {
+
+class Socket {
+public:
+    // Port 0 picks a free one. Throws a Fault when the address cannot be had.
+    Socket(const QString& host, quint16 port);
+    ~Socket();
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+    // "HOST:PORT", with the port that was picked.
+    const QString& authority() const { return authority_; }
+
+private:
+    int descriptor_ = -1;
+    QString authority_;
+};
+
+}  // namespace tollundra::server

@@ -1,0 +1,76 @@
+// tollundra-server: serves a community until it is interrupted, or runs one host command.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStandardPaths>
+#include <QUrl>
+#include <csignal>
+#include <iostream>
+
+#include "server/host_commands.h"
+#include "server/server.h"
+
+namespace tollundra::server {
+namespace {
+
+void logLine(const QString& line) {
+    std::cerr << (QDateTime::currentDateTime().toString(Qt::ISODate) + ' ' + line + '\n').toStdString();
+}
+
+void serve(const StoreOptions& store, const QString& address, bool sample) {
+    const QUrl url("//" + address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.port() < 0) throw Fault("--listen takes HOST:PORT");
+
+    // Blocked before the server's threads exist, so that they inherit the mask and the signals arrive here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const Server server({store, url.host(), static_cast<quint16>(url.port()), sample, logLine});
+    std::cout << "listening on " << server.site().toStdString() << '\n' << std::flush;
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+}
+
+void runCommand(const StoreOptions& store, const QStringList& words) {
+    QString outcome;
+    Store(store).transact([&](const Context& context) { outcome = runHostCommand(context, words); });
+    std::cout << outcome.toStdString() << '\n';
+}
+
+void run(const QCoreApplication& application) {
+    const QCommandLineOption dataDir("data-dir", "Keep the community in <DIR>.", "DIR",
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption listen("listen", "Listen on <HOST:PORT>; port 0 picks a free one.", "HOST:PORT",
+                                    "127.0.0.1:8020");
+    const QCommandLineOption sample("sample", "Fill a new community with sample players and uploads.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The companion server of the Tollundra app.");
+    parser.addHelpOption();
+    parser.addOptions({dataDir, listen, sample});
+    parser.addPositionalArgument("command", "moderator USERTAG, approve ID or feature ID.", "[command]");
+    parser.process(application);
+
+    const StoreOptions store{.dataDir = parser.value(dataDir)};
+    if (store.dataDir.isEmpty()) throw Fault("--data-dir takes a folder");
+    if (parser.positionalArguments().isEmpty()) {
+        serve(store, parser.value(listen), parser.isSet(sample));
+    } else {
+        runCommand(store, parser.positionalArguments());
+    }
+}
+
+}  // namespace
+}  // namespace tollundra::server
+
+int main(int argc, char** argv) try {
+    const QCoreApplication application(argc, argv);
+    tollundra::server::run(application);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "tollundra-server: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,60 @@
+#include "server/model/comments.h"
+
+#include "server/model/notifications.h"
+
+namespace tollundra::server {
+namespace {
+
+bool ignoresCommentsOf(const Context& context, qint64 userId, const User& author) {
+    return context.db.exists("SELECT 1 FROM ignores WHERE user_id = ? AND ignored_id = ? AND scope != 'uploads'",
+                             userId, author.id);
+}
+
+// A reply would quote the comment, so it only goes to a player who could read it anyway.
+bool mayRead(const Context& context, const User& user, const Upload* upload) {
+    return !upload || context.db.exists(Sql("SELECT 1 FROM uploads WHERE id = ? AND", upload->id).add(visibleTo(user)));
+}
+
+void tellReaders(const Context& context, const User& author, const CommentDraft& draft) {
+    const Upload* upload = std::get_if<Upload>(&draft.under);
+    const qint64 ownerId = upload ? upload->ownerId : 0;
+    const qint64 repliedToId = idOf(draft.replyTo);
+    if (draft.isWarning) {
+        const qint64 warnedId = draft.replyTo ? repliedToId : ownerId;
+        if (warnedId != 0) notify(context, warnedId, {Topic::Warning, "Warning!", draft.message, {{"t", "warning"}}});
+        return;
+    }
+
+    const QJsonObject link = upload ? opensUpload(upload->id) : opensUpload(std::get<VideoId>(draft.under));
+    const auto tell = [&](qint64 userId, Topic topic, const QString& header, const QString& deed) {
+        if (userId == author.id || ignoresCommentsOf(context, userId, author)) return;
+        notify(context, userId,
+               {topic, header, QString("%1 %2: %3").arg(author.nickname, deed, excerpt(draft.message)), link});
+    };
+    if (draft.replyTo && mayRead(context, *draft.replyTo, upload)) {
+        tell(repliedToId, Topic::NewCommentReply, "New comment reply!", "replied to your comment");
+    }
+    if (upload && ownerId != repliedToId) {
+        tell(ownerId, Topic::NewComment, "New comment!", QString("commented on '%1'").arg(excerpt(upload->title)));
+    }
+}
+
+}  // namespace
+
+qint64 addComment(const Context& context, const User& author, const CommentDraft& draft) {
+    const Upload* upload = std::get_if<Upload>(&draft.under);
+    const qint64 id = context.db.insert(
+        "INSERT INTO comments (upload_id, video_id, user_id, message, warning, created_at) VALUES (?, ?, ?, ?, ?, ?)",
+        upload ? std::optional(upload->id) : std::nullopt,
+        upload ? std::nullopt : std::optional(std::get<VideoId>(draft.under)), author.id, draft.message,
+        draft.isWarning, context.now);
+    tellReaders(context, author, draft);
+    return id;
+}
+
+void voteOnComment(const Context& context, const User& voter, qint64 commentId, int vote) {
+    context.db.run("INSERT INTO comment_votes VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET vote = excluded.vote",
+                   commentId, voter.id, vote);
+}
+
+}  // namespace tollundra::server

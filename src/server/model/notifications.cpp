@@ -1,0 +1,22 @@
+#include "server/model/notifications.h"
+
+#include "protocol/json.h"
+
+namespace tollundra::server {
+
+void notify(const Context& context, qint64 userId, const Notification& notification) {
+    context.db.run(
+        "INSERT INTO notifications (user_id, type, header, message, custom, created_at) VALUES (?, ?, ?, ?, ?, ?)",
+        userId, notification.custom["t"].toString(), notification.header, notification.message,
+        QString::fromUtf8(json::serialize(notification.custom)), context.now);
+    pushToUser(context, userId, notification.topic, {notification.message, notification.custom});
+}
+
+QString excerpt(const QString& text, qsizetype mostCharacters) {
+    const QString line = text.simplified();
+    const std::u32string characters = line.toStdU32String();
+    if (std::ssize(characters) <= mostCharacters) return line;
+    return QString::fromUcs4(characters.data(), mostCharacters).trimmed() + "..";
+}
+
+}  // namespace tollundra::server

@@ -1,0 +1,73 @@
+#include "server/model/push.h"
+
+#include "protocol/json.h"
+#include "server/failures.h"
+
+namespace tollundra::server {
+namespace {
+
+constexpr qsizetype kLongestToken = 256;
+
+// A device that never fetches keeps only its newest pushes.
+constexpr int kMostQueued = 50;
+
+const PushSwitch& switchOf(Topic topic) {
+    const auto* entry = std::ranges::find(kPushSwitches, topic, &PushSwitch::topic);
+    if (entry == kPushSwitches.end()) throw std::logic_error("this topic has no switch");
+    return *entry;
+}
+
+}  // namespace
+
+void registerPushToken(const Context& context, const QString& token, const Viewer& owner) {
+    if (token.isEmpty() || token.size() > kLongestToken) throw Refusal(Status::BadRequest, "bad push token");
+    context.db.run("INSERT OR IGNORE INTO push_tokens (token) VALUES (?)", token);
+    if (owner) context.db.run("UPDATE push_tokens SET user_id = ? WHERE token = ?", owner->id, token);
+}
+
+bool isPushOn(const Context& context, const QString& token, Topic topic) {
+    if (topic == Topic::Warning) return true;
+    const PushSwitch& entry = switchOf(topic);
+    const auto stored =
+        context.db.row("SELECT enabled FROM push_settings WHERE token = ? AND topic = ?", token, entry.key);
+    return stored ? stored->flag("enabled") : entry.isOnAtFirst;
+}
+
+void setPushOn(const Context& context, const QString& token, Topic topic, bool on) {
+    registerPushToken(context, token);
+    context.db.run("INSERT OR REPLACE INTO push_settings VALUES (?, ?, ?)", token, switchOf(topic).key, on);
+}
+
+QStringList subscribersOf(const Context& context, Topic topic) {
+    const Rows rows =
+        context.db.rows("SELECT token FROM push_settings WHERE topic = ? AND enabled = 1", switchOf(topic).key);
+    QStringList tokens;
+    for (const Row& row : rows) tokens.append(row.text("token"));
+    return tokens;
+}
+
+void pushToDevice(const Context& context, const QString& token, Topic topic, const Push& push) {
+    if (!isPushOn(context, token, topic)) return;
+    context.db.run("INSERT INTO pushes (token, alert, custom) VALUES (?, ?, ?)", token, push.alert,
+                   QString::fromUtf8(json::serialize(push.custom)));
+    context.db.run(
+        "DELETE FROM pushes WHERE id IN (SELECT id FROM pushes WHERE token = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        token, kMostQueued);
+}
+
+void pushToUser(const Context& context, qint64 userId, Topic topic, const Push& push) {
+    for (const Row& row : context.db.rows("SELECT token FROM push_tokens WHERE user_id = ?", userId)) {
+        pushToDevice(context, row.text("token"), topic, push);
+    }
+}
+
+std::vector<Push> takePushes(const Context& context, const QString& token) {
+    std::vector<Push> pushes;
+    for (const Row& row : context.db.rows("SELECT alert, custom FROM pushes WHERE token = ? ORDER BY id", token)) {
+        pushes.push_back({row.text("alert"), json::parseObject(row.text("custom").toUtf8()).value_or(QJsonObject())});
+    }
+    context.db.run("DELETE FROM pushes WHERE token = ?", token);
+    return pushes;
+}
+
+}  // namespace tollundra::server

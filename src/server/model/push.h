@@ -1,0 +1,68 @@
+// Push notifications: the devices' tokens, their switches, and the queue that each device empties.
+#pragma once
+
+#include <array>
+
+#include "server/model/users.h"
+
+namespace tollundra::server {
+
+// What a push is about. Each but Warning has a switch on the device.
+enum class Topic {
+    NewFollower,
+    NewPrivateMessage,
+    UploadApproved,
+    NewRating,
+    NewComment,
+    NewUploadByFollowed,
+    NewCommentReply,
+    ReportProcessed,
+    NewModeratorUpload,
+    News,
+    Updates,
+    Warning,
+};
+
+struct PushSwitch {
+    Topic topic;
+    const char* key;
+    bool isOnAtFirst = true;
+};
+
+inline constexpr std::array<PushSwitch, 11> kPushSwitches{{
+    {Topic::NewFollower, "newfollower"},
+    {Topic::NewPrivateMessage, "newprivatemessage"},
+    {Topic::UploadApproved, "uploadapproved"},
+    {Topic::NewRating, "newrating"},
+    {Topic::NewComment, "newcomment"},
+    {Topic::NewUploadByFollowed, "newsubscriberseed"},
+    {Topic::NewCommentReply, "newcommentreply"},
+    {Topic::ReportProcessed, "reportprocessed"},
+    {Topic::NewModeratorUpload, "newmoderatorupload"},
+    {Topic::News, "news", false},
+    {Topic::Updates, "updates", false},
+}};
+
+struct Push {
+    QString alert;
+    // The kind `t`, and the fields with which the app finds what to open.
+    QJsonObject custom;
+};
+
+// Remembers `token`; with an `owner`, that player's pushes go there from now on. Refuses "".
+void registerPushToken(const Context& context, const QString& token, const Viewer& owner = {});
+
+bool isPushOn(const Context& context, const QString& token, Topic topic);
+void setPushOn(const Context& context, const QString& token, Topic topic, bool on);
+
+// The tokens that have turned `topic` on themselves.
+QStringList subscribersOf(const Context& context, Topic topic);
+
+// Queue `push` where `topic` is on.
+void pushToDevice(const Context& context, const QString& token, Topic topic, const Push& push);
+void pushToUser(const Context& context, qint64 userId, Topic topic, const Push& push);
+
+// Empties the token's queue; oldest first.
+std::vector<Push> takePushes(const Context& context, const QString& token);
+
+}  // namespace tollundra::server

@@ -1,0 +1,20 @@
+// The ties between players: following, blocking and ignoring.
+#pragma once
+
+#include "server/model/users.h"
+
+namespace tollundra::server {
+
+bool isFollowing(const Context& context, qint64 followerId, qint64 followedId);
+
+// Tells the followed player, unless the tie was there already. Refuses following oneself.
+void follow(const Context& context, const User& follower, const User& followed);
+void unfollow(const Context& context, const User& follower, const User& followed);
+
+bool hasBlocked(const Context& context, qint64 blockerId, qint64 blockedId);
+
+// Conditions on a row of `uploads` or `comments`: its author is not ignored by the viewer.
+Sql uploadNotIgnoredBy(const Viewer& viewer);
+Sql commentNotIgnoredBy(const Viewer& viewer);
+
+}  // namespace tollundra::server

@@ -1,0 +1,38 @@
+#include "server/model/upload_pictures.h"
+
+#include "server/storage/images.h"
+
+namespace tollundra::server {
+namespace {
+
+// Three pixels to each unit of a list row's slot.
+constexpr QSize kThumbnailSize(402, 222);
+
+QString pictureName(const Upload& upload, int number) { return upload.filename + QString::number(number) + ".jpg"; }
+QString thumbnailName(const Upload& upload) { return "thumbnails/" + upload.filename + ".jpg"; }
+
+}  // namespace
+
+UploadPicture UploadPicture::prepare(const QByteArray& bytes) {
+    const QImage image = decodeImage(bytes);
+    return {bytes,
+            encodeImage(isSkin(image) ? skinPortrait(image, kThumbnailSize) : cropToFill(image, kThumbnailSize))};
+}
+
+void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
+    context.pictures.write(pictureName(upload, number), picture.bytes);
+    if (number == 1) context.pictures.write(thumbnailName(upload), picture.thumbnail);
+}
+
+void removeUploadPictures(const Context& context, const Upload& upload) {
+    for (int number = 1; number <= upload.pictures; ++number) context.pictures.remove(pictureName(upload, number));
+    context.pictures.remove(thumbnailName(upload));
+}
+
+std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path) {
+    const QString folder = path.section('/', -2, -2);
+    const bool isInOwnFolder = folder == "thumbnails" || folder == "videos";
+    return context.pictures.read(path.section('/', isInOwnFolder ? -2 : -1));
+}
+
+}  // namespace tollundra::server

@@ -1,0 +1,25 @@
+// The picture files of uploads. They are found by the upload's `filename` alone, so moving it breaks no address.
+#pragma once
+
+#include "server/model/uploads.h"
+
+namespace tollundra::server {
+
+// A picture ready to be stored. The bytes stay as they came: a skin is a PNG, whatever its name says.
+struct UploadPicture {
+    // Refuses what is no picture. Touches nothing shared, so it may run on any thread.
+    static UploadPicture prepare(const QByteArray& bytes);
+
+    QByteArray bytes;
+    // Stored when this is the first picture of its upload.
+    QByteArray thumbnail;
+};
+
+// `number` counts from 1.
+void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture);
+void removeUploadPictures(const Context& context, const Upload& upload);
+
+// `path` is what follows "tollundra/user_uploads/" on the site.
+std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path);
+
+}  // namespace tollundra::server

@@ -1,0 +1,39 @@
+// The companion server, running on a thread of its own from construction to destruction.
+#pragma once
+
+#include "server/dispatch/dispatcher.h"
+#include "server/http/listener.h"
+#include "server/http/socket.h"
+#include "server/storage/store.h"
+
+namespace tollundra::server {
+
+struct ServerOptions {
+    StoreOptions store;
+    QString host = "127.0.0.1";
+    // 0 picks a free one.
+    quint16 port = 0;
+    // Fills a community that has no players yet with the sample.
+    bool sample = false;
+    // Called on the server's thread.
+    Dispatcher::Log log = [](const QString&) {};
+};
+
+class Server {
+public:
+    // Throws a Fault when it cannot start.
+    explicit Server(const ServerOptions& options);
+
+    // "http://HOST:PORT/"
+    QString site() const { return "http://" + socket_.authority() + '/'; }
+
+    Store& store() { return store_; }
+
+private:
+    Socket socket_;
+    Store store_;
+    Dispatcher dispatcher_;
+    std::optional<Listener> listener_;
+};
+
+}  // namespace tollundra::server

@@ -1,0 +1,30 @@
+// All that the server keeps, as one transaction sees it.
+#pragma once
+
+#include <chrono>
+
+#include "server/storage/content.h"
+#include "server/storage/database.h"
+#include "server/storage/folder.h"
+
+namespace tollundra::server {
+
+// Seconds since 1970.
+using UnixTime = qint64;
+
+struct Context {
+    UnixTime ago(std::chrono::seconds age) const { return now - age.count(); }
+
+    // The same transaction, backdated.
+    Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
+
+    Database& db;
+    Content& content;
+    // The pictures of uploads.
+    const Folder& pictures;
+    // Served to anyone, at the same path below the site root.
+    const Folder& siteFiles;
+    UnixTime now;
+};
+
+}  // namespace tollundra::server

@@ -1,0 +1,117 @@
+#include "server/storage/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QScopeGuard>
+#include <limits>
+#include <unordered_map>
+
+#include "server/failures.h"
+
+namespace tollundra::server {
+namespace {
+
+// A host command may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 5000;
+
+QString textOf(sqlite3_value* value) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
+}
+
+void contains(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+    sqlite3_result_int(context, textOf(arguments[0]).contains(textOf(arguments[1]), Qt::CaseInsensitive));
+}
+
+void bindValue(SQLite::Statement& statement, int index, const Sql::Value& value) {
+    if (const auto* text = std::get_if<QString>(&value)) {
+        statement.bind(index, text->toStdString());
+    } else if (const auto* number = std::get_if<qint64>(&value)) {
+        statement.bind(index, static_cast<int64_t>(*number));
+    } else {
+        statement.bind(index);
+    }
+}
+
+QJsonValue valueOf(const SQLite::Column& column) {
+    if (column.isNull()) return QJsonValue::Null;
+    if (column.isInteger()) return static_cast<qint64>(column.getInt64());
+    if (column.isFloat()) return column.getDouble();
+    return QString::fromStdString(column.getString());
+}
+
+Row currentRow(SQLite::Statement& statement) {
+    QJsonObject columns;
+    for (int i = 0; i < statement.getColumnCount(); ++i) {
+        columns.insert(QLatin1StringView(statement.getColumnName(i)), valueOf(statement.getColumn(i)));
+    }
+    return Row(std::move(columns));
+}
+
+}  // namespace
+
+class Database::Connection : public SQLite::Database {
+public:
+    explicit Connection(const QString& path)
+        : SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {}
+
+    Rows execute(const Sql& sql, std::size_t mostRows = std::numeric_limits<std::size_t>::max()) {
+        SQLite::Statement& statement = statements_.try_emplace(sql.text(), *this, sql.text()).first->second;
+        if (std::ssize(sql.values()) != statement.getBindParameterCount()) {
+            throw std::logic_error("wrong number of values for: " + sql.text());
+        }
+        const auto reset = qScopeGuard([&] { statement.tryReset(); });
+        int index = 0;
+        for (const Sql::Value& value : sql.values()) bindValue(statement, ++index, value);
+
+        Rows rows;
+        while (rows.size() < mostRows && statement.executeStep()) rows.push_back(currentRow(statement));
+        return rows;
+    }
+
+private:
+    std::unordered_map<std::string, SQLite::Statement> statements_;
+};
+
+Database::Database(const QString& path, Durability durability) try : connection_(std::make_unique<Connection>(path)) {
+    if (text("PRAGMA quick_check(1)") != "ok") throw Fault(path + ": the database is damaged");
+    runScript(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    runScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    connection_->createFunction("contains", 2, true, nullptr, contains);
+} catch (const SQLite::Exception& error) {
+    throw Fault(path + ": " + error.what());
+}
+
+Database::~Database() = default;
+
+void Database::transact(const std::function<void()>& work) {
+    run("BEGIN IMMEDIATE");
+    auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
+    work();
+    run("COMMIT");
+    rollBack.dismiss();
+}
+
+void Database::runScript(const char* script) { connection_->exec(script); }
+
+int Database::change(const Sql& sql) {
+    connection_->execute(sql);
+    return connection_->getChanges();
+}
+
+qint64 Database::lastId() const { return connection_->getLastInsertRowid(); }
+
+Rows Database::select(const Sql& sql) { return connection_->execute(sql); }
+
+std::optional<Row> Database::selectFirst(const Sql& sql) {
+    Rows rows = connection_->execute(sql, 1);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+QJsonValue Database::selectValue(const Sql& sql) {
+    const auto row = selectFirst(sql);
+    return row ? QJsonValue(*row->json().begin()) : QJsonValue();
+}
+
+}  // namespace tollundra::server

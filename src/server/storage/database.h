@@ -1,0 +1,57 @@
+// The SQLite database. Statements are prepared once and results are read whole, so queries may be nested freely.
+//
+// Besides SQLite's own functions there is contains(text, part): a case-insensitive search without wildcards.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "server/storage/sql.h"
+
+namespace tollundra::server {
+
+// Whether a write has reached the disk when it returns. Throw-away data can do without.
+enum class Durability { Synced, Unsynced };
+
+class Database {
+public:
+    // Throws a Fault, and leaves the file as it was, when it is damaged.
+    Database(const QString& path, Durability durability);
+    ~Database();
+
+    // Commits when `work` returns and rolls back when it throws.
+    void transact(const std::function<void()>& work);
+
+    // Several statements without values.
+    void runScript(const char* script);
+
+    // Returns how many rows it changed.
+    int run(Sql sql, const auto&... values) { return change(sql.bind(values...)); }
+
+    // Returns the new row's id.
+    qint64 insert(Sql sql, const auto&... values) {
+        change(sql.bind(values...));
+        return lastId();
+    }
+
+    Rows rows(Sql sql, const auto&... values) { return select(sql.bind(values...)); }
+    std::optional<Row> row(Sql sql, const auto&... values) { return selectFirst(sql.bind(values...)); }
+    bool exists(Sql sql, const auto&... values) { return selectFirst(sql.bind(values...)).has_value(); }
+
+    // The result of a query for one column; 0 or "" when there is no row.
+    qint64 integer(Sql sql, const auto&... values) { return selectValue(sql.bind(values...)).toInteger(); }
+    QString text(Sql sql, const auto&... values) { return selectValue(sql.bind(values...)).toString(); }
+
+private:
+    class Connection;
+
+    int change(const Sql& sql);
+    qint64 lastId() const;
+    Rows select(const Sql& sql);
+    std::optional<Row> selectFirst(const Sql& sql);
+    QJsonValue selectValue(const Sql& sql);
+
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace tollundra::server

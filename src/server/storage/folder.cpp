@@ -1,0 +1,44 @@
+#include "server/storage/folder.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "server/failures.h"
+
+namespace tollundra::server {
+namespace {
+
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+}  // namespace
+
+QString Folder::path(const QString& name) const {
+    if (name.contains(QChar::Null) || name.split('/').contains("..")) throw Refusal(Status::BadRequest, "bad path");
+    return root_ + '/' + name;
+}
+
+QStringList Folder::names(const QString& pattern) const { return QDir(root_).entryList({pattern}, QDir::Files); }
+
+std::optional<QByteArray> Folder::read(const QString& name) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+void Folder::write(const QString& name, const QByteArray& bytes) const {
+    const QString target = path(name);
+    QDir().mkpath(QFileInfo(target).path());
+    if (durability_ == Durability::Synced) {
+        QSaveFile file(target);
+        if (!writeWhole(file, bytes) || !file.commit()) throw Fault(target + ": " + file.errorString());
+    } else {
+        QFile file(target);
+        if (!writeWhole(file, bytes)) throw Fault(target + ": " + file.errorString());
+    }
+}
+
+void Folder::remove(const QString& name) const { QFile::remove(path(name)); }
+
+}  // namespace tollundra::server

@@ -1,0 +1,44 @@
+// A data folder, opened: the database, the host's files and the pictures.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "server/storage/context.h"
+
+namespace tollundra::server {
+
+// The folder of the files that come with the server, beside the running program's.
+QString installedShareDir();
+
+struct StoreOptions {
+    QString dataDir;
+    QString shareDir = installedShareDir();
+    Durability durability = Durability::Synced;
+    // The system's clock when empty.
+    std::function<UnixTime()> clock;
+};
+
+class Store {
+public:
+    // Makes what is missing. Throws a Fault when something is broken.
+    explicit Store(const StoreOptions& options);
+
+    // Runs `work` as one transaction. Safe from any thread: transactions take turns.
+    void transact(const std::function<void(const Context&)>& work);
+
+    // The host's own file at that path of the site, else the one that came with the server.
+    std::optional<QByteArray> readSiteFile(const QString& path) const;
+
+private:
+    std::function<UnixTime()> clock_;
+    Folder data_;
+    Folder pictures_;
+    Folder siteFiles_;
+    Folder shippedSiteFiles_;
+    Content content_;
+    Database db_;
+    std::mutex mutex_;
+};
+
+}  // namespace tollundra::server

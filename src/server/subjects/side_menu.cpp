@@ -1,0 +1,33 @@
+// The counters of the side menu.
+#include "server/dispatch/subject.h"
+
+namespace tollundra::server {
+namespace {
+
+qint64 countUnreadMessages(const Call& call) {
+    return call.db.integer(
+        "SELECT count(*) FROM participants JOIN messages USING (conversation_id) "
+        "WHERE participants.user_id = ? AND participants.present AND messages.id > participants.last_read_id "
+        "AND messages.type = 'message' AND messages.user_id != participants.user_id",
+        call.user().id);
+}
+
+Reply getSideMenuInfo(const Call& call) {
+    const qint64 id = call.user().id;
+    return QJsonObject{{"pms", countUnreadMessages(call)},
+                       {"followers", call.db.integer("SELECT count(*) FROM follows WHERE followed_id = ?", id)},
+                       {"following", call.db.integer("SELECT count(*) FROM follows WHERE follower_id = ?", id)}};
+}
+
+Reply getReportsCount(const Call& call) { return call.db.integer("SELECT count(*) FROM reports WHERE state = 'open'"); }
+
+}  // namespace
+
+Subject sideMenuSubject() {
+    return {.actions = {
+                {"getSideMenuInfo", Access::Player, getSideMenuInfo},
+                {"getReportsCount", Access::Moderator, getReportsCount},
+            }};
+}
+
+}  // namespace tollundra::server

@@ -1,0 +1,137 @@
+#include "server/dispatch/subject.h"
+#include "server/rights.h"
+
+namespace tollundra {
+namespace {
+
+QJsonObject logIn(const QString& nickname, const QString& usertag, const QString& pushtoken = "") {
+    return {{"type", "gamecenter"}, {"nickname", nickname}, {"usertag", usertag}, {"pushtoken", pushtoken}};
+}
+
+TEST_F(Rights, OfLoggingIn) {
+    expectRights({
+        {"getAppInfo", {}, nobody, 200},
+        {"check_banner_images", {}, nobody, 200},
+        {"tapped_ad", {}, nobody, 200},
+        {"addUser", logIn("Owner", "owner"), owner, 200},
+        {"addUser", logIn("Thief", "thief"), impostor, 403},
+        {"addUser", logIn("Thief", "thief"), nobody, 400},
+        {"addUser", logIn("Thief", "thief"), {.udid = "G:no-device"}, 400},
+        {"addUser", logIn("Thief", "thief"), {.udid = "testing", .identifier = "any"}, 403},
+        {"addFUser", {{"nickname", "Tester"}}, nobody, 403},
+        {"updateActivity", {}, owner, 200},
+        {"getSideMenuInfo", {}, owner, 200},
+        {"getReportsCount", {}, moderator, 200},
+    });
+}
+
+TEST_F(Rights, NoGuardedActionServesTheWrongCaller) {
+    for (const server::Subject& subject : server::allSubjects()) {
+        for (const server::Action& action : subject.actions) {
+            if (action.access == server::Access::Anyone) continue;
+            expectRights({{action.name, {}, nobody, 403}, {action.name, {{"udid", moderator.udid}}, nobody, 403}});
+            if (action.access == server::Access::Moderator) expectRights({{action.name, {}, owner, 403}});
+        }
+    }
+}
+
+class LogIn : public testing::Test {
+protected:
+    QStringList fetchPushes(const QByteArray& token) const {
+        QStringList alerts;
+        for (const auto& push : community.post("push/fetch", "token=" + token).array())
+            alerts += push[u"alert"].toString();
+        return alerts;
+    }
+
+    Community community;
+    const Player alex = community.addUser("Alex Émile");
+    const Player newcomer{.udid = "G:new", .identifier = "new-device"};
+};
+
+TEST_F(LogIn, RegistersOnceAndKeepsTheNamesAfterwards) {
+    EXPECT_EQ(community.call("checkIfRegistered", {}, newcomer).text(), "not registered");
+    EXPECT_EQ(community.call("addUser", logIn("  Robin  Hood ", "Robin_1"), newcomer).body,
+              R"({"accountSettings":{"statusBadge":"yes"},"avatar":"","bios":"","moderator":false,"uploadsAmount":0})");
+
+    community.addUpload({.owner = newcomer});
+    EXPECT_EQ(community.call("addUser", logIn("Other", "other"), newcomer).object()["uploadsAmount"], 1);
+    EXPECT_EQ(community.call("checkIfRegistered", {}, newcomer).body,
+              R"({"nickname":"Robin Hood","usertag":"Robin_1"})");
+    EXPECT_EQ(community.call("getUserByUsertag", {{"usertag", "ROBIN_1"}}).body,
+              R"([{"avatar":"","bios":"","nickname":"Robin Hood","udid":"G:new"}])");
+    EXPECT_EQ(community.call("getUserByUsertag", {{"usertag", ""}}).body, "[]");
+}
+
+TEST_F(LogIn, NamesAreCheckedOnRequestAndAgainAtRegistration) {
+    const struct {
+        const char *nickname, *usertag;
+        QJsonValue nickError, tagError;
+    } cases[] = {
+        {"alex éMILE", "free", "taken", false}, {"Free", "ALEXMILE", false, "taken"},
+        {" \n", "", "empty", "empty"},          {"xXFuCkXx", "holy_shit", "profane", "profane"},
+        {"BigShit", "free", "profane", false},  {"Scunthorpe Peacock", "Dickens", false, false},
+    };
+    for (const auto& [nickname, usertag, nickError, tagError] : cases) {
+        SCOPED_TRACE(nickname);
+        const QJsonObject names = logIn(nickname, usertag);
+        const QJsonObject reply = community.call("checkNicknameUsertagErrors", names).object();
+        EXPECT_EQ(reply["nickError"], nickError);
+        EXPECT_EQ(reply["tagError"], tagError);
+        EXPECT_EQ(community.call("checkUsertagErrors", names).text(), tagError.toString("success"));
+        EXPECT_EQ(community.call("checkIfUsernameIsTaken", names).text(), nickError == "taken" ? "taken" : "available");
+        EXPECT_EQ(community.call("checkIfUsertagIsTaken", names).text(), tagError == "taken" ? "taken" : "available");
+
+        const bool isFine = nickError == false && tagError == false;
+        EXPECT_EQ(community.call("addUser", names, newcomer).status, isFine ? 200 : 409);
+        EXPECT_EQ(community.call("checkIfRegistered", {}, newcomer).text() != "not registered", isFine);
+    }
+    EXPECT_EQ(community.call("checkUsertagErrors", {{"usertag", "no-dash"}}).status, 400);
+    EXPECT_EQ(community.call("checkNicknameUsertagErrors", logIn(QString(16, u'é'), "tag")).status, 400);
+}
+
+TEST_F(LogIn, APlayerWhoLostTheUsertagChoosesANewOne) {
+    community.transact([](const server::Context& context) { context.db.run("UPDATE users SET usertag = ''"); });
+    EXPECT_EQ(community.call("checkIfRegistered", {}, alex).object()["usertag"], "");
+    community.call("addUser", logIn("Alex Émile", "fresh"), alex);
+    EXPECT_EQ(community.call("checkIfRegistered", {}, alex).object()["usertag"], "fresh");
+}
+
+TEST_F(LogIn, TheTestPlayerIsSharedNeverModeratesAndEndsWithTestMode) {
+    const Player tester{.udid = "testing", .identifier = "one"};
+    const Player sameOnAnotherDevice{.udid = "testing", .identifier = "two"};
+    community.setAppInfo("set_gamecenter", false);
+    EXPECT_EQ(community.call("addFUser", {{"nickname", "First"}}, {.identifier = "one"}).status, 200);
+    EXPECT_EQ(community.call("addFUser", {{"nickname", "Second"}}, sameOnAnotherDevice).status, 200);
+    EXPECT_EQ(community.call("checkIfRegistered", {}, tester).object()["nickname"], "Second");
+
+    community.makeModerator(tester);
+    EXPECT_EQ(community.call("updateActivity", {}, sameOnAnotherDevice).status, 200);
+    EXPECT_EQ(community.call("getReportsCount", {}, tester).status, 403);
+
+    community.setAppInfo("set_gamecenter", true);
+    EXPECT_EQ(community.call("updateActivity", {}, tester).status, 403);
+}
+
+TEST_F(LogIn, PushesFollowTheLoggedInPlayerAndArriveOnce) {
+    const QJsonObject pushRegistration{{"type", "push"}, {"pushtoken", "phone"}, {"nickname", ""}};
+    EXPECT_EQ(community.call("addUser", pushRegistration, {.udid = alex.udid, .identifier = "thief"}).status, 200);
+    community.follow(community.addUser("Early"), alex);
+    EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
+
+    community.call("addUser", logIn("", "", "phone"), alex);
+    community.call("addUser", logIn("", "", ""), alex);
+    community.call("addUser", pushRegistration);
+    community.follow(community.addUser("Sam"), alex);
+    EXPECT_EQ(community.post("push/fetch", "token=phone").body,
+              R"([{"alert":"Sam is now following you.","custom":{"t":"user","user":"G:sam"}}])");
+    EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
+
+    community.call("addUser", logIn("Robin", "robin", "phone"), newcomer);
+    community.follow(community.addUser("Late"), alex);
+    EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
+    EXPECT_EQ(community.call("getSideMenuInfo", {}, alex).body, R"({"followers":3,"following":0,"pms":0})");
+}
+
+}  // namespace
+}  // namespace tollundra
