@@ -1,0 +1,22 @@
+// Turns pictures into the files that the app and the site ask for: one for each state, slice and pixel ratio.
+#pragma once
+
+#include <QImage>
+
+#include "artwork/table.h"
+
+namespace tollundra::artwork {
+
+/// The size at which a picture is painted, before it is cut into slices.
+QSizeF wholeSize(const Picture& picture);
+
+/// Writes below `share`: names that begin with "site/" as they are, the others into "assets/".
+void writeFiles(const Table& table, const QDir& share);
+
+/// Throws a `Mistake` when two pictures would write the same file.
+void checkNames(const std::vector<Table>& tables);
+
+/// Makes the folder too. The extension chooses the format.
+void save(const QImage& image, const QString& path);
+
+}  // namespace tollundra::artwork
