@@ -1,0 +1,84 @@
+#include "platform/display/renderer.h"
+
+#include <QPainter>
+
+#include "platform/display/capture.h"
+#include "platform/display/image.h"
+#include "platform/display/shapes.h"
+#include "support/platform_fixture.h"
+
+namespace tollundra {
+namespace {
+
+using Painting = PlatformTest;
+
+int redAt(int x, int y) { return captureScreen().pixelColor(x, y).red(); }
+
+Mask maskOf(const QRect& lit, QColor level) {
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(kBlack);
+    QPainter(&picture).fillRect(lit, level);
+    return Mask::fromPicture(picture, 2);
+}
+
+TEST_F(Painting, MasksRepeatTheirEdgesAndNest) {
+    auto& outer = stage().add<Group>();
+    auto& inner = outer.add<Group>();
+    inner.add<Rect>(screenRect());
+
+    for (const int level : {255, 128}) {
+        inner.setMask(maskOf({5, 0, 10, 15}, gray(level)), {100, 100});
+        EXPECT_NEAR(redAt(100, 100), level, 1);
+        EXPECT_NEAR(redAt(100, 10), level, 1) << "the open top shows that whole side";
+        EXPECT_EQ(redAt(100, 112), 0);
+        EXPECT_EQ(redAt(50, 10), 0);
+    }
+
+    outer.clipTo({0, 50, 375, 100});
+    EXPECT_EQ(redAt(100, 10), 0);
+    EXPECT_NEAR(redAt(100, 60), 128, 1);
+    EXPECT_FALSE(Mask::load(File::temporary("absent.png"), 1));
+}
+
+TEST_F(Painting, ACachedGroupShowsChangesInsideIt) {
+    auto& group = stage().add<Group>();
+    group.setCached(true);
+    auto& rect = group.add<Group>().add<Rect>(10, 10, 20, 20, gray(100));
+    EXPECT_EQ(redAt(15, 15), 100);
+
+    rect.setFill(gray(200));
+    group.moveTo(50, 0);
+    EXPECT_EQ(redAt(65, 15), 200);
+    rect.setVisible(false);
+    EXPECT_EQ(redAt(65, 15), 0);
+}
+
+TEST_F(Painting, OnlyWhatChangedInSightIsDamaged) {
+    auto& covered = stage().add<Rect>(10, 10, 20, 20);
+    stage().add<Rect>(screenRect(), kBlack);
+    auto& shown = stage().add<Rect>(100, 100, 20, 20);
+    Renderer renderer(stage());
+    renderer.takeDamage();
+
+    covered.moveBy(5, 5);
+    EXPECT_TRUE(renderer.takeDamage().isEmpty());
+    shown.moveBy(10, 0);
+    EXPECT_EQ(renderer.takeDamage(), QRect(100, 100, 30, 20));
+    shown.remove();
+    EXPECT_EQ(renderer.takeDamage(), QRect(110, 100, 20, 20));
+}
+
+TEST_F(Painting, PixelArtStaysSharpAndTakesATint) {
+    QImage pixels(2, 1, QImage::Format_RGB32);
+    pixels.setPixelColor(0, 0, kWhite);
+    pixels.setPixelColor(1, 0, kBlack);
+    auto& image = stage().add<Image>(At::topLeft(0, 0), pixels, 100, 50);
+    image.setPixelArt(true);
+    image.setTint({128, 0, 0});
+
+    EXPECT_EQ(captureScreen().pixelColor(49, 10), QColor(128, 0, 0));
+    EXPECT_EQ(redAt(50, 10), 0);
+}
+
+}  // namespace
+}  // namespace tollundra
