@@ -5,7 +5,7 @@
 namespace tollundra::scenery {
 namespace {
 
-enum class Pattern { Plain, Turf, Blooms, Specks, Rows, Columns, Bricks, Framed };
+enum class Pattern { Plain, Turf, Blooms, Specks, Spots, Rows, Columns, Bricks, Framed };
 
 struct Material {
     QRgb main;
@@ -33,7 +33,7 @@ constexpr Material materialOf(Block block) {
         case Block::RedSand: return {0xe08a45, .07F};
         case Block::Clay: return {0xb85a38, .06F};
         case Block::PaleClay: return {0xe9c39b, .06F};
-        case Block::Basalt: return {0x54495a, .22F};
+        case Block::Basalt: return {0x6b5c70, .22F};
         case Block::GoldOre: return {0x9498a0, .12F, Specks, 0xffd83d};
         case Block::GemOre: return {0x9498a0, .12F, Specks, 0x4ff5ec};
         case Block::Water: return {0x45c4e0, .04F};
@@ -47,7 +47,7 @@ constexpr Material materialOf(Block block) {
         case Block::AutumnLeaves: return {0xec9a2c, .22F};
         case Block::Petals: return {0xf9b0d0, .1F, Specks, 0xffd9e9};
         case Block::Cactus: return {0x4fa544, .08F, Columns, 0x3a8636};
-        case Block::RedCap: return {0xdc3c38, .06F, Specks, 0xfff0e6};
+        case Block::RedCap: return {0xdc3c38, .06F, Spots, 0xfff0e6};
         case Block::Planks: return {0xcfa062, .07F, Rows, 0xb0824a};
         case Block::Masonry: return {0xb9bcc4, .1F, Bricks, 0x9a9ea8};
         case Block::Sandstone: return {0xebcf8c, .05F, Bricks, 0xd6b772};
@@ -75,6 +75,7 @@ QRgb patterned(const Material& material, bool top, int u, int v, std::uint32_t s
             [[fallthrough]];
         case Pattern::Turf: return secondIf(!top && v > 1 + (grain(seed, u, -1) < .5F));
         case Pattern::Specks: return secondIf(grain(~seed, u / 2, v) < .24F);
+        case Pattern::Spots: return secondIf(grain(~seed, u / 3, v / 3) < .12F);
         case Pattern::Rows: return secondIf(v % 3 == 2);
         case Pattern::Columns: return secondIf(u % 2 == 1);
         case Pattern::Bricks: return secondIf(v % 3 == 2 || u == (v < 3 ? 1 : 4));

@@ -12,12 +12,15 @@ QImage paint(std::uint32_t seed, QSize size, const Scene& scene, Feature fallbac
     using enum Daylight;
     Dice dice(~seed);
     const auto biome = scene.biome.value_or(static_cast<Biome>(dice.between(0, kBiomeCount - 1)));
-    const Sky sky = skyOf(scene.daylight.value_or(dice.pick({Day, Day, Day, Day, Day, Sunset, Sunset, Night})));
+    const Feature feature = scene.feature.value_or(fallback);
+    // Only windows and lamps make a night worth looking at.
+    const Daylight darkest = feature >= Feature::Village && feature != Feature::Ship ? Night : Day;
+    const Sky sky = skyOf(scene.daylight.value_or(dice.pick({Day, Day, Day, Day, Day, Sunset, Sunset, darkest})));
 
     const int unit = 2 * std::max(1, qRound(std::max(size.width(), size.height() * 4 / 3) / (4.0 * blocksAcross)));
-    const int horizonRow = size.height() * 3 / 10;
-    const QPoint centre(size.width() / 2, size.height() * 7 / 10);
-    const Land land{dice.next(), biome, scene.feature.value_or(fallback), 2 * (centre.y() - horizonRow) / unit};
+    const int horizonRow = size.height() * 39 / 100;
+    const QPoint centre(size.width() / 2, size.height() * 73 / 100);
+    const Land land{dice.next(), biome, feature, 2 * (centre.y() - horizonRow) / unit};
 
     World world;
     raiseTerrain(world, land);
@@ -37,12 +40,12 @@ QImage landscape(std::uint32_t seed, QSize size, const Scene& scene) {
     using enum Feature;
     Dice dice(seed);
     const Feature feature = dice.pick({None, None, Lake, Cave, Village, Village, Temple, Ship});
-    return paint(seed, size, scene, feature, dice.between(25, 31));
+    return paint(seed, size, scene, feature, dice.between(27, 35));
 }
 
 QImage building(std::uint32_t seed, QSize size, const Scene& scene) {
     const int feature = Dice(seed).between(static_cast<int>(Feature::House), kFeatureCount - 1);
-    return paint(seed, size, scene, static_cast<Feature>(feature), 23);
+    return paint(seed, size, scene, static_cast<Feature>(feature), 25);
 }
 
 }  // namespace tollundra::scenery

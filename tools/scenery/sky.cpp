@@ -36,9 +36,9 @@ Sky skyOf(Daylight daylight) {
         case Daylight::Day:
             return {of(0x3f97ee), of(0xc4e6fb), of(0xffffff), {.42F, .37F, .26F}, {.64F, .68F, .78F}, .2F};
         case Daylight::Sunset:
-            return {of(0x6658b0), of(0xffbd8a), of(0xffd9c4), {.6F, .36F, .12F}, {.56F, .5F, .64F}, .55F};
+            return {of(0x6658b0), of(0xffbd8a), of(0xffd9c4), {.58F, .38F, .14F}, {.64F, .58F, .7F}, .55F};
         case Daylight::Night:
-            return {of(0x0a1238), of(0x2f4a88), of(0x43589a), {.16F, .2F, .26F}, {.26F, .33F, .55F}, 1, true};
+            return {of(0x0a1238), of(0x2f4a88), of(0x43589a), {.2F, .25F, .3F}, {.32F, .4F, .64F}, 1, true};
     }
     return {};
 }

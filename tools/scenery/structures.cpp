@@ -52,12 +52,21 @@ public:
     void village() {
         fill({-14, 0, -1}, {14, 1, -1}, Path);
         fill({0, -14, -1}, {1, 14, -1}, Path);
-        tower(-5, -5, 2, 8);
-        for (const Cell plot : {Cell{-5, 6}, Cell{6, -5}, Cell{-13, -3}, Cell{-3, -13}, Cell{-4, 14}, Cell{14, -4}}) {
-            if (dice_.chance(88)) house(plot.x, plot.y, dice_.between(2, 3), 2, 3);
+        const Cell plots[] = {{-4, -4}, {-4, 7}, {7, -4}, {-12, -3}, {-3, -12}, {-4, 15}, {15, -4}};
+        const int landmark = dice_.between(0, 4);
+        for (const Cell plot : plots) {
+            const int x = plot.x + dice_.between(-1, 0);
+            const int y = plot.y + dice_.between(-1, 0);
+            if (&plot == &plots[landmark]) {
+                tower(x, y, dice_.between(1, 2), dice_.between(6, 8));
+            } else if (dice_.chance(80)) {
+                house(x, y, dice_.between(2, 3), 2, dice_.pick({3, 3, 5}));
+            } else {
+                field(x, y);
+            }
         }
-        field(6, 6);
-        field(6, 12);
+        field(6, dice_.pick({6, 12}));
+        if (dice_.chance(50)) house(13, 7, 2, 2, 3);
         lantern(2, 2);
         lantern(11, 2);
     }
@@ -71,7 +80,7 @@ public:
             fill({1, side, 5}, {1, side, 6}, Window);
             fill({side, 1, 5}, {side, 1, 6}, Window);
         }
-        tower(-2, -2, 1, 12);
+        tower(-2, -2, 1, 10);
         for (const int x : {-reach, reach})
             for (const int y : {-reach, reach}) tower(x, y, 1, 6);
         fill({-1, reach, 0}, {1, reach, 2}, Door);
@@ -101,10 +110,11 @@ public:
 
     void temple() {
         const int tiers = 4;
+        const Block stairs = arid_ ? dice_.pick({Clay, BlueTiles, Plaster}) : dice_.pick({Moss, Plaster, Basalt});
         for (int z = -2; z < tiers * 2; ++z) layer({0, 0, z}, 9 - std::max(z, 0) / 2 * 2, stone_);
         for (int z = 0; z < tiers * 2; ++z) {
-            fill({-1, 0, z}, {1, 11 - z, z}, arid_ ? Clay : Moss);
-            fill({0, -1, z}, {11 - z, 1, z}, arid_ ? Clay : Moss);
+            fill({-1, 0, z}, {1, 11 - z, z}, stairs);
+            fill({0, -1, z}, {11 - z, 1, z}, stairs);
         }
         for (const int x : {-1, 1}) {
             for (const int y : {-1, 1}) {
@@ -113,7 +123,7 @@ public:
             }
         }
         fill({0, 0, 8}, {0, 0, 9}, Lamp);
-        spire({0, 0, 11}, 2, Gold);
+        spire({0, 0, 11}, 2, dice_.pick({Gold, Gold, roof_}));
     }
 
     void windmill() {

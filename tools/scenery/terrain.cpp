@@ -7,6 +7,7 @@ namespace tollundra::scenery {
 namespace {
 
 constexpr int kSea = World::kSeaLevel;
+constexpr int kTreeLine = kSea + 7;
 
 struct Climate {
     Block surface;
@@ -26,17 +27,17 @@ constexpr Climate climateOf(Biome biome) {
     using enum Plant;
     switch (biome) {
         case Biome::Plains: return {Grass, Stone, Sand, Water, 2.5, 6, 6, 14, Oak, Birch};
-        case Biome::Forest: return {Grass, Stone, Sand, Water, 3, 8, 7, 60, Oak, Maple};
+        case Biome::Forest: return {Grass, Stone, Sand, Water, 3, 8, 6, 42, Oak, Maple};
         case Biome::Desert: return {Sand, Sandstone, LushGrass, Water, 3, 7, 6, 12, Saguaro, Palm};
-        case Biome::Snow: return {Snow, Stone, Snow, Ice, 3, 9, 12, 30, SnowyPine, Pine};
-        case Biome::Jungle: return {LushGrass, Stone, Sand, Water, 3, 10, 8, 60, Giant, Palm};
-        case Biome::Swamp: return {Moss, Dirt, Moss, Water, .8, 5, 3, 30, Willow, Toadstool};
+        case Biome::Snow: return {Snow, Stone, Snow, Ice, 3, 9, 11, 20, SnowyPine, Pine};
+        case Biome::Jungle: return {LushGrass, Stone, Sand, Water, 3, 10, 6, 36, Giant, Palm};
+        case Biome::Swamp: return {Moss, Dirt, Moss, Water, .8, 5, 3, 17, Willow, Toadstool};
         case Biome::Mesa: return {RedSand, Clay, RedSand, Water, 3, 10, 9, 7, Saguaro, Saguaro};
-        case Biome::Islands: return {LushGrass, Stone, Sand, Water, -1, 13, 0, 40, Palm, Oak};
-        case Biome::Mountains: return {Grass, Stone, Stone, Water, 4, 14, 17, 24, Pine, Pine};
-        case Biome::Mushroom: return {Mycelium, Stone, Mycelium, Water, 2, 9, 4, 18, Toadstool, Toadstool};
-        case Biome::Blossom: return {Grass, Stone, Sand, Water, 3, 8, 11, 26, Cherry, Birch};
-        case Biome::Volcanic: return {Basalt, Basalt, Basalt, Lava, 3, 11, 14, 5, Spire, Spire};
+        case Biome::Islands: return {LushGrass, Stone, Sand, Water, -1, 13, 0, 22, Palm, Oak};
+        case Biome::Mountains: return {Grass, Stone, Stone, Water, 4, 12, 15, 16, Pine, Pine};
+        case Biome::Mushroom: return {Mycelium, Stone, Mycelium, Water, 2, 9, 4, 11, Toadstool, Toadstool};
+        case Biome::Blossom: return {Grass, Stone, Sand, Water, 3, 8, 10, 15, Cherry, Birch};
+        case Biome::Volcanic: return {Basalt, Basalt, Basalt, Lava, 3, 10, 11, 5, Spire, Spire};
     }
     return {};
 }
@@ -48,6 +49,7 @@ float siteRadius(Feature feature) {
         case Feature::Castle:
         case Feature::Temple:
         case Feature::Ship: return 12;
+        case Feature::Lake: return 10;
         case Feature::Lighthouse: return 5;
         default: return 8;
     }
@@ -68,13 +70,15 @@ float wildHeight(const Land& land, const Climate& climate, int x, int y) {
 
 int groundHeight(const Land& land, const Climate& climate, int x, int y) {
     float height = wildHeight(land, climate, x, y);
-    const float away = std::hypot(x, y) + 3 * noise(land.seed + 4, x, y, 5) - 1.5F;
+    const float raggedness = land.feature == Feature::Lake ? 10 : 3;
+    const float away = std::hypot(x, y) + raggedness * (noise(land.seed + 4, x, y, 6) - .5F);
     const float radius = siteRadius(land.feature);
     const bool afloat = land.feature == Feature::Lake || land.feature == Feature::Ship;
-    if (land.feature == Feature::Lighthouse) height = std::lerp(height, -5.F, ramp(-16, -4, x + y));
+    if (land.feature == Feature::Lighthouse || land.feature == Feature::Ship)
+        height = std::lerp(height, std::min(height - 5, -2.F), ramp(-24, -6, x + y));
     if (radius > 0) height = std::lerp(height, afloat ? -4 : kSiteLevel - kSea, ramp(radius + 6, radius, away));
     if (land.feature == Feature::Cave)
-        height += 12 * ramp(13, 5, std::hypot(x + 6, y + 6) + 2 * grain(7, x / 2, y / 2));
+        height += 10 * ramp(13, 5, std::hypot(x + 6, y + 6) + 2 * grain(7, x / 2, y / 2));
     return std::clamp<int>(std::lround(kSea + height), 1, World::kHeight - 12);
 }
 
@@ -116,7 +120,7 @@ void plant(World& world, const Land& land) {
         if (dice.between(0, 999) >= density) return;
         if (clearing > 0 && std::min(std::hypot(x, y), std::hypot(x - 6, y - 6)) < clearing + 1) return;
         const Cell ground = world.top(x, y);
-        if (world.at(ground) != climate.surface) return;
+        if (world.at(ground) != climate.surface || ground.z > kTreeLine) return;
         grow(world, ground, dice.chance(75) ? climate.common : climate.rare, dice);
     });
 }
