@@ -18,7 +18,8 @@ class Renderer : public testing::Test {
 protected:
     void render(const QByteArray& lines) {
         QDir(folder_.path()).mkdir("shared");
-        write("shared/styles.txt", "color none #00000000\ncolor red #ff0000\ncolor blue #0000ff\nstyle plate box fill=$1");
+        write("shared/styles.txt",
+              "color none #00000000\ncolor red #ff0000\ncolor blue #0000ff\nstyle plate box fill=$1");
         write("table.txt", lines);
         const Table table = readTable(folder_.filePath("table.txt"));
         checkNames({table});
