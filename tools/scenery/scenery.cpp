@@ -7,7 +7,7 @@
 namespace tollundra::scenery {
 namespace {
 
-/// `blocksAcross` is for a picture of 4 x 3; a taller one shows fewer.
+/// `blocksAcross` fit along the longer side.
 QImage paint(std::uint32_t seed, QSize size, const Scene& scene, Feature fallback, int blocksAcross) {
     using enum Daylight;
     Dice dice(~seed);
@@ -17,7 +17,7 @@ QImage paint(std::uint32_t seed, QSize size, const Scene& scene, Feature fallbac
     const Daylight darkest = feature >= Feature::Village && feature != Feature::Ship ? Night : Day;
     const Sky sky = skyOf(scene.daylight.value_or(dice.pick({Day, Day, Day, Day, Day, Sunset, Sunset, darkest})));
 
-    const int unit = 2 * std::max(1, qRound(std::max(size.width(), size.height() * 4 / 3) / (4.0 * blocksAcross)));
+    const int unit = 2 * std::max(1, qRound(std::max(size.width(), size.height()) / (4.0 * blocksAcross)));
     const int horizonRow = size.height() * 39 / 100;
     const QPoint centre(size.width() / 2, size.height() * 73 / 100);
     const Land land{dice.next(), biome, feature, 2 * (centre.y() - horizonRow) / unit};
