@@ -50,6 +50,15 @@ TEST_F(Renderer, OneLineMakesEveryChoiceStateAndPixelRatio) {
     EXPECT_TRUE(file("site/ad@2x.jpg").isNull());
 }
 
+TEST_F(Renderer, AStyleIsPlacedAsAWhole) {
+    render("style flag plate red | plate blue inset=50%,0,0,0\nsheet 4x1 | flag at=2,0,2,1");
+
+    const QImage sheet = file("assets/sheet.png");
+    EXPECT_EQ(qAlpha(sheet.pixel(1, 0)), 0);
+    EXPECT_EQ(sheet.pixel(2, 0), kRed);
+    EXPECT_EQ(sheet.pixel(3, 0), kBlue);
+}
+
 TEST_F(Renderer, SlicesAreNumberedAsTheAppPutsThemTogether) {
     const struct {
         int slices;

@@ -3,7 +3,7 @@
 namespace tollundra::artwork {
 
 Canvas::Canvas(QImage& image, QSizeF size, const Table& table, const Layer& layer, State state)
-    : painter_(&image), table_(table), layer_(layer), state_(state), size_(size), area_({}, size) {
+    : painter_(&image), table_(table), layer_(layer), state_(state), area_({}, size) {
     if (const auto at = lengths("at", {4}); !at.isEmpty()) area_ = {at[0], at[1], at[2], at[3]};
     if (const auto inset = lengths("inset", {1, 2, 4}); !inset.isEmpty()) {
         const auto side = [&](int index) { return inset[index % inset.size()]; };
@@ -49,7 +49,7 @@ QList<double> Canvas::lengths(const QString& key, std::initializer_list<int> all
     QList<double> values;
     if (!layer_.options.contains(key)) return values;
     for (const QString& text : layer_.options[key].split(',')) {
-        const double whole = values.size() % 2 == 0 ? size_.width() : size_.height();
+        const double whole = values.size() % 2 == 0 ? area_.width() : area_.height();
         values.append(text.endsWith('%') ? toNumber(text.chopped(1)) * whole / 100 : toNumber(text));
     }
     if (std::ranges::count(allowedCounts, values.size()) == 0) throw Mistake("wrong count of numbers in " + key);

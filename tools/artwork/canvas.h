@@ -23,7 +23,7 @@ public:
     QBrush brush(const QString& key, const QString& fallback) const;
     /// From `stroke` and `line`.
     QPen pen(const QString& fallback) const;
-    /// A list such as "4,50%,-4". Even entries are measured along the width, odd ones along the height.
+    /// A list such as "4,50%,-4". Even entries are measured along the area's width, odd ones along the height.
     QList<double> lengths(const QString& key, std::initializer_list<int> allowedCounts) const;
 
 private:
@@ -33,7 +33,6 @@ private:
     const Table& table_;
     const Layer& layer_;
     State state_;
-    QSizeF size_;
     QRectF area_;
 };
 

@@ -139,7 +139,7 @@ private:
         return layers;
     }
 
-    /// Plain words fill $1, $2 ...; options go to the style's last layer.
+    /// Plain words fill $1, $2 ...; options go to the style's last layer, but `at` places them all.
     QStringList expanded(const QStringList& use) const {
         QStringList words = styles_[use.front()];
         QStringList options;
@@ -154,7 +154,10 @@ private:
             words.replaceInStrings(slot, word);
         }
         if (!words.filter('$' + QString::number(count + 1)).isEmpty()) throw Mistake(use.front() + " needs more words");
-        return words + options;
+        for (const QString& option : std::as_const(options)) {
+            if (option.startsWith("at=")) std::ranges::replace(words, QString("|"), option + " |");
+        }
+        return wordsOf((words + options).join(' '));
     }
 
     Table table_;
