@@ -44,7 +44,7 @@ function(tollundra_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${folder}-tests ${sources})
     target_include_directories(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${folder}-tests PRIVATE test_main ${arg_USES})
+    target_link_libraries(${folder}-tests PRIVATE test_support ${arg_USES})
     target_precompile_headers(${folder}-tests REUSE_FROM test_main)
     gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300)

@@ -2,15 +2,18 @@
 
 #include <QDir>
 
+#include "platform/device/services.h"
+
 namespace tollundra {
 
-Platform::Platform(PlatformSetup setup, Ticker& ticker)
+Platform::Platform(PlatformSetup setup, Ticker& ticker, std::unique_ptr<Services> services)
     : ticker_(ticker),
       folders_(std::move(setup.folders)),
       random_(setup.randomSeed),
       clock_(ticker),
       display_(setup.screenSize, setup.pixelRatio),
-      pointer_(display_) {
+      pointer_(display_),
+      services_(std::move(services)) {
     QDir().mkpath(folders_.documents);
     QDir().mkpath(folders_.temporary);
     ticker_.setFrameHandler([this] { runFrame(); });

@@ -11,6 +11,8 @@
 
 namespace tollundra {
 
+class Services;
+
 struct PlatformSetup {
     QSizeF screenSize{375, 667};
     double pixelRatio = 1;
@@ -21,7 +23,7 @@ struct PlatformSetup {
 class Platform : public Current<Platform> {
 public:
     // The ticker outlives the platform.
-    Platform(PlatformSetup setup, Ticker& ticker);
+    Platform(PlatformSetup setup, Ticker& ticker, std::unique_ptr<Services> services);
     ~Platform();
 
     Ticker& ticker() { return ticker_; }
@@ -30,6 +32,7 @@ public:
     Clock& clock() { return clock_; }
     Display& display() { return display_; }
     Pointer& pointer() { return pointer_; }
+    Services& services() { return *services_; }
 
 private:
     void runFrame();
@@ -40,6 +43,7 @@ private:
     Clock clock_;
     Display display_;
     Pointer pointer_;
+    std::unique_ptr<Services> services_;
 };
 
 }  // namespace tollundra

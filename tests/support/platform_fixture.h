@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/platform.h"
+#include "support/make_recording_services.h"
 #include "support/printers.h"
 
 namespace tollundra {
@@ -40,7 +41,8 @@ protected:
     QTemporaryDir scratch;
     ManualTicker ticker;
     Platform platform{{.folders = {shippedAssetsPath(), scratch.filePath("documents"), scratch.filePath("temporary")}},
-                      ticker};
+                      ticker,
+                      makeRecordingServices()};
     Lifetime lifetime;
 };
 
