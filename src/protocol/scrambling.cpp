@@ -16,7 +16,9 @@ QByteArray b64decode(const QByteArray& text) { return QByteArray::fromBase64(tex
 QByteArray b64hash(const QByteArray& bytes) {
     QByteArray text = b64encode(bytes);
     std::ranges::reverse(text);
-    if (!std::ranges::all_of(bytes, isPadding)) std::ranges::rotate(text, std::ranges::find_if_not(text, isPadding));
+    if (!std::ranges::all_of(bytes, isPadding)) {
+        std::rotate(text.begin(), std::ranges::find_if_not(text, isPadding), text.end());
+    }
     return text;
 }
 

@@ -2,15 +2,15 @@
 
 #include "protocol/escaping.h"
 #include "protocol/json.h"
+#include "server/storage/images.h"
 
 namespace tollundra::server {
 namespace {
 
 constexpr char kJsonType[] = "application/json";
 
-const char* typeOf(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG")) return "image/png";
-    if (bytes.startsWith("\xff\xd8\xff")) return "image/jpeg";
+QByteArray typeOf(const QByteArray& bytes) {
+    if (const QByteArray format = imageFormatOf(bytes); !format.isEmpty()) return "image/" + format;
     if (bytes.left(14).toLower() == "<!doctype html") return "text/html; charset=utf-8";
     return "application/octet-stream";
 }
@@ -26,8 +26,8 @@ Reply::Reply(const QJsonObject& object) : Reply(json::serialize(object), kJsonTy
 Reply::Reply(const QJsonArray& array) : Reply(json::serialize(array), kJsonType) {}
 
 Reply Reply::file(QByteArray bytes) {
-    const char* type = typeOf(bytes);
-    return {std::move(bytes), type};
+    QByteArray type = typeOf(bytes);
+    return {std::move(bytes), std::move(type)};
 }
 
 }  // namespace tollundra::server

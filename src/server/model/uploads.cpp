@@ -56,20 +56,22 @@ Sql visibleTo(const Viewer& viewer) {
         id);
 }
 
-Sql matchesSearch(const QString& text) {
-    if (text.isEmpty()) return "TRUE";
-    if (text.toUcs4().size() < kShortestIndexedSearch) {
-        return {"(contains(uploads.title, ?) OR contains(uploads.description, ?))", text, text};
-    }
-    const QString phrase = '"' + QString(text).replace('"', "\"\"") + '"';
-    return {"uploads.id IN (SELECT rowid FROM upload_search WHERE upload_search MATCH ?)", phrase};
-}
+Sql selectUploads(const Viewer& viewer, const UploadSelection& selection) {
+    const QString& search = selection.search;
+    const bool isIndexedSearch = search.toUcs4().size() >= kShortestIndexedSearch;
 
-Sql selectUploads(const Viewer& viewer, const Sql& joins) {
-    Sql query(
-        "SELECT uploads.*, users.udid, users.nickname, users.avatar, users.bios "
-        "FROM uploads JOIN users ON users.id = uploads.user_id");
-    return query.add(joins).add("WHERE").add(visibleTo(viewer));
+    Sql query("SELECT uploads.*, users.udid, users.nickname, users.avatar, users.bios FROM uploads");
+    // Left to itself, SQLite walks a whole section in the order of its sort rather than sort a few hits.
+    if (isIndexedSearch) query.add("NOT INDEXED");
+    query.add("JOIN users ON users.id = uploads.user_id").add(selection.joins).add("WHERE").add(visibleTo(viewer));
+
+    if (isIndexedSearch) {
+        const QString phrase = '"' + QString(search).replace('"', "\"\"") + '"';
+        query.add("AND uploads.id IN (SELECT rowid FROM upload_search WHERE upload_search MATCH ?)", phrase);
+    } else if (!search.isEmpty()) {
+        query.add("AND (contains(uploads.title, ?) OR contains(uploads.description, ?))", search, search);
+    }
+    return query;
 }
 
 QJsonObject uploadRecord(const Row& row) {

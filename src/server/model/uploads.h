@@ -1,7 +1,7 @@
 // Reading uploads: who may see which, and the record that the app gets.
 //
-//     Sql query = selectUploads(call.caller);
-//     query.add("AND uploads.category = ?", category).add("AND").add(matchesSearch(text));
+//     Sql query = selectUploads(call.caller, {.search = text});
+//     query.add("AND uploads.category = ?", category).add("AND").add(kIsPublished);
 //     query.add("ORDER BY uploads.created_at DESC, uploads.id DESC");
 //     const QJsonArray seeds = jsonArray(fetchPage(call.db, query, paging).rows, uploadRecord);
 #pragma once
@@ -41,11 +41,15 @@ Sql visibleTo(const Viewer& viewer);
 // A condition for lists that leave out even the viewer's own pending and reported uploads.
 inline constexpr char kIsPublished[] = "uploads.status IN ('approved', 'featured')";
 
-// A condition: the title or the description holds `text`, in any letter case. True for "".
-Sql matchesSearch(const QString& text);
+struct UploadSelection {
+    // Only those whose title or description holds this text, in any letter case.
+    QString search;
+    // Further tables, beside `uploads` and the uploaders' `users`.
+    Sql joins;
+};
 
-// "SELECT ... FROM uploads JOIN users `joins` WHERE" the viewer may see it, to be continued with AND or ORDER BY.
-Sql selectUploads(const Viewer& viewer, const Sql& joins = {});
+// The uploads that the viewer may see. The query ends in its WHERE clause, to be continued with AND or ORDER BY.
+Sql selectUploads(const Viewer& viewer, const UploadSelection& selection = {});
 
 // The app's record for a row of selectUploads, which also holds the column flag_notice.
 QJsonObject uploadRecord(const Row& row);

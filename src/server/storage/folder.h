@@ -14,6 +14,7 @@ public:
         : root_(std::move(root)), durability_(durability) {}
 
     Folder subfolder(const QString& name) const { return Folder(path(name), durability_); }
+    Folder unsynced() const { return Folder(root_, Durability::Unsynced); }
 
     // Throws a Refusal when `name` would lead outside.
     QString path(const QString& name) const;

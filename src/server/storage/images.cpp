@@ -46,15 +46,23 @@ QImage figure(const QImage& skin, Side side) {
 
 }  // namespace
 
+QByteArray imageFormatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG")) return "png";
+    return bytes.startsWith("\xff\xd8\xff") ? "jpeg" : "";
+}
+
 QImage decodeImage(const QByteArray& bytes) {
+    const QByteArray format = imageFormatOf(bytes);
+    if (format.isEmpty()) throw Refusal(Status::BadRequest, "not a JPEG or PNG picture");
+
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (std::max(size.width(), size.height()) > kLongestSide) throw Refusal(Status::TooLarge, "picture too large");
     QImage image = reader.read();
-    if (image.isNull()) throw Refusal(Status::BadRequest, "not a JPEG or PNG picture");
+    if (image.isNull()) throw Refusal(Status::BadRequest, "the picture is damaged");
     return image;
 }
 

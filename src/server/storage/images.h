@@ -5,6 +5,9 @@
 
 namespace tollundra::server {
 
+// "png" or "jpeg", by the first bytes; empty for anything else.
+QByteArray imageFormatOf(const QByteArray& bytes);
+
 // Throws a Refusal unless `bytes` is a whole JPEG or PNG of a sane size.
 QImage decodeImage(const QByteArray& bytes);
 

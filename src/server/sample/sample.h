@@ -1,0 +1,37 @@
+// The sample community: made-up players and what they posted, made through the same code that serves requests.
+#pragma once
+
+#include <QRandomGenerator>
+
+#include "server/model/uploads.h"
+
+namespace tollundra::server {
+
+// What the steps share. The dice are seeded, so every sample comes out the same.
+struct Sample {
+    // The file `name`.json among the sample's texts.
+    QJsonValue read(const QString& name) const;
+
+    // Both ends included.
+    int between(int least, int most) { return dice.bounded(least, most + 1); }
+    bool chance(int percent) { return dice.bounded(100) < percent; }
+    auto pick(const auto& choices) { return choices[dice.bounded(static_cast<int>(choices.size()))]; }
+
+    const Context& context;
+    Folder texts;
+    QRandomGenerator dice{2015};
+    // The best known first. The first two are the moderators.
+    std::vector<User> players;
+    // Oldest first.
+    std::vector<Upload> uploads;
+};
+
+// Does nothing once the community has a player.
+void makeSample(const Context& context, const Folder& texts);
+
+// The steps, in their order, one to a file.
+void addSamplePlayers(Sample& sample);
+void addSampleUploads(Sample& sample);
+void linkSampleBanners(Sample& sample);
+
+}  // namespace tollundra::server

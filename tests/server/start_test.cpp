@@ -1,0 +1,110 @@
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "server/rights.h"
+#include "server/sample/sample.h"
+#include "server/server.h"
+
+namespace tollundra::server {
+namespace {
+
+using testing::HasSubstr;
+
+class Start : public testing::Test {
+protected:
+    // What stops the start; "" when nothing does.
+    std::string fault() const try {
+        const Server server(options);
+        return "";
+    } catch (const Fault& stopped) {
+        return stopped.what();
+    }
+
+    QTemporaryDir folder;
+    const Folder data{folder.path(), Durability::Unsynced};
+    ServerOptions options{.store = {.dataDir = folder.path(), .durability = Durability::Unsynced}};
+};
+
+TEST_F(Start, APortInUseLeavesTheDataFolderAlone) {
+    const Community other;
+    options.port = QUrl(other.site()).port();
+    EXPECT_THAT(fault(), HasSubstr("cannot listen on 127.0.0.1:"));
+    EXPECT_THAT(data.names("*"), testing::IsEmpty());
+}
+
+TEST_F(Start, ADamagedDatabaseIsLeftAsItWas) {
+    ASSERT_EQ(fault(), "");
+    const QByteArray sound = data.read("tollundra.db").value();
+    const QByteArray garbage(8192, 'x');
+    for (const QByteArray& damaged : {garbage, QByteArray(sound).replace(8192, garbage.size(), garbage)}) {
+        data.write("tollundra.db", damaged);
+        EXPECT_THAT(fault(), HasSubstr("tollundra.db: "));
+        EXPECT_TRUE(data.read("tollundra.db") == damaged);
+    }
+}
+
+TEST_F(Start, ABrokenHostFileIsNamedAndAMissingOneRestored) {
+    const struct {
+        const char *name, *text, *complaint;
+    } cases[] = {
+        {"words.json", "{\n\"anywhere\": [,]}", "words.json: line 2: "},
+        {"banners.json", "[]", "banners.json: must hold an object"},
+        {"settings.json", R"({"sections": [{"name": "7"}]})", "settings.json: every section and platform needs a name"},
+        {"settings.json", "{}", "settings.json: the app needs the section Seeds"},
+    };
+    for (const auto& [name, text, complaint] : cases) {
+        data.write(name, text);
+        EXPECT_THAT(fault(), HasSubstr(complaint));
+        data.remove(name);
+        EXPECT_EQ(fault(), "");
+    }
+}
+
+TEST_F(Start, TheProgramSaysWhereItListensTakesCommandsAndStopsCleanly) {
+    const QString program = QCoreApplication::applicationDirPath() + "/tollundra-server";
+    QProcess server;
+    server.start(program, {"--data-dir", folder.path(), "--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(server.waitForReadyRead());
+    EXPECT_THAT(server.readAll().toStdString(), testing::MatchesRegex("listening on http://127.0.0.1:[0-9]+/\n"));
+
+    Store(options.store).transact([](const Context& context) {
+        createUser(context, {.udid = "G:1", .nickname = "Alex", .usertag = "alex"}, "device");
+    });
+    EXPECT_EQ(QProcess::execute(program, {"--data-dir", folder.path(), "moderator", "alex"}), 0);
+    EXPECT_EQ(QProcess::execute(program, {"--data-dir", folder.path(), "moderator", "sam"}), 1);
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished());
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.exitCode(), 0);
+}
+
+TEST(SampleCommunity, FillsEveryPlaceOnceAndWelcomesNewcomers) {
+    Community community(Community::Start::WithSample);
+    community.transact([](const Context& context) {
+        for (const Section& section : context.content.settings().sections) {
+            for (const Platform& platform : section.platforms) {
+                Sql query("SELECT count(*) FROM uploads WHERE category = ? AND ? IN ('All', platform) AND",
+                          section.name, platform.name);
+                const bool isMainList = platform.name == kAllPlatforms || !platform.versions.contains("");
+                const int least = isMainList && section.name != kPrivateSection ? 31 : 1;
+                EXPECT_GE(context.db.integer(query.add(kIsPublished)), least)
+                    << qPrintable(section.name + ' ' + platform.name);
+            }
+        }
+        EXPECT_FALSE(context.db.exists("SELECT 1 FROM uploads GROUP BY category, platform, title HAVING count(*) > 1"));
+
+        const qint64 uploads = context.db.integer("SELECT count(*) FROM uploads");
+        makeSample(context, Folder(installedShareDir() + "/server/sample"));
+        EXPECT_EQ(context.db.integer("SELECT count(*) FROM uploads"), uploads);
+    });
+
+    const Player newcomer{.udid = "G:new", .identifier = "phone"};
+    community.call("addUser", {{"type", "gamecenter"}, {"nickname", "Robin"}, {"usertag", "robin"}}, newcomer);
+    EXPECT_GE(community.call("getSideMenuInfo", {}, newcomer).object()["followers"].toInt(), 3);
+    EXPECT_EQ(community.call("updateActivity", {}, {.udid = "sample:mossymaple"}).status, 403);
+}
+
+}  // namespace
+}  // namespace tollundra::server

@@ -1,0 +1,221 @@
+#include "server/dispatch/paging.h"
+#include "server/failures.h"
+#include "server/host_commands.h"
+#include "server/model/comments.h"
+#include "server/model/posting.h"
+#include "server/model/push.h"
+#include "server/model/reactions.h"
+#include "server/rights.h"
+#include "server/storage/images.h"
+
+namespace tollundra::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+UploadPicture picture(QSize size, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, format);
+    image.fill(Qt::blue);
+    return UploadPicture::prepare(encodeImage(image));
+}
+
+class Uploads : public Rights {
+protected:
+    QJsonArray records(const Player& viewer, const Sql& condition, const QString& search = {}) {
+        QJsonArray result;
+        community.transact([&](const Context& context) {
+            Sql query = selectUploads(findUser(context, viewer.udid), {.search = search});
+            result =
+                jsonArray(context.db.rows(query.add("AND").add(condition).add("ORDER BY uploads.id")), uploadRecord);
+        });
+        return result;
+    }
+
+    QJsonObject record(qint64 id) { return records(moderator, {"uploads.id = ?", id}).at(0).toObject(); }
+
+    QStringList titles(const Player& viewer, const QString& search = {}) {
+        QStringList result;
+        for (const auto& entry : records(viewer, "TRUE", search)) result.append(entry[u"seed"].toString());
+        return result;
+    }
+
+    void run(const Sql& sql) {
+        community.transact([&](const Context& context) { context.db.run(sql); });
+    }
+
+    void host(const QStringList& words) {
+        community.transact([&](const Context& context) { runHostCommand(context, words); });
+    }
+
+    Upload begin(int pictures) {
+        Upload begun;
+        community.transact([&](const Context& context) {
+            begun = createUpload(context, Community::user(context, owner),
+                                 {.place = {"Seeds", "PC", "1.8"}, .title = "New", .pictures = pictures});
+        });
+        return begun;
+    }
+
+    void send(const Upload& to, int number, const UploadPicture& sent = picture({80, 60})) {
+        community.transact([&](const Context& context) { addUploadPicture(context, to, number, sent); });
+    }
+
+    ServerReply download(const QString& name) const {
+        return community.get("tollundra/user_uploads/PC//2015/05%2d31/" + name);
+    }
+};
+
+TEST_F(Uploads, EachViewerSeesOnlyWhatIsMeantForThem) {
+    const Player follower = community.addUser("Follower");
+    community.follow(follower, owner);
+    community.follow(owner, stranger);
+    run("UPDATE uploads SET title = 'approved'");
+    for (const char* status : {"unfinished", "pending", "reported", "deleted"}) {
+        run({"UPDATE uploads SET status = title WHERE id = ?", community.addUpload({.title = status, .owner = owner})});
+    }
+    community.addUpload({.title = "private", .owner = owner, .category = "Private"});
+    community.addUpload({.title = "staff", .owner = moderator, .category = "Moderators"});
+
+    EXPECT_THAT(titles(nobody), ElementsAre("approved"));
+    EXPECT_THAT(titles(stranger), ElementsAre("approved"));
+    EXPECT_THAT(titles(follower), ElementsAre("approved", "private"));
+    EXPECT_THAT(titles(owner), ElementsAre("approved", "pending", "reported", "private"));
+    EXPECT_THAT(titles(moderator), ElementsAre("approved", "pending", "reported", "private", "staff"));
+    EXPECT_THROW(community.addUpload({.owner = owner, .category = "Moderators"}), Refusal);
+}
+
+TEST_F(Uploads, AppearOnceTheirLastPictureHasArrived) {
+    community.follow(stranger, owner);
+    const Upload begun = begin(2);
+    const UploadPicture skin = picture({64, 32}, QImage::Format_ARGB32);
+    send(begun, 2);
+    send(begun, 2);
+    EXPECT_THROW(send(begun, 3), Refusal);
+    EXPECT_TRUE(record(begun.id).isEmpty());
+
+    send(begun, 1, skin);
+    EXPECT_EQ(record(begun.id)["status"], "approved");
+    EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner uploaded 'New'."));
+    EXPECT_EQ(download(begun.filename + "1.jpg?a=1").body, skin.bytes);
+    EXPECT_EQ(QImage::fromData(download("thumbnails/" + begun.filename + ".jpg").body).size(), QSize(402, 222));
+    EXPECT_THROW(send(begun, 1), Refusal);
+    EXPECT_THROW(UploadPicture::prepare("GIF89a"), Refusal);
+}
+
+TEST_F(Uploads, AbandonedOnesAreClearedWithTheirPictures) {
+    const Upload abandoned = begin(2);
+    send(abandoned, 1);
+    community.advance(23h);
+    const Upload recent = begin(1);
+    EXPECT_EQ(download(abandoned.filename + "1.jpg").status, 200);
+    community.advance(2h);
+    begin(1);
+    EXPECT_EQ(download(abandoned.filename + "1.jpg").status, 404);
+    EXPECT_NO_THROW(send(recent, 1));
+}
+
+TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {
+    community.setSetting("holdUploadsForApproval", true);
+    const qint64 id = community.addUpload({.title = "Held", .owner = owner});
+    EXPECT_EQ(record(id)["status"], "pending");
+    for (const auto& [command, status] :
+         {std::pair{"approve", "approved"}, {"feature", "featured"}, {"approve", "featured"}}) {
+        host({command, QString::number(id)});
+        EXPECT_EQ(record(id)["status"], status);
+    }
+    EXPECT_THAT(community.notificationsOf(owner),
+                ElementsAre("Your upload 'Held' has been approved.", "Your upload 'Held' has been featured."));
+    EXPECT_THROW(host({"feature", QString::number(begin(1).id)}), Fault);
+    EXPECT_THROW(host({"approve", "999"}), Refusal);
+
+    host({"moderator", "@STRANGER"});
+    expectRights({{"getReportsCount", {}, stranger, 200}});
+}
+
+TEST_F(Uploads, PlacesAreCheckedAgainstTheContentTree) {
+    const std::pair<Place, std::optional<Place>> cases[] = {
+        {{"Seeds", "PC", "1.8"}, Place{"Seeds", "PC", "1.8"}},
+        {{"Seeds", "PC", ""}, Place{"Seeds", "PC", ""}},
+        {{"Private", "All", ""}, Place{"Private", "Private", ""}},
+        {{"Off topic", "", ""}, Place{"Off topic", "Off topic", ""}},
+        {{"Seeds", "PC", "0.9"}, {}},
+        {{"Seeds", "Seeds", ""}, {}},
+        {{"..", "PC", ""}, {}},
+    };
+    community.transact([&](const Context& context) {
+        for (const auto& [wanted, stored] : cases) EXPECT_EQ(context.content.settings().resolve(wanted), stored);
+    });
+}
+
+TEST_F(Uploads, SearchIsALiteralSubstringInAnyLetterCase) {
+    community.addUpload({.title = "Ödland 100%", .description = R"(a "big" cave)"});
+    run({"UPDATE uploads SET title = 'Renamed', description = '' WHERE id = ?", upload});
+    for (const char* text : {"öd", "ÖDLA", "%", "0%", R"("big" C)"}) {
+        EXPECT_THAT(titles(nobody, text), ElementsAre("Ödland 100%")) << text;
+    }
+    for (const char* text : {"_", "Floating", "big OR cave", "ca*"})
+        EXPECT_THAT(titles(nobody, text), IsEmpty()) << text;
+    EXPECT_THAT(titles(nobody, "name"), ElementsAre("Renamed"));
+}
+
+TEST_F(Uploads, CountersFollowRatingsFavoritesAndViews) {
+    community.rate(stranger, upload, 2);
+    community.rate(stranger, upload, 5);
+    community.rate(owner, upload, 4);
+    for (const Player& player : {stranger, stranger, owner}) community.favorite(player, upload);
+    community.transact([&](const Context& context) {
+        const Upload seen = findUpload(context, upload).value();
+        setFavorite(context, Community::user(context, owner), seen, false);
+        EXPECT_TRUE(countView(context.at(context.ago(24h)), "phone", seen));
+        EXPECT_FALSE(countView(context.at(context.ago(1h)), "phone", seen));
+        EXPECT_TRUE(countView(context, "phone", seen));
+    });
+    const QJsonObject counted = record(upload);
+    EXPECT_EQ(QJsonArray({counted["votes"], counted["stars"], counted["favorited"], counted["views"]}),
+              QJsonArray({2, 9, 1, 2}));
+    EXPECT_THAT(community.notificationsOf(owner), ElementsAre("Stranger gave 'Floating islands' 2 out of 5 stars."));
+}
+
+TEST_F(Uploads, CommentsTellTheirReadersWithinThePushSwitches) {
+    community.transact([&](const Context& context) {
+        const auto user = [&](const Player& player) { return Community::user(context, player); };
+        const Upload under = findUpload(context, upload).value();
+        registerPushToken(context, "phone", user(owner));
+        setPushOn(context, "phone", Topic::NewComment, false);
+
+        addComment(context, user(stranger), {under, "Nice"});
+        addComment(context, user(owner), {under, "Thanks", user(stranger)});
+        addComment(context, user(stranger), {under, "Welcome", user(owner)});
+        addComment(context, user(moderator), {.under = under, .message = "Behave", .isWarning = true});
+        EXPECT_THAT(
+            takePushes(context, "phone"),
+            ElementsAre(testing::Field(&Push::custom, QJsonObject{{"t", "seed"}, {"id", QString::number(upload)}}),
+                        testing::Field(&Push::alert, "Behave")));
+    });
+    EXPECT_THAT(community.notificationsOf(owner), ElementsAre("Stranger commented on 'Floating islands': Nice",
+                                                              "Stranger replied to your comment: Welcome", "Behave"));
+    EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner replied to your comment: Thanks"));
+}
+
+TEST_F(Uploads, PagesEndExactlyAndRefuseWildNumbers) {
+    community.addSeeds(3);
+    const auto paging = [](const QJsonValue& start, const QJsonValue& pop) {
+        return Paging::of(Params({{"start", start}, {"pop", pop}}));
+    };
+    community.transact([&](const Context& context) {
+        const Sql query("SELECT id FROM uploads ORDER BY id");
+        EXPECT_TRUE(fetchPage(context.db, query, paging(0, "2")).hasMore);
+        const Page last = fetchPage(context.db, query, paging(2, 2));
+        EXPECT_FALSE(last.hasMore);
+        EXPECT_EQ(last.rows.size(), 2);
+    });
+    EXPECT_EQ(cutPage({1, 2, 3}, paging(2, 5)).entries, QJsonArray{3});
+    for (const QJsonValue& wild : {QJsonValue(-1), QJsonValue(1e300), QJsonValue(1.5), QJsonValue("x"), QJsonValue()}) {
+        EXPECT_THROW(paging(wild, 30), Refusal);
+    }
+}
+
+}  // namespace
+}  // namespace tollundra::server
