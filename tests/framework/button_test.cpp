@@ -10,11 +10,9 @@ namespace {
 class ButtonTest : public ListTest {
 protected:
     Button& addButton(Group& parent, HandOver handOver = {}) {
-        return parent.add<Button>(At::topLeft(100, 100), ButtonOptions{.width = 100,
-                                                                       .height = 40,
-                                                                       .label = "Go",
-                                                                       .handOver = handOver,
-                                                                       .onRelease = countRelease});
+        return parent.add<Button>(
+            At::topLeft(100, 100),
+            ButtonOptions{.width = 100, .height = 40, .label = "Go", .handOver = handOver, .onRelease = countRelease});
     }
 
     ScrollView& addPage() { return stage().add<ScrollView>(ScrollViewOptions{.scrollHeight = 2000}); }
@@ -28,7 +26,9 @@ TEST_F(ButtonTest, ReleasesOnlyForATouchThatBeginsAndEndsOnIt) {
     const struct {
         QPointF from, to;
         int releases;
-    } cases[] = {{{150, 120}, {150, 120}, 1}, {{150, 120}, {200, 140}, 1}, {{150, 120}, {201, 120}, 0},
+    } cases[] = {{{150, 120}, {150, 120}, 1},
+                 {{150, 120}, {200, 140}, 1},
+                 {{150, 120}, {201, 120}, 0},
                  {{50, 120}, {150, 120}, 0}};
     for (const auto& [from, to, expected] : cases) {
         drag(from, to);

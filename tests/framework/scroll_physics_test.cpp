@@ -73,8 +73,8 @@ TEST(ScrollPhysics, TheBarRunsAlongItsTrackAndIsSqueezedBeyondIt) {
     const struct {
         double contentHeight, position, top, length;
     } cases[] = {
-        {500, 0, 4, 294},     {500, -50, 53, 294}, {500, -100, 102, 294}, {500, 50, 4, 245}, {500, -150, 151, 245},
-        {500, 1000, 4, 20},   {795, 0, 4, 20},     {800, -400, 376, 20},  {4400, -2000, 190, 20},
+        {500, 0, 4, 294},   {500, -50, 53, 294}, {500, -100, 102, 294}, {500, 50, 4, 245},      {500, -150, 151, 245},
+        {500, 1000, 4, 20}, {795, 0, 4, 20},     {800, -400, 376, 20},  {4400, -2000, 190, 20},
     };
     for (const auto& [contentHeight, position, top, length] : cases) {
         const ScrollBarSpan span = scrollBarSpan(400, contentHeight, position).value_or(ScrollBarSpan());

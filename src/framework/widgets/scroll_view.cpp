@@ -194,7 +194,8 @@ void ScrollView::reportEndOfScroll() {
 void ScrollView::scrollToPosition(std::optional<double> x, std::optional<double> y, Millis time,
                                   Callback<void()> onComplete) {
     if (!x && !y) return;
-    animateContent({.time = time, .ease = Ease::InOutQuad, .x = x, .y = y}, x ? BlockTouch::No : BlockTouch::Yes, std::move(onComplete));
+    animateContent({.time = time, .ease = Ease::InOutQuad, .x = x, .y = y}, x ? BlockTouch::No : BlockTouch::Yes,
+                   std::move(onComplete));
 }
 
 void ScrollView::scrollToTop(Millis time, Callback<void()> onComplete) {
