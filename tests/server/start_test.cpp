@@ -104,6 +104,7 @@ TEST(SampleCommunity, FillsEveryPlaceOnceAndWelcomesNewcomers) {
     community.call("addUser", {{"type", "gamecenter"}, {"nickname", "Robin"}, {"usertag", "robin"}}, newcomer);
     EXPECT_GE(community.call("getSideMenuInfo", {}, newcomer).object()["followers"].toInt(), 3);
     EXPECT_EQ(community.call("updateActivity", {}, {.udid = "sample:mossymaple"}).status, 403);
+    EXPECT_THAT(community.call("check_banner_images").body.toStdString(), HasSubstr("tollundra://s"));
 }
 
 }  // namespace

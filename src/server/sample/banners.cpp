@@ -1,4 +1,5 @@
 // Gives the banners somewhere to lead: one that is named like a section opens its best upload.
+#include "protocol/constants.h"
 #include "protocol/share_code.h"
 #include "server/sample/sample.h"
 
@@ -13,7 +14,7 @@ void linkSampleBanners(Sample& sample) {
         const QString best = context.db.text(
             "SELECT CAST(id AS TEXT) FROM uploads WHERE lower(category) = ? ORDER BY score DESC, id DESC",
             banner["image"].toString());
-        if (!best.isEmpty() && banner["link"].toString().isEmpty()) banner["link"] = shareLink(best);
+        if (!best.isEmpty() && banner["link"].toString() == kUrlScheme) banner["link"] = shareLink(best);
         entry = banner;
     }
     banners["rotating"] = rotating;

@@ -8,7 +8,7 @@
 namespace tollundra::server {
 namespace {
 
-constexpr QSize kPictureSize(750, 500);
+constexpr QSize kPictureSize(800, 460);
 
 std::uint32_t seedOf(const Motif& motif) {
     const int scene = static_cast<int>(motif.biome) * scenery::kFeatureCount + static_cast<int>(motif.feature);
