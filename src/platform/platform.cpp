@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/device/services.h"
+#include "platform/native/native_controls.h"
 
 namespace tollundra {
 
@@ -13,7 +14,8 @@ Platform::Platform(PlatformSetup setup, Ticker& ticker, std::unique_ptr<Services
       clock_(ticker),
       display_(setup.screenSize, setup.pixelRatio),
       pointer_(display_),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      nativeControls_(std::make_unique<NativeControls>(display_.systemLayer())) {
     QDir().mkpath(folders_.documents);
     QDir().mkpath(folders_.temporary);
     ticker_.setFrameHandler([this] { runFrame(); });
@@ -34,6 +36,7 @@ void Platform::runFrame() {
 Clock& frameClock() { return Platform::current().clock(); }
 Display& display() { return Platform::current().display(); }
 Pointer& pointer() { return Platform::current().pointer(); }
+NativeControls& nativeControls() { return Platform::current().nativeControls(); }
 int randomBetween(int lowest, int highest) { return Platform::current().random().between(lowest, highest); }
 
 }  // namespace tollundra

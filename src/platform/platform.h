@@ -11,6 +11,7 @@
 
 namespace tollundra {
 
+class NativeControls;
 class Services;
 
 struct PlatformSetup {
@@ -33,6 +34,7 @@ public:
     Display& display() { return display_; }
     Pointer& pointer() { return pointer_; }
     Services& services() { return *services_; }
+    NativeControls& nativeControls() { return *nativeControls_; }
 
 private:
     void runFrame();
@@ -44,6 +46,7 @@ private:
     Display display_;
     Pointer pointer_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<NativeControls> nativeControls_;
 };
 
 }  // namespace tollundra

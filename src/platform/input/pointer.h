@@ -25,6 +25,8 @@ public:
     void flushMove();
 
     bool isDown() const { return down_; }
+    // No tap follows the present touch.
+    void forgoTap() { canBeTap_ = false; }
 
     // The holder alone gets the rest of the touch, wherever it goes. The previous holder hears nothing. The focus ends
     // with the touch and with its holder; null releases it.
