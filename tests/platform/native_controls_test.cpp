@@ -1,3 +1,5 @@
+#include "platform/native/native_controls.h"
+
 #include <gmock/gmock.h>
 
 #include <QClipboard>
@@ -6,7 +8,6 @@
 #include "platform/display/shapes.h"
 #include "platform/native/activity_indicator.h"
 #include "platform/native/alert.h"
-#include "platform/native/native_controls.h"
 #include "platform/native/status_bar.h"
 #include "platform/native/text_input.h"
 #include "platform/native/web_view.h"
@@ -50,7 +51,8 @@ protected:
     }
 
     AlertHandle ask(Alert alert) {
-        return showNativeAlert(std::move(alert), {lifetime, [this](AlertEvent event) { answers.push_back(event.index); }});
+        return showNativeAlert(std::move(alert),
+                               {lifetime, [this](AlertEvent event) { answers.push_back(event.index); }});
     }
 
     TextInput& addInput(TextInputOptions options = {}) {

@@ -20,7 +20,8 @@ constexpr QColor kRuleColor{200, 200, 205};
 constexpr Font kButtonFont = Font::regular(17);
 
 bool isCancelling(const QString& label) {
-    static const QStringList kLabels{"cancel", "close", "later", "maybe next time", "nevermind", "no", "no thanks", "nope"};
+    static const QStringList kLabels{"cancel",    "close", "later",     "maybe next time",
+                                     "nevermind", "no",    "no thanks", "nope"};
     return kLabels.contains(label.toLower().remove(',').remove('!'));
 }
 

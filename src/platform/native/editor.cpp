@@ -114,10 +114,9 @@ void Editor::send(QEvent& event) { QApplication::sendEvent(widget_.get(), &event
 
 void Editor::sendMouse(QEvent::Type type, QPointF position) {
     position *= kMagnification;
-    QMouseEvent event(type, position, mouseTarget().mapToGlobal(position),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      QApplication::keyboardModifiers());
+    QMouseEvent event(
+        type, position, mouseTarget().mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, QApplication::keyboardModifiers());
     QApplication::sendEvent(&mouseTarget(), &event);
 }
 

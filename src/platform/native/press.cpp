@@ -6,8 +6,8 @@
 namespace tollundra {
 
 void onPress(DisplayObject& object, std::function<void(bool)> showDown, std::function<void()> action) {
-    object.onTouch(object, [&object, showDown = std::move(showDown), action = std::move(action),
-                            isPressed = false, isDown = false](const Touch& touch) mutable {
+    object.onTouch(object, [&object, showDown = std::move(showDown), action = std::move(action), isPressed = false,
+                            isDown = false](const Touch& touch) mutable {
         pointer().forgoTap();  // It would fall on whatever the action uncovers.
         if (touch.began()) object.takeTouchFocus();
         const bool isInside = (touch.began() || isPressed) && object.screenBounds().contains(touch.position());

@@ -76,7 +76,8 @@ void ScreenKeyboard::slideIn(KeyReceiver::Keys keys) {
 
 void ScreenKeyboard::slideOut() {
     slide_.cancel();
-    slide_ = tweenTo(*this, {.time = 200ms, .ease = Ease::OutCubic, .y = screenHeight()}, {*this, [this] { remove(); }});
+    slide_ =
+        tweenTo(*this, {.time = 200ms, .ease = Ease::OutCubic, .y = screenHeight()}, {*this, [this] { remove(); }});
 }
 
 void ScreenKeyboard::show(Page page) {

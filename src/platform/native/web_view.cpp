@@ -94,7 +94,8 @@ void WebView::paint(QPainter& painter, const QTransform& toDevice) const {
         page_->resize(localBounds().size(), display().pixelRatio());
         paintPicture(painter, toDevice, page_->picture());
     } else {
-        paintNotice(painter, toDevice, state_ == WebPage::State::Failed ? "This page could not be loaded." : "Loading…");
+        paintNotice(painter, toDevice,
+                    state_ == WebPage::State::Failed ? "This page could not be loaded." : "Loading…");
     }
 }
 
