@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -17,6 +17,7 @@ namespace {
 
 // The engine reads these when its first profile is made.
 void configureEngine() {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     qputenv("QT_QUICK_BACKEND", "software");
     // The sandbox refuses to start as root.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", geteuid() == 0 ? "--disable-gpu --no-sandbox" : "--disable-gpu");
