@@ -30,6 +30,18 @@ TEST(ScrollPhysics, DragsInWholeUnitsAndResistsOnceBeyondALimit) {
     }
 }
 
+TEST(ScrollPhysics, ManySmallStepsAddUpInBothDirections) {
+    const struct {
+        double from, step, expected;
+    } cases[] = {{-500, 0.5, -490}, {-500, -0.5, -510}, {40, 1, 45}};
+    for (const auto& [from, step, expected] : cases) {
+        ScrollMotion motion;
+        double position = from;
+        for (int frame = 1; frame <= 20; ++frame) position = motion.drag(position, step, kLongPage, frame * kFrameTime);
+        EXPECT_EQ(position, expected) << "steps of " << step;
+    }
+}
+
 TEST(ScrollPhysics, SpringsBackToTheLimitThatWasPassedOrToTheStartWhenTheContentFits) {
     EXPECT_EQ(kLongPage.reboundFrom(32), std::nullopt);
     EXPECT_EQ(kLongPage.reboundFrom(-1000), std::nullopt);

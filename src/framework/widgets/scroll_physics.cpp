@@ -7,6 +7,7 @@ namespace tollundra {
 namespace {
 
 constexpr double kRubberBand = 0.25;
+constexpr double kRoundingSlack = 1e-6;
 constexpr double kRestingSpeed = 0.01;
 constexpr int kFramesToRest = 7;
 constexpr double kBarInset = 4;
@@ -26,12 +27,15 @@ double ScrollLimits::settle(double position) const {
 
 void ScrollMotion::grab(Millis time) {
     velocity_ = 0;
+    remainder_ = 0;
     markTime_ = time;
     restingFrames_ = 0;
 }
 
 double ScrollMotion::drag(double position, double step, const ScrollLimits& limits, Millis time) {
-    const double next = std::floor(position + (limits.contain(position) ? step : step * kRubberBand));
+    const double exact = position + remainder_ + (limits.contain(position) ? step : step * kRubberBand);
+    const double next = std::floor(exact + kRoundingSlack);
+    remainder_ = exact - next;
     if (time > markTime_) {
         velocity_ = (next - position) / (time - markTime_).count();
         markTime_ = time;

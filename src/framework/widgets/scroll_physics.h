@@ -47,6 +47,7 @@ public:
 private:
     double friction_;
     double velocity_ = 0;
+    double remainder_ = 0;  // What rounding has kept back, so that a slow drag stays under the finger.
     Millis markTime_{};
     int restingFrames_ = 0;
 };
