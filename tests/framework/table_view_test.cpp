@@ -161,7 +161,7 @@ TEST_F(TableViewTest, ANativeObjectOutlivesTheViewsOfItsRow) {
         view.holdNativeObject(*player);
         player->place(At::topLeft(0, 0));
     };
-    table->insertRowAt<SimpleRow>(0, RowOptions(), Callback<void(RowView&)>(lifetime, showPlayer));
+    table->insertRowAt(0, {}, {lifetime, showPlayer});
     table->scrollToY(-1000);
     ASSERT_TRUE(player);
     EXPECT_EQ(player->screenBounds(), QRectF(375, 667, 100, 50));

@@ -65,7 +65,11 @@ public:
     // `insertRow({.height = 40}, {*this, [this](RowView& view) { ... }})`
     SimpleRow& insertRow(const RowOptions& options, Callback<void(RowView&)> onRender = {},
                          Callback<void(RowEvent)> onEvent = {}) {
-        return insertRow<SimpleRow>(options, std::move(onRender), std::move(onEvent));
+        return insertRowAt(rows_.size(), options, std::move(onRender), std::move(onEvent));
+    }
+    SimpleRow& insertRowAt(size_t index, const RowOptions& options, Callback<void(RowView&)> onRender = {},
+                           Callback<void(RowEvent)> onEvent = {}) {
+        return insertRowAt<SimpleRow>(index, options, std::move(onRender), std::move(onEvent));
     }
 
     // The row is dead at once but freed later, so it may delete itself. Deleting it twice is harmless.
