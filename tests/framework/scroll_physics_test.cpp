@@ -31,9 +31,7 @@ TEST(ScrollPhysics, DragsInWholeUnitsAndResistsOnceBeyondALimit) {
 }
 
 TEST(ScrollPhysics, ManySmallStepsAddUpInBothDirections) {
-    const struct {
-        double from, step, expected;
-    } cases[] = {{-500, 0.5, -490}, {-500, -0.5, -510}, {40, 1, 45}};
+    const struct { double from, step, expected; } cases[] = {{-500, 0.5, -490}, {-500, -0.5, -510}, {40, 1, 45}};
     for (const auto& [from, step, expected] : cases) {
         ScrollMotion motion;
         double position = from;
