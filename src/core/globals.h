@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/files.h"
-#include "platform/lifetime.h"
+#include "platform/listeners.h"
 
 namespace tollundra {
 
@@ -69,6 +69,7 @@ struct Globals : OwnUser {
     bool didTapURL = false;  // The page being opened was reached through a link in a text.
     std::optional<HelpQuestion> help;
     int errorOccurange = 0;  // How often fetching a notification's user has failed.
+    Handle slideAnimation;   // The one that any slideshow started last.
 };
 
 Globals& globals();
