@@ -43,7 +43,6 @@ public:
         box().setFrameShape(QFrame::NoFrame);
         box().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box().setCursorWidth(0);
         box().setTabChangesFocus(true);
         box().document()->setDocumentMargin(0);
     }
@@ -129,6 +128,10 @@ QLineF Editor::caret() const {
 }
 
 void Editor::paint(QPainter& painter) const {
+    // A text box lights its own caret at every key; this puts it out.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(widget_.get(), &focusOut);
+
     painter.save();
     painter.scale(1 / kMagnification, 1 / kMagnification);
     widget_->render(&painter, {}, {}, QWidget::DrawChildren);
