@@ -74,7 +74,10 @@ bool Window::event(QEvent* event) {
 }
 
 void Window::noteWindowState() {
-    if (isMinimized()) pointer().cancel();
+    if (isMinimized()) {
+        pointer().cancel();
+        onMinimized.notify();
+    }
     if (std::exchange(wasMinimized_, isMinimized()) && !isMinimized()) onRestored.notify();
 }
 

@@ -24,7 +24,8 @@ public:
     // Restores the window and asks for the user's attention.
     void bringToFront();
 
-    // Hears that the window has come back from being minimised.
+    // Hear that the window has been minimised, and that it has come back from there.
+    Listeners<void()> onMinimized;
     Listeners<void()> onRestored;
 
 protected:

@@ -1,0 +1,33 @@
+#include "platform/desktop/secrets.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace tollundra {
+
+QString randomHex() {
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+}
+
+bool writePrivateFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
+
+QString secretAt(const QString& path) {
+    // A secret that is there but cannot be read is never replaced: the accounts on the server hang on it.
+    if (QFile file(path); file.size() > 0) {
+        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+        return file.readAll().trimmed();
+    }
+    QString secret = randomHex();
+    if (!writePrivateFile(path, secret.toLatin1())) throw std::runtime_error("cannot write " + path.toStdString());
+    return secret;
+}
+
+}  // namespace tollundra

@@ -1,0 +1,143 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <QDir>
+
+#include "platform/desktop/secrets.h"
+#include "platform/display/text.h"
+#include "support/platform_fixture.h"
+#include "support/recording_services.h"
+
+namespace tollundra {
+namespace {
+
+using testing::ElementsAre;
+
+class Desktop : public PlatformTest {
+protected:
+    static const Text* findText(const Group& group, const QString& wanted) {
+        for (const auto& child : group.children()) {
+            const auto* text = child->asGroup() ? findText(*child->asGroup(), wanted) : dynamic_cast<Text*>(&*child);
+            if (text && text->text() == wanted) return text;
+        }
+        return nullptr;
+    }
+
+    void choose(const QString& label) {
+        ticker.advance(1s);
+        const Text* text = findText(display().systemLayer(), label);
+        ASSERT_TRUE(text) << label.toStdString();
+        tap(text->screenBounds().center());
+    }
+
+    std::optional<Player> playerOf(const GameNetwork& network) {
+        std::optional<Player> player;
+        network.requestPlayer(lifetime, [&](const auto& reported) { player = reported; });
+        ticker.advanceFrames(2);
+        return player;
+    }
+};
+
+TEST_F(Desktop, ASecretIsMadeOnceAndOnlyTheUserCanReadIt) {
+    const QString path = scratch.filePath("identifier");
+    const QString secret = secretAt(path);
+    EXPECT_EQ(secret.size(), 32);
+    EXPECT_EQ(secretAt(path), secret);
+    EXPECT_NE(secretAt(scratch.filePath("other")), secret);
+    EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Desktop, PlayersSwitchOnTheSheetAndKeepTheirIdsAndBestScores) {
+    const QString path = scratch.filePath("players.json");
+    int resumes = 0;
+    systemEvents().onResume.add(lifetime, [&] { ++resumes; });
+    LocalGameNetwork network(path, "Alex");
+    const auto alex = playerOf(network);
+    network.submitScore("streak", 7);
+    network.submitScore("streak", 3);
+
+    network.showSignIn();
+    choose("New player");
+    EXPECT_EQ(playerOf(network)->alias, "Player 2");
+    EXPECT_NE(playerOf(network)->id, alex->id);
+    network.showSignIn();
+    choose("Sign out");
+    EXPECT_EQ(resumes, 2);
+    EXPECT_EQ(playerOf(LocalGameNetwork(path, std::nullopt)), std::nullopt);
+
+    const LocalGameNetwork nextStart(path, "Alex");
+    std::optional<int> best;
+    nextStart.requestScore(lifetime, "streak", [&](auto score) { best = score; });
+    EXPECT_EQ(playerOf(nextStart), alex);
+    EXPECT_EQ(best, 7);
+}
+
+TEST_F(Desktop, PushPollsOneAtATimeAndSurvivesAFailure) {
+    PolledPush service("abc");
+    QStringList alerts;
+    int badge = 0;
+    service.onNotification.add(lifetime, [&](const PushNotification& got) {
+        alerts << got.alert + '/' + got.custom.value_or(QJsonObject())["t"].toString();
+    });
+    service.onBadgeChanged.add(lifetime, [&](int count) { badge = count; });
+    service.setAway(true);
+    service.registerDevice();
+    service.registerDevice();
+
+    const auto pollAnswering = [&](const QByteArray& body) {
+        wire().answer("push/fetch", body);
+        ticker.advance(20s);
+        wire().settle();
+    };
+    pollAnswering("<html>");
+    pollAnswering(R"([{"alert": "Hi", "custom": {"t": "pm"}}, 5, {"alert": "Plain"}])");
+    EXPECT_THAT(alerts, ElementsAre("Hi/pm", "Plain/"));
+    EXPECT_EQ(badge, 2);
+    EXPECT_EQ(wire().requests().size(), 2);
+    EXPECT_EQ(wire().last("push/fetch").body, "token=abc");
+}
+
+TEST_F(Desktop, PickedPhotosAreUprightCopiesAndSavedOnesNeverOverwrite) {
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const File skin = File::documents("skin.jpg");
+    const File copy = File::temporary("copy.jpg");
+    skin.writePng(wide);
+    ASSERT_TRUE(copyUpright(skin.path(), copy));
+    EXPECT_EQ(copy.read(), skin.read());
+
+    // A JPEG whose Exif orientation is 6: turned by a quarter.
+    const File turned = File::documents("turned.jpg");
+    turned.writeJpeg(wide);
+    turned.write(turned.read()->insert(
+        2, QByteArray::fromHex("ffe10022 457869660000 4d4d002a00000008 0001 011200030000000100060000 00000000")));
+    ASSERT_TRUE(copyUpright(turned.path(), copy));
+    EXPECT_EQ(QImage(copy.path()).size(), QSize(20, 40));
+    EXPECT_FALSE(copyUpright(scratch.path(), copy));
+
+    DesktopPhotos photos(scratch.filePath("Pictures/Tollundra"));
+    EXPECT_TRUE(photos.save(skin) && photos.save(skin));
+    EXPECT_FALSE(photos.save(File::temporary("missing.jpg")));
+    EXPECT_THAT(QDir(scratch.filePath("Pictures/Tollundra")).entryList(QDir::Files),
+                testing::UnorderedElementsAre("skin.png", "skin (2).png"));
+}
+
+TEST_F(Desktop, ADraftTakesNoHeaderFromItsTextsAndCanBeCopiedWithoutAMailProgram) {
+    File::temporary("1.jpg").write("pixels");
+    const Mail mail{.to = {"a@example.org\r\nBcc: b"},
+                    .subject = "Hé\r\nBcc: c",
+                    .htmlBody = "<b>Look</b>",
+                    .attachments = {File::temporary("1.jpg"), File::temporary("missing.jpg")}};
+    const QByteArray draft = formatDraft(mail);
+    EXPECT_FALSE(draft.contains("\nBcc"));
+    EXPECT_TRUE(draft.contains("Subject: =?UTF-8?B?SMOpIEJjYzogYw==?=\r\n"));
+    EXPECT_TRUE(draft.contains("\r\n\r\nPGI+TG9vazwvYj4=\r\n"));
+    EXPECT_EQ(draft.count("attachment;"), 1);
+
+    DraftMailer mailer;
+    mailer.compose(mail);
+    choose("Copy the message");
+    EXPECT_EQ(recorded().pasteboard.text, "Look");
+}
+
+}  // namespace
+}  // namespace tollundra
