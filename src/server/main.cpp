@@ -2,12 +2,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QStandardPaths>
 #include <QUrl>
 #include <csignal>
 #include <iostream>
 
+#include "protocol/local_server.h"
 #include "server/host_commands.h"
+#include "server/presence.h"
 #include "server/server.h"
 
 namespace tollundra::server {
@@ -17,7 +18,7 @@ void logLine(const QString& line) {
     std::cerr << (QDateTime::currentDateTime().toString(Qt::ISODate) + ' ' + line + '\n').toStdString();
 }
 
-void serve(const StoreOptions& store, const QString& address, bool sample) {
+void serve(const StoreOptions& store, const QString& address, bool sample, bool whileUsed) {
     const QUrl url("//" + address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || url.port() < 0) throw Fault("--listen takes HOST:PORT");
 
@@ -28,7 +29,10 @@ void serve(const StoreOptions& store, const QString& address, bool sample) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const Presence presence(store.dataDir);
+    if (whileUsed) presence.stopWhenUnused();
     const Server server({store, url.host(), static_cast<quint16>(url.port()), sample, logLine});
+    presence.announce(server.site());
     std::cout << "listening on " << server.site().toStdString() << '\n' << std::flush;
     int signal = 0;
     sigwait(&stopSignals, &signal);
@@ -42,22 +46,23 @@ void runCommand(const StoreOptions& store, const QStringList& words) {
 
 void run(const QCoreApplication& application) {
     const QCommandLineOption dataDir("data-dir", "Keep the community in <DIR>.", "DIR",
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                                     local_server::defaultDataDir());
     const QCommandLineOption listen("listen", "Listen on <HOST:PORT>; port 0 picks a free one.", "HOST:PORT",
                                     "127.0.0.1:8020");
     const QCommandLineOption sample("sample", "Fill a new community with sample players and uploads.");
+    const QCommandLineOption whileUsed("while-used", "Stop when the last app that joined on this machine has ended.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The companion server of the Tollundra app.");
     parser.addHelpOption();
-    parser.addOptions({dataDir, listen, sample});
+    parser.addOptions({dataDir, listen, sample, whileUsed});
     parser.addPositionalArgument("command", "moderator USERTAG, approve ID or feature ID.", "[command]");
     parser.process(application);
 
     const StoreOptions store{.dataDir = parser.value(dataDir)};
     if (store.dataDir.isEmpty()) throw Fault("--data-dir takes a folder");
     if (parser.positionalArguments().isEmpty()) {
-        serve(store, parser.value(listen), parser.isSet(sample));
+        serve(store, parser.value(listen), parser.isSet(sample), parser.isSet(whileUsed));
     } else {
         runCommand(store, parser.positionalArguments());
     }
