@@ -45,8 +45,7 @@ void runCommand(const StoreOptions& store, const QStringList& words) {
 }
 
 void run(const QCoreApplication& application) {
-    const QCommandLineOption dataDir("data-dir", "Keep the community in <DIR>.", "DIR",
-                                     local_server::defaultDataDir());
+    const QCommandLineOption dataDir("data-dir", "Keep the community in <DIR>.", "DIR", local_server::defaultDataDir());
     const QCommandLineOption listen("listen", "Listen on <HOST:PORT>; port 0 picks a free one.", "HOST:PORT",
                                     "127.0.0.1:8020");
     const QCommandLineOption sample("sample", "Fill a new community with sample players and uploads.");

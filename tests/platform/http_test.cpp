@@ -112,7 +112,9 @@ TEST_F(Http, OneDownloadServesEveryoneWhoStillWaits) {
 }
 
 TEST_F(Http, EachGateLetsOnlyItsOwnSchemesPass) {
-    recorded().opener.handledSchemes << "minecraft" << "file" << "";
+    recorded().opener.handledSchemes << "minecraft"
+                                     << "file"
+                                     << "";
     const struct {
         const char* address;
         bool web, opened, companion;

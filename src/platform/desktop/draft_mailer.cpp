@@ -57,7 +57,8 @@ QByteArray formatDraft(const Mail& mail) {
 
 void DraftMailer::compose(const Mail& mail) {
     const File draft = File::temporary("draft.eml");
-    if (draft.write(formatDraft(mail)) && services().opener().open(QUrl::fromLocalFile(draft.path()).toString())) return;
+    if (draft.write(formatDraft(mail)) && services().opener().open(QUrl::fromLocalFile(draft.path()).toString()))
+        return;
 
     std::vector<SheetRow> rows;
     const auto offerCopy = [&rows](const QString& label, const QString& text) {

@@ -38,7 +38,8 @@ void LocalGameNetwork::showSignIn() {
     for (const auto& entry : players_.all()) {
         if (rows.size() == kMostPlayersShown) break;
         const QString alias = entry.player.alias;
-        rows.push_back({alias, &entry == players_.signedIn() ? "Signed in" : "", [=, this] { players_.signIn(alias); }});
+        rows.push_back(
+            {alias, &entry == players_.signedIn() ? "Signed in" : "", [=, this] { players_.signIn(alias); }});
     }
     rows.push_back({.label = "New player", .action = [this] { players_.signIn(players_.unusedAlias()); }});
     if (players_.signedIn()) {

@@ -1,0 +1,55 @@
+#include "app/launch/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <thread>
+
+#include "app/launch/options.h"
+#include "platform/time/millis.h"
+
+namespace tollundra {
+namespace {
+
+constexpr auto kPatience = 3s;
+constexpr auto kRetryInterval = 50ms;
+
+// The socket cannot lie in the data folder, whose path may be longer than a socket's address.
+QString socketNameFor(const QString& dataDir) {
+    const QByteArray path = QDir(dataDir).canonicalPath().toUtf8();
+    return "tollundra-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& dataDir)
+    : socketName_(socketNameFor(dataDir)), lock_(dataDir + "/app.lock"), isFirst_(lock_.tryTake()) {
+    if (!isFirst_) return;
+    QLocalServer::removeServer(socketName_);  // An app that was killed leaves its socket behind.
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(socketName_)) qWarning("Links cannot be handed over: %s", qPrintable(server_.errorString()));
+    QObject::connect(&server_, &QLocalServer::newConnection, [this] { accept(); });
+}
+
+void SingleInstance::accept() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            if (socket->canReadLine()) onLaunch.notify(socket->readLine().trimmed());
+        });
+    }
+}
+
+void SingleInstance::handOver(const QString& link) const {
+    // The first app may have taken its lock and not be listening yet.
+    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+        QLocalSocket socket;
+        socket.connectToServer(socketName_);
+        if (socket.waitForConnected() && socket.write(link.toUtf8() + '\n') > 0 && socket.waitForBytesWritten()) return;
+        std::this_thread::sleep_for(kRetryInterval);
+    }
+    throw LaunchError("the app is already running on this data folder, and does not answer");
+}
+
+}  // namespace tollundra
