@@ -2,6 +2,7 @@
 // its own header, such as globals() or creator::insert(), and seldom needs this one.
 #pragma once
 
+#include "core/alerts/alert_registry.h"
 #include "core/app_data.h"
 #include "core/app_info.h"
 #include "core/event_registry.h"
@@ -24,7 +25,9 @@ struct Core : Current<Core> {
     EventRegistry events;
     NavigationKeys<Stack> scenePropertyStacks;
     TransitionRegistry transitions;
+    AlertRegistry alerts;
     MaskStore masks;
+    Lifetime lifetime;  // Owns the callbacks that must outlast every screen.
 };
 
 }  // namespace tollundra
