@@ -1,0 +1,55 @@
+// Parsers for creator::ask(), one for each shape that the server's replies take. Each gives nothing for another shape.
+#pragma once
+
+#include <map>
+
+#include "protocol/json.h"
+
+namespace tollundra::reply {
+
+// The body as it came.
+std::optional<QString> text(const QByteArray& body);
+
+// A bare whole number.
+std::optional<qint64> integer(const QByteArray& body);
+
+// One of the given words: `reply::oneOf<bool>({{"Liked", true}, {"Unliked", false}})`.
+template <class Meaning>
+auto oneOf(std::map<QByteArray, Meaning> words) {
+    return [words = std::move(words)](const QByteArray& body) -> std::optional<Meaning> {
+        const auto found = words.find(body.trimmed());
+        if (found == words.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+// A JSON object. `parse` turns it into a value, or into an optional one if it can reject it.
+template <class Parse>
+auto object(Parse parse) {
+    return [parse](const QByteArray& body) -> decltype(std::optional(parse(QJsonObject()))) {
+        const auto parsed = json::parseObject(body);
+        if (!parsed) return std::nullopt;
+        return parse(*parsed);
+    };
+}
+
+// A JSON array of objects, read as json::list() does.
+template <class Parse>
+auto list(Parse parse) {
+    return [parse](const QByteArray& body) -> std::optional<decltype(json::list({}, parse))> {
+        const auto parsed = json::parseArray(body);
+        if (!parsed) return std::nullopt;
+        return json::list(*parsed, parse);
+    };
+}
+
+// A JSON object that holds such an array under `key`.
+template <class Parse>
+auto listAt(const QString& key, Parse parse) {
+    return object([key, parse](const QJsonObject& parsed) -> std::optional<decltype(json::list({}, parse))> {
+        if (!parsed[key].isArray()) return std::nullopt;
+        return json::list(parsed[key], parse);
+    });
+}
+
+}  // namespace tollundra::reply

@@ -1,0 +1,110 @@
+#include "core/network/request.h"
+
+#include "core/network/replies.h"
+#include "support/core_fixture.h"
+#include "support/recording_services.h"
+
+namespace tollundra {
+namespace {
+
+class Requests : public CoreTest {
+protected:
+    void askForCount(const RequestOptions& options = {}) {
+        creator::ask(
+            lifetime, {"count", {}, options}, reply::integer,
+            [this](qint64 count) { heard_ << QString::number(count); }, [this] { heard_ << "failed"; });
+    }
+
+    // What the callbacks heard and which alerts are open, once every reply is in.
+    QString outcome() {
+        wire().settle();
+        for (const Alert& alert : nativeAlerts()) heard_ << alert.title;
+        return std::exchange(heard_, {}).join(", ");
+    }
+
+private:
+    QStringList heard_;
+};
+
+TEST_F(Requests, CarryTheDeviceAndThePlayerUnlessTheCallerNamesOthers) {
+    creator::send({"loggedOut"});
+    globals().udid = "G:1";
+    appInfo().networkTimeout = 20s;
+    creator::send({"own", {{"text", "é&="}}});
+    creator::send({"other", {{"udid", "G:2"}, {"identifier", "x"}}, {.timeout = 5s}});
+
+    const QString device = recorded().facts.identifier;
+    EXPECT_EQ(wire().last("loggedOut").params, QJsonObject({{"identifier", device}, {"player", ""}}));
+    EXPECT_EQ(wire().last("own").params, QJsonObject({{"identifier", device}, {"player", "G:1"}, {"text", "é&="}}));
+    EXPECT_EQ(wire().last("other").params, QJsonObject({{"identifier", "x"}, {"player", "G:2"}}));
+    EXPECT_EQ(wire().last("own").url, "http://site.test/api/802/");
+    EXPECT_EQ(wire().last("loggedOut").timeout, 90s);
+    EXPECT_EQ(wire().last("own").timeout, 20s);
+    EXPECT_EQ(wire().last("other").timeout, 5s);
+}
+
+TEST_F(Requests, OptionsChangeWhatGoesOverTheWire) {
+    creator::send({"plain", {}, {.nurl = "http://other.test/", .hash = false}});
+    EXPECT_TRUE(wire().requests().back().body.startsWith("plain=%7b%22identifier"));
+    EXPECT_EQ(wire().requests().back().url, "http://other.test/");
+
+    creator::send(Request::get("http://feed.test/", {.showErrorMsg = false}));
+    EXPECT_EQ(wire().requests().back().method, HttpMethod::Get);
+    EXPECT_EQ(wire().requests().back().body, "");
+}
+
+TEST_F(Requests, ALateSuccessIsDroppedButALateFailureIsNot) {
+    wire().answer("count", "7\n");
+    askForCount();
+    EXPECT_EQ(outcome(), "7");
+
+    askForCount();
+    askForCount({.dontCheckSession = true});
+    ++globals().session;
+    EXPECT_EQ(outcome(), "7");
+
+    wire().answer("count", "7", 201);
+    askForCount();
+    ++globals().session;
+    EXPECT_EQ(outcome(), "failed, Oops!");
+}
+
+TEST_F(Requests, AReplyOfTheWrongShapeIsAFailure) {
+    wire().answer("count", "Error");
+    askForCount({.showErrorMsg = false});
+    EXPECT_EQ(outcome(), "failed");
+    askForCount({.failmsg = FailureMessage{"Internet error", "Try again."}});
+    EXPECT_EQ(outcome(), "failed, Internet error");
+}
+
+TEST_F(Requests, AScrambledReplyIsUnscrambledFirst) {
+    wire().answer("count", "IDN=");
+    askForCount({.hashed = true});
+    EXPECT_EQ(outcome(), "42");
+}
+
+TEST_F(Requests, WithoutItsOwnerAFailureStillShowsOneAlert) {
+    wire().fail("count");
+    askForCount();
+    askForCount();
+    lifetime.reset();
+    EXPECT_EQ(outcome(), "Oops!");
+}
+
+TEST(Replies, EachParserTakesOnlyItsShape) {
+    const auto id = [](const QJsonObject& row) { return json::optionalInteger(row["id"]); };
+    const auto liked = reply::oneOf<bool>({{"Liked", true}, {"Unliked", false}});
+    EXPECT_EQ(liked("Unliked"), false);
+    EXPECT_EQ(reply::object(id)(R"({"id": "3"})"), 3);
+    EXPECT_EQ(reply::list(id)(R"([{"id": 3}, {}])"), std::vector<qint64>{3});
+    EXPECT_EQ(reply::listAt("rows", id)(R"({"rows": []})"), std::vector<qint64>());
+
+    for (const char* bad : {"", "<html>", "{}"}) {
+        EXPECT_FALSE(liked(bad) || reply::integer(bad) || reply::object(id)(bad) || reply::list(id)(bad) ||
+                     reply::listAt("rows", id)(bad))
+            << bad;
+    }
+}
+
+}  // namespace
+}  // namespace tollundra
