@@ -1,0 +1,35 @@
+// A private conversation, as the user who asked for it sees it.
+#pragma once
+
+#include <vector>
+
+#include "core/records/user_summary.h"
+
+namespace tollundra {
+
+struct PmSession {
+    enum class Status { None, NewMessage, InvitedUser, Closed };
+
+    // Stands for the id until the first message has created the conversation.
+    static constexpr char kNoSession[] = "No session";
+
+    QString sessionid = kNoSession;
+    QString sessionName;
+    QString nicknames;               // The other participants', joined by ", ".
+    std::vector<UserSummary> users;  // The other participants, also those who have left.
+    QString admin;                   // The player id of the one who may invite and kick.
+    bool notifications = true;
+    QString sessionType = "pm";
+    Status status = Status::None;
+    QString lastActionBy;  // The nickname of whoever did what `status` says.
+    QString rowid;         // Its row in the user's own list of conversations.
+
+    bool exists() const { return sessionid != kNoSession; }
+    // A moderator's conversation with the reporter of a report.
+    bool isReportTicket() const { return sessionType != "pm"; }
+};
+
+// Empty without a session id.
+std::optional<PmSession> parsePmSession(const QJsonObject& object);
+
+}  // namespace tollundra
