@@ -1,5 +1,5 @@
 // The state that every part of the app shares: layout sizes, the running app's own state and the logged-in user.
-// The server's settings are in app_info.h, the user's stored ones in app_data.h.
+// The server's settings are appInfo(), the user's stored ones appdata(), and the device's own deviceFacts().
 #pragma once
 
 #include <QColor>

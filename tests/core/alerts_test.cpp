@@ -19,9 +19,7 @@ protected:
         return {lifetime, [this](AlertEvent event) { answers.push_back(event.index); }};
     }
 
-    static void click(int button) {
-        nativeControls().alerts().front()->close({AlertEvent::Action::Clicked, button});
-    }
+    static void click(int button) { nativeControls().alerts().front()->close({AlertEvent::Action::Clicked, button}); }
 
     std::vector<int> answers;
 };

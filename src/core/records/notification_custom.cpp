@@ -8,8 +8,8 @@ namespace {
 std::optional<NotificationKind> parseKind(const QJsonValue& value) {
     using enum NotificationKind;
     static const QMap<QString, NotificationKind> kKinds{
-        {"snapshot", Snapshot}, {"news", News}, {"ad", Ad}, {"pm", Pm}, {"seed", Seed}, {"reportNotif", ReportNotif},
-        {"user", User}, {"warning", Warning}};
+        {"snapshot", Snapshot},       {"news", News}, {"ad", Ad},          {"pm", Pm}, {"seed", Seed},
+        {"reportNotif", ReportNotif}, {"user", User}, {"warning", Warning}};
     if (!value.isString()) return std::nullopt;
     return kKinds.value(value.toString(), Other);
 }
