@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 
 #include "platform/desktop/secrets.h"
 #include "platform/display/text.h"
@@ -119,6 +121,27 @@ TEST_F(Desktop, PickedPhotosAreUprightCopiesAndSavedOnesNeverOverwrite) {
     EXPECT_FALSE(photos.save(File::temporary("missing.jpg")));
     EXPECT_THAT(QDir(scratch.filePath("Pictures/Tollundra")).entryList(QDir::Files),
                 testing::UnorderedElementsAre("skin.png", "skin (2).png"));
+}
+
+TEST_F(Desktop, TheFileChooserReturnsAtOnceAndReportsEachPickOnce) {
+    const File photo = File::documents("photo.png");
+    const File target = File::temporary("picked.jpg");
+    photo.write("pixels");
+    DesktopPhotos photos(scratch.filePath("Pictures/Tollundra"));
+    std::vector<bool> outcomes;
+    const auto note = [&](bool picked) { outcomes.push_back(picked); };
+    photos.pick(lifetime, PhotoSource::Camera, target, note);
+    photos.pick(lifetime, PhotoSource::Library, target, note);
+
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(chooser);
+    chooser->selectFile(photo.path());
+    static_cast<QDialog*>(chooser)->accept();
+    ticker.advanceFrames(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_EQ(target.read(), "pixels");
+    EXPECT_TRUE(photo.exists());
 }
 
 TEST_F(Desktop, ADraftTakesNoHeaderFromItsTextsAndCanBeCopiedWithoutAMailProgram) {
