@@ -1,7 +1,5 @@
 #include "core/edition.h"
 
-#include "core/globals.h"
-#include "core/navigation.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/device_facts.h"
 #include "protocol/constants.h"
@@ -30,8 +28,6 @@ QString getScriptFile() { return buildSettings().appScriptFile; }
 qint64 getAppId() { return buildSettings().appleAppID; }
 QString getAppIdentifier() { return buildSettings().appIdentifier; }
 QString getfbid() { return buildSettings().facebookAppId; }
-
-Padding getPadding() { return {kTopPadding, getAppType() ? 0 : globals().bannerHeight + 1}; }
 
 }  // namespace creator
 }  // namespace tollundra

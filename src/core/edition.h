@@ -5,11 +5,6 @@
 
 namespace tollundra {
 
-struct Padding {
-    double toppadding;     // The room of the sort and search bar.
-    double bottompadding;  // The room of the free edition's banner.
-};
-
 // The suffix of the full-screen pictures that fit this device, such as "-667h". Empty when it has none of its own.
 QString imgSuff();
 
@@ -24,9 +19,6 @@ QString getScriptFile();
 qint64 getAppId();
 QString getAppIdentifier();
 QString getfbid();
-
-// What a list keeps free at its ends.
-Padding getPadding();
 
 }  // namespace creator
 }  // namespace tollundra
