@@ -17,15 +17,18 @@ constexpr QPointF kOnButton{60, 320};
 
 class TextFieldTest : public CoreTest {
 protected:
-    TextFieldTest() { stage().add<Button>(At::topLeft(0, 300), ButtonOptions{.onRelease = {lifetime, [this] { ++presses; }}}); }
+    TextFieldTest() {
+        stage().add<Button>(At::topLeft(0, 300), ButtonOptions{.onRelease = {lifetime, [this] { ++presses; }}});
+    }
 
     TextField& makeField(TextFieldOptions options = {}, Group& parent = stage()) {
         options.width = 200;
         options.height = options.boxType == BoxType::TextBox ? 80 : 30;
         options.onInitiated = {lifetime, [this](const auto&) { heard << "initiated"; }};
         options.onEdited = {lifetime, [this](const auto& event) { heard << "edited " + event.text; }};
-        options.onFinished = {
-            lifetime, [this](const auto& event) { heard << (event.submitted() ? "submitted " : "cancelled ") + event.text; }};
+        options.onFinished = {lifetime, [this](const auto& event) {
+                                  heard << (event.submitted() ? "submitted " : "cancelled ") + event.text;
+                              }};
         return parent.add<TextField>(At::topLeft(10, 100), std::move(options));
     }
 
@@ -57,7 +60,8 @@ TEST_F(TextFieldTest, TypingReplacesThePlaceholderAndReturnSubmits) {
     auto& field = makeField({.id = "search", .initialLabel = "Search user"});
     QStringList announced;
     for (const auto& event : {kHasInitiatedTextfield, kHasEditedTextfield, kHasFinishedTextfield}) {
-        creator::addRuntimeListener(lifetime, event, [&](const auto& payload) { announced << payload.id + payload.text; });
+        creator::addRuntimeListener(lifetime, event,
+                                    [&](const auto& payload) { announced << payload.id + payload.text; });
     }
     EXPECT_FALSE(field.hasEdited());
 

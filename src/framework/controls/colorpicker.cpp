@@ -15,7 +15,8 @@ constexpr Millis kSlideTime = 600ms;
 QColor hueAt(double position) { return QColor::fromHsvF(static_cast<float>(std::fmod(1 - position, 1)), 1, 1); }
 double positionOfHue(QColor color) { return color.hsvHueF() > 0 ? 1 - color.hsvHueF() : 0; }
 
-void consumeTaps(DisplayObject& object, std::function<void()> action = [] {}) {
+void consumeTaps(
+    DisplayObject& object, std::function<void()> action = [] {}) {
     object.onTap(object, [action = std::move(action)](const Touch&) {
         action();
         return true;

@@ -3,8 +3,8 @@
 
 #include <variant>
 
-#include "platform/display/group.h"
 #include "platform/display/color.h"
+#include "platform/display/group.h"
 
 namespace tollundra {
 

@@ -23,11 +23,7 @@ Image& addKnob(Group& layer, const QString& asset, bool on) {
 }  // namespace
 
 Switch::Switch(Callback<void(bool)> listener, bool on)
-    : listener_(std::move(listener)),
-      on_(on),
-      pending_(on),
-      onLayer_(add<Group>()),
-      offLayer_(add<Group>()) {
+    : listener_(std::move(listener)), on_(on), pending_(on), onLayer_(add<Group>()), offLayer_(add<Group>()) {
     addTrackImage(onLayer_, "switch-fill-green.png");
     addTrackImage(onLayer_, "switch-border-green.png");
     onKnob_ = addKnob(onLayer_, "switch-knob-green.png", true);

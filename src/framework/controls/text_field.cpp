@@ -30,9 +30,9 @@ void discardRestOfTouch() {
 TextField::TextField(TextFieldOptions options) : options_(std::move(options)), value_(options_.defaultLabel) {
     drawBackground();
     fakeLabel_ = addLabel({}, options_.font, options_.defaultColor);
-    initialLabel_ = addLabel(options_.initialLabel,
-                             {options_.initialFont.value_or(options_.font.face), options_.font.size},
-                             options_.initialColor.value_or(options_.defaultColor));
+    initialLabel_ =
+        addLabel(options_.initialLabel, {options_.initialFont.value_or(options_.font.face), options_.font.size},
+                 options_.initialColor.value_or(options_.defaultColor));
     drawValue();
     showPlaceholder(options_.displayInitialLabel && !options_.initialLabel.isEmpty());
 }

@@ -7,8 +7,6 @@
 
 namespace tollundra {
 
-
-
 // Its origin is its top-left corner. A drag that starts on it scrolls the list that it lies in.
 class TextField : public Group {
 public:
