@@ -31,8 +31,8 @@ protected:
         tap(text->screenBounds().center());
     }
 
-    std::optional<Player> playerOf(const GameNetwork& network) {
-        std::optional<Player> player;
+    std::optional<GamePlayer> playerOf(const GameNetwork& network) {
+        std::optional<GamePlayer> player;
         network.requestPlayer(lifetime, [&](const auto& reported) { player = reported; });
         ticker.advanceFrames(2);
         return player;

@@ -19,7 +19,7 @@
 namespace tollundra {
 
 struct RecordingGameNetwork final : GameNetwork {
-    std::optional<Player> player = Player{"G:1001", "Alex"};
+    std::optional<GamePlayer> player = GamePlayer{"G:1001", "Alex"};
     QMap<QString, int> scores;  // by leaderboard
     int signInsShown = 0;
     QStringList leaderboardsShown;
@@ -27,7 +27,7 @@ struct RecordingGameNetwork final : GameNetwork {
     void showSignIn() override { ++signInsShown; }
     void submitScore(const QString& board, int score) override { scores[board] = std::max(scores.value(board), score); }
     void showLeaderboard(const QString& board) override { leaderboardsShown << board; }
-    std::optional<Player> localPlayer() const override { return player; }
+    std::optional<GamePlayer> localPlayer() const override { return player; }
     std::optional<int> bestScore(const QString& board) const override;
 };
 

@@ -34,7 +34,7 @@ void BrowserFacebook::logIn(Owner owner, const QString& /*appId*/,
                             std::function<void(const std::optional<FacebookAccount>&)> onAccount) {
     gameNetwork().requestPlayer(std::move(owner), [onAccount = std::move(onAccount)](const auto& player) {
         // Each player has an account of their own, the same at every log-in.
-        const QString id = QString::number(qHash(player.value_or(Player()).id, 0));
+        const QString id = QString::number(qHash(player.value_or(GamePlayer()).id, 0));
         onAccount(FacebookAccount{id, standInFriends()});
     });
 }

@@ -22,7 +22,7 @@ LocalGameNetwork::LocalGameNetwork(const QString& path, const std::optional<QStr
     if (alias || players_.all().empty()) players_.signIn(alias.value_or(systemUserName()));
 }
 
-std::optional<Player> LocalGameNetwork::localPlayer() const {
+std::optional<GamePlayer> LocalGameNetwork::localPlayer() const {
     const auto* entry = players_.signedIn();
     return entry ? std::optional(entry->player) : std::nullopt;
 }

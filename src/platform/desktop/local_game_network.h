@@ -18,7 +18,7 @@ public:
     void showLeaderboard(const QString& leaderboard) override;
 
 private:
-    std::optional<Player> localPlayer() const override;
+    std::optional<GamePlayer> localPlayer() const override;
     std::optional<int> bestScore(const QString& leaderboard) const override;
 
     LocalPlayers players_;

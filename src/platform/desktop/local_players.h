@@ -11,7 +11,7 @@ namespace tollundra {
 class LocalPlayers {
 public:
     struct Entry {
-        Player player;
+        GamePlayer player;
         QMap<QString, int> scores;  // by leaderboard
     };
 

@@ -4,7 +4,7 @@
 
 namespace tollundra {
 
-void GameNetwork::requestPlayer(Owner owner, std::function<void(const std::optional<Player>&)> onPlayer) const {
+void GameNetwork::requestPlayer(Owner owner, std::function<void(const std::optional<GamePlayer>&)> onPlayer) const {
     after(std::move(owner), 0ms, std::bind_front(std::move(onPlayer), localPlayer()));
 }
 

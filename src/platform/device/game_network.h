@@ -8,11 +8,11 @@
 
 namespace tollundra {
 
-struct Player {
+struct GamePlayer {
     QString id;
     QString alias;
 
-    bool operator==(const Player&) const = default;
+    bool operator==(const GamePlayer&) const = default;
 };
 
 class GameNetwork {
@@ -20,7 +20,7 @@ public:
     virtual ~GameNetwork() = default;
 
     // Connects, logs in where the system needs that, and reports the local player: empty when nobody is signed in.
-    void requestPlayer(Owner owner, std::function<void(const std::optional<Player>&)> onPlayer) const;
+    void requestPlayer(Owner owner, std::function<void(const std::optional<GamePlayer>&)> onPlayer) const;
     // The local player's best score: empty without a player or a score.
     void requestScore(Owner owner, const QString& leaderboard, std::function<void(std::optional<int>)> onScore) const;
 
@@ -32,7 +32,7 @@ public:
     virtual void showLeaderboard(const QString& leaderboard) = 0;
 
 private:
-    virtual std::optional<Player> localPlayer() const = 0;
+    virtual std::optional<GamePlayer> localPlayer() const = 0;
     virtual std::optional<int> bestScore(const QString& leaderboard) const = 0;
 };
 
