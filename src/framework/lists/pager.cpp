@@ -1,0 +1,78 @@
+#include "framework/lists/pager.h"
+
+namespace tollundra {
+namespace {
+
+bool isLimitOrJump(ScrollEvent::Type type) {
+    using enum ScrollEvent::Type;
+    return type == MovingToTopLimit || type == MovingToBottomLimit || type == ScrollToY;
+}
+
+}  // namespace
+
+Pager::Pager(TableView& table, const SceneProperties& entry, Paging paging)
+    : table_(table), paging_(std::move(paging)), range_{entry.start, entry.pop}, listPos_(entry.listPos) {
+    showLoading(paging_.loading);
+    table_.onScroll(*this, [this](const ScrollEvent& event) { handleScroll(event); });
+}
+
+void Pager::fetch() {
+    isFetching_ = true;
+    request(range_);
+}
+
+void Pager::fetchNext() {
+    if (!loadMore_ || isFetching_) return;
+    range_ = {range_.start + range_.pop, paging_.laterPop.value_or(range_.pop)};
+    waitsForLimit_ = paging_.oncePerLimit;
+    fetch();
+}
+
+void Pager::fetchNextIfNear() {
+    if (waitsForLimit_ || !paging_.reach) return;
+    if (table_.getContentPosition() + table_.virtualContentHeight() < paging_.reach()) fetchNext();
+}
+
+void Pager::handleScroll(const ScrollEvent& event) {
+    fetchNextIfNear();
+    if (isLimitOrJump(event.type)) waitsForLimit_ = false;
+}
+
+void Pager::showLoading(const Notice& notice) {
+    if (endRow_) table_.deleteRow(*endRow_);
+    endRow_ = table_.insertRow<LoadingRow>(notice);
+}
+
+SceneValues Pager::placeToReturnTo() const {
+    // A later page that has not arrived must not be counted, or paging would skip it after the return.
+    const int loaded = isFetching_ && hasFirstPage_ ? range_.start : range_.start + range_.pop;
+    return {.listPos = table_.getContentPosition(), .pop = loaded, .start = 0};
+}
+
+void Pager::beginPage() {
+    isFetching_ = false;
+    if (endRow_) table_.deleteRow(*endRow_);
+}
+
+void Pager::endPage(bool loadMore, bool isEmpty) {
+    loadMore_ = loadMore;
+    showEnd(isEmpty);
+    // A level that has never been scrolled holds 0 or the usual top padding, whatever this list's own is.
+    const bool wasScrolled = listPos_ != 0 && listPos_ != kTopPadding;
+    if (!std::exchange(hasFirstPage_, true) && paging_.restoresPosition && wasScrolled) table_.scrollToY(listPos_);
+}
+
+void Pager::noteRemoval(bool isEmpty) {
+    --range_.start;
+    if (!endRow_) showEnd(isEmpty);
+}
+
+void Pager::showEnd(bool isEmpty) {
+    if (loadMore_) {
+        endRow_ = paging_.addMoreRow ? paging_.addMoreRow() : &table_.insertRow<LoadingRow>();
+    } else if (isEmpty && !paging_.empty.text.isEmpty()) {
+        endRow_ = table_.insertRow<EmptyRow>(paging_.empty);
+    }
+}
+
+}  // namespace tollundra

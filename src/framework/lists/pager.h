@@ -1,0 +1,83 @@
+// The part of a paged list that knows nothing of its records: which page to ask for and when, and the rows at its end.
+#pragma once
+
+#include "core/navigation.h"
+#include "framework/lists/notice_rows.h"
+#include "framework/widgets/table_view.h"
+
+namespace tollundra {
+
+// `pop` records, after the first `start`.
+struct PageRange {
+    int start = 0;
+    int pop = 0;
+};
+
+struct Paging {
+    // The next page is asked for once the rows end less than this far below the list's top edge. Without a function,
+    // only fetchNext() asks.
+    std::function<double()> reach = [] { return screenHeight() + 400; };
+    // The size of every page but the first; when empty, the first one's.
+    std::optional<int> laterPop = 30;
+    // After asking, the list must run against a limit, or be scrolled by code, before it asks again.
+    bool oncePerLimit = false;
+
+    Notice loading;
+    Notice empty;  // Without a text, an empty list shows nothing.
+    // Appends the row that stands for further pages, in place of the spinner.
+    Callback<TableRow*()> addMoreRow;
+    // Whether the first page is followed by a jump to the level's `listPos`.
+    bool restoresPosition = true;
+};
+
+class Pager : public Lifetime {
+public:
+    virtual ~Pager() = default;
+
+    TableView& table() const { return table_; }
+    // The page last asked for.
+    PageRange range() const { return range_; }
+    // Stays set when a request fails: the list then asks for nothing more.
+    bool isFetching() const { return isFetching_; }
+    bool hasFirstPage() const { return hasFirstPage_; }
+
+    // Does nothing while a page is on its way, or after the last.
+    void fetchNext();
+    // Applies the paging rule without waiting for the list to move.
+    void fetchNextIfNear();
+    // Shows a loading row with this notice as the list's last row, in place of the present end row.
+    void showLoading(const Notice& notice);
+
+    // What the level must store to come back to this place: its position, and a first page as long as all so far.
+    SceneValues placeToReturnTo() const;
+
+protected:
+    // Appends the loading row, so rows that stand above the records are inserted before.
+    Pager(TableView& table, const SceneProperties& entry, Paging paging);
+
+    virtual void request(PageRange range) = 0;
+
+    void fetch();
+    // Brackets the rows of a page that has arrived.
+    void beginPage();
+    void endPage(bool loadMore, bool isEmpty);
+    // The list goes on as if its first page had been these records.
+    void resumeAfter(int recordCount) { range_ = {0, recordCount}; }
+    void noteRemoval(bool isEmpty);
+
+private:
+    void handleScroll(const ScrollEvent& event);
+    void showEnd(bool isEmpty);
+
+    TableView& table_;
+    Paging paging_;
+    PageRange range_;
+    double listPos_;
+    Ref<TableRow> endRow_;
+    bool loadMore_ = false;
+    bool isFetching_ = false;
+    bool hasFirstPage_ = false;
+    bool waitsForLimit_ = false;
+};
+
+}  // namespace tollundra
