@@ -38,14 +38,18 @@ function(tollundra_program name)
     tollundra_configure(${name} ${arg_USES})
 endfunction()
 
-# tollundra_tests(<folder> [USES <library>...]): the program <folder>-tests, from the sources below <folder>.
+# tollundra_tests(<folder> [UNLISTED] [USES <library>...]): the program <folder>-tests, from the sources below <folder>
+# but outside its support/. ctest does not run an unlisted one.
 function(tollundra_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "UNLISTED" "" "USES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/support/")
     add_executable(${folder}-tests ${sources})
     target_include_directories(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${folder}-tests PRIVATE test_support ${arg_USES})
     target_precompile_headers(${folder}-tests REUSE_FROM test_main)
-    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300)
+    if(NOT arg_UNLISTED)
+        gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()

@@ -19,7 +19,8 @@ public:
     // Whether there is nothing more to wait for: the picture is there, or could not be had.
     bool isSettled() const { return state_ == State::Present || state_ == State::Missing; }
 
-    // Starts the download if one is needed. `onSettled` runs once: before this returns, if there is nothing to wait for.
+    // Starts the download if one is needed. `onSettled` runs once: before this returns, if there is nothing to wait
+    // for.
     void fetch(Callback<void()> onSettled = {});
 
 private:
