@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/input/pointer.h"
+#include "platform/device/device_facts.h"
 #include "platform/native/editor.h"
 #include "platform/native/system_colors.h"
 #include "platform/time/timers.h"
@@ -113,9 +114,12 @@ void TextInput::refresh() {
     });
 }
 
+// Each system's own margins, which the app's forms allow for.
 QRectF TextInput::editorRect() const {
-    if (options_.multiline) return localBounds().adjusted(5, 7, -5, -2);
-    return options_.hasBackground ? localBounds().adjusted(8, 0, -8, 0) : localBounds();
+    const bool isAndroid = deviceFacts().isAndroid();
+    if (options_.multiline) return localBounds() - (isAndroid ? QMarginsF(8, 4, 6, 2) : QMarginsF(5, 7, 5, 2));
+    if (options_.hasBackground) return localBounds() - QMarginsF(8, 0, 8, 0);
+    return isAndroid ? localBounds() - QMarginsF(8.5, 2.5, 1.5, 5.5) : localBounds();
 }
 
 QLineF TextInput::caret() const { return editor_->caret().translated(editorRect().topLeft()); }
