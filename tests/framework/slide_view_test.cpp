@@ -118,8 +118,8 @@ TEST_F(SlideViewTest, ASkinReplacesTheFileOfItsPngName) {
 TEST_F(SlideViewTest, OnlyTheUploaderIsOfferedToReportMissingPictures) {
     images->at(1).path.remove();
     images->at(2).path.write("no picture");
-    const SlideItem item{
-        .id = "7", .seed = "<b>Hut", .category = "Seeds", .platform = "PC", .version = "1.8", .udid = "G:1"};
+    const SlideItem item = slideItemOf(
+        {.id = 7, .seed = "<b>Hut", .category = "Seeds", .platform = "PC", .version = "1.8", .udid = "G:1"});
     const auto& drafts = recorded().mailComposer.drafts;
     globals().udid = "G:2";
     show({.item = item});

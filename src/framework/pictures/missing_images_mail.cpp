@@ -5,6 +5,16 @@
 
 namespace tollundra {
 
+SlideItem slideItemOf(const UploadRecord& upload) {
+    return {.id = QString::number(upload.id),
+            .seed = upload.seed,
+            .category = upload.category,
+            .platform = upload.platform,
+            .version = upload.version,
+            .user = upload.user,
+            .udid = upload.udid};
+}
+
 Mail missingImagesMail(const SlideItem& item, const std::vector<int>& missing) {
     QStringList numbers;
     for (const int index : missing) numbers << QString::number(index + 1);

@@ -1,6 +1,7 @@
 // The mail with which an uploader sends in pictures that have gone missing.
 #pragma once
 
+#include "core/records/upload_record.h"
 #include "platform/device/mail.h"
 
 namespace tollundra {
@@ -15,6 +16,8 @@ struct SlideItem {
     QString user;
     QString udid;
 };
+
+SlideItem slideItemOf(const UploadRecord& upload);
 
 // `missing` holds indexes counted from 0.
 Mail missingImagesMail(const SlideItem& item, const std::vector<int>& missing);

@@ -56,13 +56,14 @@ void SlideView::load(int index) {
     if (!size) image.path = noImageFile();
     if (image.path == noImageFile()) missing_.push_back(index);
 
+    const At top = At::topCenter(screenWidth() / 2, 0);
+    const QSizeF drawn = box_.size() * std::min({1.0, screenWidth() / box_.width(), screenHeight() / box_.height()});
     auto& slide = imagesGroup_.add<Group>();
-    auto& picture = slide.add<Image>(At::topCenter(0, 0), image.path, box_.width(), box_.height());
+    auto& picture = slide.add<Image>(top, image.path, drawn.width(), drawn.height());
     picture.setPixelArt(isSkin);
     if (options_.item.category == "Videos") {
-        slide.add<Image>(At::topCenter(0, 0), "video-big-thumbnail.png", box_.width(), box_.height());
+        slide.add<Image>(top, "video-big-thumbnail.png", drawn.width(), drawn.height());
     }
-    slide.setScale(std::min({1.0, screenWidth() / box_.width(), screenHeight() / box_.height()}));
     slides_[index] = {slide, picture};
 }
 
@@ -75,7 +76,7 @@ void SlideView::spreadOut() {
     crossFade_.cancel();
     isSpread_ = true;
     for (const auto& [index, slide] : slides_) {
-        slide.group->setX(screenWidth() * (0.5 + index - current_));
+        slide.group->setX(screenWidth() * (index - current_));
         slide.group->setAlpha(1);
         slide.group->setVisible(true);
     }
@@ -87,7 +88,7 @@ void SlideView::showOnlyCurrent() {
     isSpread_ = false;
     imagesGroup_.setX(0);
     for (const auto& [index, slide] : slides_) {
-        slide.group->setX(screenWidth() / 2);
+        slide.group->setX(0);
         slide.group->setAlpha(1);
         slide.group->setVisible(index == current_);
     }
@@ -108,7 +109,7 @@ void SlideView::jumpToImage(int index, bool animated) {
     if (animated) {
         // The strip is laid out about the new picture at once, so that a touch can catch it on its way.
         spreadOut();
-        if (slides_.contains(previous)) slides_[previous].group->setX(screenWidth() * (0.5 - step));
+        if (slides_.contains(previous)) slides_[previous].group->setX(-step * screenWidth());
         imagesGroup_.moveBy(step * screenWidth(), 0);
         glideHome();
     } else {

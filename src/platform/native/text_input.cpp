@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/input/pointer.h"
 #include "platform/device/device_facts.h"
+#include "platform/input/pointer.h"
 #include "platform/native/editor.h"
 #include "platform/native/system_colors.h"
 #include "platform/time/timers.h"
