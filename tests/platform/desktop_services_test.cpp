@@ -6,6 +6,7 @@
 
 #include "platform/desktop/secrets.h"
 #include "platform/display/text.h"
+#include "support/find_shown.h"
 #include "support/platform_fixture.h"
 #include "support/recording_services.h"
 
@@ -16,14 +17,6 @@ using testing::ElementsAre;
 
 class Desktop : public PlatformTest {
 protected:
-    static const Text* findText(const Group& group, const QString& wanted) {
-        for (const auto& child : group.children()) {
-            const auto* text = child->asGroup() ? findText(*child->asGroup(), wanted) : dynamic_cast<Text*>(&*child);
-            if (text && text->text() == wanted) return text;
-        }
-        return nullptr;
-    }
-
     void choose(const QString& label) {
         ticker.advance(1s);
         const Text* text = findText(display().systemLayer(), label);

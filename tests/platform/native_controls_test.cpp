@@ -11,6 +11,7 @@
 #include "platform/native/status_bar.h"
 #include "platform/native/text_input.h"
 #include "platform/native/web_view.h"
+#include "support/find_shown.h"
 #include "support/platform_fixture.h"
 
 namespace tollundra {
@@ -19,17 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum InputPhase;
-
-const Text* findText(const DisplayObject& object, const QString& wanted) {
-    if (const auto* text = dynamic_cast<const Text*>(&object)) {
-        return text->isShown() && text->text() == wanted ? text : nullptr;
-    }
-    if (!object.asGroup()) return nullptr;
-    for (const auto& child : object.asGroup()->children()) {
-        if (const Text* found = findText(*child, wanted)) return found;
-    }
-    return nullptr;
-}
 
 class NativeControlsTest : public PlatformTest {
 protected:
