@@ -1,0 +1,80 @@
+#include "framework/menu/side_menu.h"
+
+#include "core/app_data.h"
+#include "core/app_events.h"
+#include "core/display/touch_blocker.h"
+#include "core/globals.h"
+#include "core/navigation.h"
+#include "framework/menu/account_row.h"
+#include "framework/menu/entries.h"
+#include "framework/scenwright.h"
+#include "framework/widgets/table_view.h"
+#include "platform/display/image.h"
+#include "platform/native/status_bar.h"
+
+namespace tollundra {
+namespace {
+
+constexpr char kSearchHint[] = "tutorialSearchUser";
+
+}  // namespace
+
+SideMenu::SideMenu(SlidingGroup& screen) : screen_(screen) {
+    const SceneProperties state = creator::getSceneProperties();
+    category_ = state.category;
+    inMessages_ = state.section == "pm";
+
+    screen.setMenu(MenuSide::Left, *this, {*this, [this] { build(); }});
+    screen.addEdgeStrip();
+    creator::listenOnce(*this, kClearLocalTimersAndListeners, [] {
+        creator::removeRuntimeListener(kGotGamecenterInfo);
+        creator::removeRuntimeListener(kUpdatePmBadgeCount);
+    });
+}
+
+void SideMenu::build() {
+    if (list_) return;
+    add<Image>(At::topLeft(0, 0), "bg-sidemenu.png", screenWidth(), screenHeight());
+    list_ = add<TableView>(TableViewOptions{.bgColor = kTransparent,
+                                            .clipped = true,
+                                            .categoryYPos = kStatusBarHeight,
+                                            .noLines = true,
+                                            .hideScrollBar = true});
+
+    const TableView::Batch batch(*list_);
+    const menu::Leave leave{*this, [this](const menu::Destination& destination) { leaveFor(destination); }};
+    auto& account = list_->insertRow<menu::AccountRow>(summary_, inMessages_, leave);
+    list_->onScroll(account, [&account](const ScrollEvent& event) { account.followScroll(event); });
+    menu::addEntries(*list_, category_, leave);
+    creator::listenOnce(*this, kGotGamecenterInfo,
+                        [this, leave] { menu::addModeratorEntries(*list_, category_, leave); });
+    list_->scrollToY(globals().menuListPos);
+
+    if (!appdata().tutorials.contains(kSearchHint)) showHint();
+}
+
+void SideMenu::showHint() {
+    auto& hint = add<Group>();
+    hint.add<Image>(At::center(menuWidth() / 2, 170), "tutorialSearchUser.png", 220, 218);
+    const auto dismiss = [&hint] {
+        hint.remove();
+        appdata().tutorials.insert(kSearchHint);
+        creator::updateAppData();
+    };
+    creator::newImage(hint).onTouch(hint, [&hint, dismiss](const Touch& touch) {
+        if (touch.began()) tweenTo(hint, {.time = 320ms, .alpha = 0}, {hint, dismiss});
+        return true;
+    });
+}
+
+void SideMenu::leaveFor(const menu::Destination& destination) {
+    const auto change = [this, destination] {
+        creator::dispatchEvent(kClearLocalTimersAndListeners);
+        destination.prepare();
+        globals().menuListPos = list_->getContentPosition();
+        scenwright::changeScene(destination.screen);
+    };
+    screen_.close({*this, change});
+}
+
+}  // namespace tollundra
