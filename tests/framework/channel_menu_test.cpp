@@ -10,7 +10,8 @@ protected:
     ChannelMenuTest() {
         lists.categories = {{"1", "Redstone", "Sam"}};
         lists.partners = {{.name = "Blocky", .thumbnailurl = "http://site.test/blocky.jpg", .checked = true}};
-        for (int number = 0; number < 40; ++number) lists.others.push_back({.name = "Channel " + QString::number(number)});
+        for (int number = 0; number < 40; ++number)
+            lists.others.push_back({.name = "Channel " + QString::number(number)});
         wire().answer("blocky.jpg", somePicture());
         creator::restore("videos", "Videos", "channels", "Videos");
         start();

@@ -32,7 +32,8 @@ TEST_F(SideMenuTest, TheEdgeStripDecidesByTheLengthOfTheDrag) {
         double to;
         int frames;
         double rest;
-    } drags[] = {{5, 35, 5, 0}, {5, 36, 5, 315}, {370, 340, 5, 315}, {370, 339, 5, 0}, {5, 200, 5, 315}, {370, 350, 20, 0}};
+    } drags[] = {{5, 35, 5, 0},    {5, 36, 5, 315},  {370, 340, 5, 315},
+                 {370, 339, 5, 0}, {5, 200, 5, 315}, {370, 350, 20, 0}};
     for (const auto& [from, to, frames, rest] : drags) {
         pull({from, 300}, {to, 300}, frames);
         EXPECT_EQ(sliding->x(), rest) << from << " to " << to;
@@ -127,12 +128,14 @@ TEST_F(SideMenuTest, ALateLogInFillsTheBlockAndAddsTheModeratorsEntries) {
     settle();
     for (const char* text : {"Alex", "Upload", "12 345", "1 new report"}) EXPECT_TRUE(sees(text)) << text;
     const auto topOf = [](const QString& text) { return findText(stage(), text)->screenBounds().top(); };
-    EXPECT_TRUE(std::ranges::is_sorted(std::array{topOf("Off topic"), topOf("Reports"), topOf("Moderators"), topOf("Tools")}));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(std::array{topOf("Off topic"), topOf("Reports"), topOf("Moderators"), topOf("Tools")}));
 }
 
 TEST_F(SideMenuTest, PostingNeedsALogIn) {
     QStringList opened;
-    hooks().openUploadWindow = {lifetime, [&](const QString& category, const QString& platform) { opened << category << platform; }};
+    hooks().openUploadWindow = {
+        lifetime, [&](const QString& category, const QString& platform) { opened << category << platform; }};
     startOpen();
     tapText("Post new upload");
     EXPECT_TRUE(opened.isEmpty());

@@ -4,10 +4,10 @@
 #include "core/display/badge.h"
 #include "core/display/spinner.h"
 #include "core/globals.h"
+#include "framework/controls/text_field.h"
 #include "framework/hooks.h"
 #include "framework/menu/profile_card.h"
 #include "framework/menu/sliding_group.h"
-#include "framework/controls/text_field.h"
 #include "framework/widgets/button.h"
 #include "framework/widgets/table_view.h"
 #include "framework/widgets/tappable.h"
@@ -81,13 +81,19 @@ void AccountRow::drawSearch(Group& parent) {
         searchText_ = event.text;
         if (event.submitted()) leave_(userSearch(event.text));
     };
-    auto& field = parent.add<TextField>(At::centerLeft(8, kFieldY), TextFieldOptions{.id = "menuSearchUserField",
-        .background = SliceSheet{"searchbg-slice", 3, 4, 24},
-        .width = menuWidth() - 16, .height = 24,
-        .insets = {.leftPadding = 16},
-        .font = Font::light(14), .defaultColor = kWhite, .defaultLabel = searchText_,
-        .initialLabel = "Search user", .initialColor = white(225), .displayInitialLabel = searchText_.isEmpty(),
-        .onFinished = {*this, search}});
+    auto& field = parent.add<TextField>(At::centerLeft(8, kFieldY),
+                                        TextFieldOptions{.id = "menuSearchUserField",
+                                                         .background = SliceSheet{"searchbg-slice", 3, 4, 24},
+                                                         .width = menuWidth() - 16,
+                                                         .height = 24,
+                                                         .insets = {.leftPadding = 16},
+                                                         .font = Font::light(14),
+                                                         .defaultColor = kWhite,
+                                                         .defaultLabel = searchText_,
+                                                         .initialLabel = "Search user",
+                                                         .initialColor = white(225),
+                                                         .displayInitialLabel = searchText_.isEmpty(),
+                                                         .onFinished = {*this, search}});
     parent.add<Image>(At::center(20, kFieldY), "search-magnifyer.png", 16, 16);
     makeTappable(strip, {.handOver = HandOver::vertical(2), .onRelease = {field, [&field] { field.activate(); }}});
 }
@@ -103,7 +109,8 @@ void AccountRow::drawMessagesButton(Group& parent) {
     auto& corner = parent.add<Group>();
     corner.moveTo(button.left(), button.top());
     keepDrawn(corner, [this](Group& group) {
-        if (const int unread = summary_.unreadMessages(); unread > 0) creator::makeBadge(group, QString::number(unread), 8);
+        if (const int unread = summary_.unreadMessages(); unread > 0)
+            creator::makeBadge(group, QString::number(unread), 8);
     });
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 constexpr QColor kGround{31, 33, 35};
 
-void addChannels(TableView& list, menu::ChannelChoice& choice, const QString& header, std::span<VideoChannel> channels) {
+void addChannels(TableView& list, menu::ChannelChoice& choice, const QString& header,
+                 std::span<VideoChannel> channels) {
     if (!channels.empty()) list.insertRow<menu::ChannelHeaderRow>(header, choice, channels);
     for (VideoChannel& channel : channels) list.insertRow<menu::ChannelRow>(choice, channel);
 }
@@ -31,7 +32,8 @@ void ChannelMenu::build(SlidingGroup& screen) {
     VideoChannels& lists = choice_.lists();
     const Callback<void()> close{screen, [&screen] { screen.close(); }};
     if (!lists.categories.empty()) list.insertRow<menu::ChannelHeaderRow>("Categories", choice_);
-    list.insertRow<menu::CategoryRow>(choice_, VideoCategory{.section = menu::kChannelsSection, .label = "Start"}, close);
+    list.insertRow<menu::CategoryRow>(choice_, VideoCategory{.section = menu::kChannelsSection, .label = "Start"},
+                                      close);
     for (const VideoCategory& category : lists.categories) list.insertRow<menu::CategoryRow>(choice_, category, close);
     addChannels(list, choice_, "Partners", lists.partners);
     addChannels(list, choice_, "Channels", lists.others);

@@ -113,7 +113,8 @@ void ChannelRow::render(RowView& view) {
 
 void ChannelRow::drawPicture(RowView& view) const {
     const File file = File::temporary("youtubeavatar-" + channel_.name + ".jpg");
-    auto& picture = view.add<Image>(At::centerRight(width() - kMargin, kRowHeight / 2), file, kPictureSize, kPictureSize);
+    auto& picture =
+        view.add<Image>(At::centerRight(width() - kMargin, kRowHeight / 2), file, kPictureSize, kPictureSize);
     if (picture.isLoaded()) return;
 
     auto& spinner = creator::makeSprite(view, picture.centerX(), picture.centerY(), {.scale = 0.9});

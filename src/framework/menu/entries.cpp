@@ -20,7 +20,8 @@ Place pagePlace(const QString& screen, const QString& label) {
 std::vector<Place> listedSections() {
     std::vector<Place> places;
     for (const Section& each : appInfo().appSections) {
-        if (each.isListed && each.name != "Private" && each.name != kModerators) places.push_back(sectionPlace(each.name));
+        if (each.isListed && each.name != "Private" && each.name != kModerators)
+            places.push_back(sectionPlace(each.name));
     }
     return places;
 }
