@@ -1,10 +1,9 @@
 #include "framework/menu/channel_rows.h"
 
-#include "core/display/spinner.h"
 #include "framework/menu/sliding_group.h"
+#include "framework/pictures/remote_picture.h"
 #include "framework/widgets/table_view.h"
 #include "framework/widgets/tappable.h"
-#include "platform/net/http.h"
 #include "platform/time/timers.h"
 
 namespace tollundra::menu {
@@ -104,24 +103,14 @@ void CategoryRow::choose() {
 }
 
 ChannelRow::ChannelRow(ChannelChoice& choice, VideoChannel& channel)
-    : ChoiceRow(choice, kChannelFlash), channel_(channel) {}
+    : ChoiceRow(choice, kChannelFlash),
+      channel_(channel),
+      picture_(File::temporary("youtubeavatar-" + channel.name + ".jpg"), {channel.thumbnailurl}) {}
 
 void ChannelRow::render(RowView& view) {
     addText(view, channel_.name, 14, At::centerRight(width() - kPictureSize - 2 * kMargin, kRowHeight / 2));
-    drawPicture(view);
-}
-
-void ChannelRow::drawPicture(RowView& view) const {
-    const File file = File::temporary("youtubeavatar-" + channel_.name + ".jpg");
-    auto& picture =
-        view.add<Image>(At::centerRight(width() - kMargin, kRowHeight / 2), file, kPictureSize, kPictureSize);
-    if (picture.isLoaded()) return;
-
-    auto& spinner = creator::makeSprite(view, picture.centerX(), picture.centerY(), {.scale = 0.9});
-    download(view, channel_.thumbnailurl, file, [file, &picture, &spinner](bool) {
-        spinner.remove();
-        picture.setFile(isPicture(file) ? file : File::asset("missing-ytavatar.png"));
-    });
+    view.add<RemotePicture>(At::centerRight(width() - kMargin, kRowHeight / 2), picture_, kPictureSize, kPictureSize,
+                            RemotePictureOptions{.missing = "missing-ytavatar.png", .spinnerScale = 0.9});
 }
 
 }  // namespace tollundra::menu

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/menu/channel_choice.h"
+#include "framework/pictures/picture_source.h"
 #include "framework/widgets/table_row.h"
 #include "platform/display/text.h"
 
@@ -64,11 +65,11 @@ public:
 
 private:
     void render(RowView& view) override;
-    void drawPicture(RowView& view) const;
     bool isChosen() const override { return channel_.checked; }
     void choose() override { choice().toggle(channel_); }
 
     VideoChannel& channel_;
+    PictureSource picture_;
 };
 
 }  // namespace tollundra::menu
