@@ -68,12 +68,21 @@ void addFollows(Sample& sample) {
     context.db.run("UPDATE follows SET notify = 0");
 }
 
+// Four of the six friends whom the desktop's Facebook stand-in gives everybody; the other two can be invited.
+void addFacebookIds(const Sample& sample) {
+    auto player = sample.players.begin() + kModerators;
+    for (const QString fbid : {"1001", "1003", "1002", "1005"}) {
+        sample.context.db.run("UPDATE users SET fbid = ? WHERE id = ?", fbid, (player++)->id);
+    }
+}
+
 }  // namespace
 
 void addSamplePlayers(Sample& sample) {
     const QJsonArray entries = sample.read("players").toArray();
     for (const auto& entry : entries) addPlayer(sample, entry);
     addFollows(sample);
+    addFacebookIds(sample);
 }
 
 }  // namespace tollundra::server

@@ -1,0 +1,66 @@
+// Tying a player to accounts elsewhere: game services by name, Facebook by id. The server contacts none of them.
+#include <QRegularExpression>
+
+#include "server/dispatch/subject.h"
+
+namespace tollundra::server {
+namespace {
+
+constexpr qsizetype kMostNameBytes = 100;
+
+Reply setName(const Call& call, const Sql& column, const QString& name) {
+    call.db.run(Sql("UPDATE users SET").add(column).add("= ? WHERE id = ?"), name, call.user().id);
+    return "Updated";
+}
+
+Reply link(const Call& call, const Sql& column) {
+    return setName(call, column, call.params.text("username", kMostNameBytes));
+}
+
+Reply unlink(const Call& call) {
+    const QString account = call.params.oneOf("account", {"Xbox", "mojang", "PSN"});
+    if (account == "Xbox") return setName(call, "xbox_name", "");
+    if (account == "PSN") return setName(call, "psn_name", "");
+    return setName(call, "mojang_name", "");
+}
+
+// Stands in for the public gamercard pages: whatever has the form of a gamertag exists.
+Reply gamercard(const Visit& visit) {
+    static const QRegularExpression kCard(QRegularExpression::anchoredPattern("([A-Za-z][A-Za-z0-9 _]{0,14})\\.card"));
+    const auto card = kCard.match(visit.rest);
+    const QString page = R"(<!DOCTYPE html><title>%1</title><div id="Gamerscore">%2</div>)";
+    const QString html = card.hasMatch() ? page.arg(card.captured(1).simplified(), "0") : page.arg("Gamercard", "--");
+    return {html.toUtf8(), "text/html; charset=utf-8"};
+}
+
+// A Facebook id belongs to the player who came with it last.
+Reply findFacebookFriends(const Call& call) {
+    const QString ownId = call.params.text("fbid", kMostNameBytes);
+    call.db.run("UPDATE users SET fbid = NULL WHERE fbid = ?", ownId);
+    call.db.run("UPDATE users SET fbid = ? WHERE id = ?", ownId, call.user().id);
+
+    QJsonObject players;
+    for (const auto& entry : call.params.array("friends")) {
+        const QString fbid = entry.toString();
+        if (const auto row = call.db.row("SELECT udid, avatar, nickname FROM users WHERE fbid = ?", fbid)) {
+            players.insert(fbid, row->json());
+        }
+    }
+    return players;
+}
+
+}  // namespace
+
+Subject linkingSubject() {
+    return {.actions =
+                {
+                    {"linkXbox", Access::Player, [](const Call& call) { return link(call, "xbox_name"); }},
+                    {"linkMojang", Access::Player, [](const Call& call) { return link(call, "mojang_name"); }},
+                    {"linkPSN", Access::Player, [](const Call& call) { return link(call, "psn_name"); }},
+                    {"unlink_account", Access::Player, unlink},
+                    {"find_facebook_friends", Access::Player, findFacebookFriends},
+                },
+            .routes = {{Method::Get, "gamercard/en-US/*", gamercard}}};
+}
+
+}  // namespace tollundra::server
