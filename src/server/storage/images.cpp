@@ -9,7 +9,6 @@
 namespace tollundra::server {
 namespace {
 
-constexpr int kLongestSide = 8192;
 constexpr int kJpegQuality = 86;
 constexpr QSize kFigureSize(16, 32);
 
@@ -46,11 +45,6 @@ QImage figure(const QImage& skin, Side side) {
 
 }  // namespace
 
-QByteArray imageFormatOf(const QByteArray& bytes) {
-    if (bytes.startsWith("\x89PNG")) return "png";
-    return bytes.startsWith("\xff\xd8\xff") ? "jpeg" : "";
-}
-
 QImage decodeImage(const QByteArray& bytes) {
     const QByteArray format = imageFormatOf(bytes);
     if (format.isEmpty()) throw Refusal(Status::BadRequest, "not a JPEG or PNG picture");
@@ -60,7 +54,8 @@ QImage decodeImage(const QByteArray& bytes) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (std::max(size.width(), size.height()) > kLongestSide) throw Refusal(Status::TooLarge, "picture too large");
+    if (std::max(size.width(), size.height()) > kLongestPictureSide)
+        throw Refusal(Status::TooLarge, "picture too large");
     QImage image = reader.read();
     if (image.isNull()) throw Refusal(Status::BadRequest, "the picture is damaged");
     return image;
@@ -83,7 +78,7 @@ QImage cropToFill(const QImage& image, QSize size) {
     return image.copy(kept).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool isSkin(const QImage& image) { return image.width() == 64 && (image.height() == 32 || image.height() == 64); }
+bool isSkin(const QImage& image) { return isSkinSize(image.size()); }
 
 QImage skinPortrait(const QImage& skin, QSize size) {
     QImage portrait(size, QImage::Format_RGB32);

@@ -3,10 +3,9 @@
 
 #include <QImage>
 
-namespace tollundra::server {
+#include "protocol/pictures.h"
 
-// "png" or "jpeg", by the first bytes; empty for anything else.
-QByteArray imageFormatOf(const QByteArray& bytes);
+namespace tollundra::server {
 
 // Throws a Refusal unless `bytes` is a whole JPEG or PNG of a sane size.
 QImage decodeImage(const QByteArray& bytes);

@@ -1,0 +1,14 @@
+// What the host's table says about game servers. None of them is ever contacted.
+#pragma once
+
+#include "server/storage/context.h"
+
+namespace tollundra::server {
+
+// Empty for a server that the table does not list.
+QJsonObject gameServerEntry(const Context& context, const QString& address, qint64 port);
+
+// True unless the table says otherwise, or no server can have that port.
+bool isGameServerUp(const Context& context, const QString& address, qint64 port);
+
+}  // namespace tollundra::server

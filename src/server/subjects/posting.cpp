@@ -1,0 +1,101 @@
+// Posting an upload: the check for duplicates, the record, and then its pictures.
+#include "server/model/posting.h"
+
+#include "protocol/constants.h"
+#include "protocol/upload_form.h"
+#include "server/dispatch/picture_post.h"
+#include "server/model/game_servers.h"
+
+namespace tollundra::server {
+namespace {
+
+constexpr qint64 kImageSlots = 6;
+constexpr qint64 kMostDuplicates = 30;
+constexpr qint64 kHighestPort = std::numeric_limits<quint16>::max();
+
+Reply checkImageSlots(const Call&) { return kImageSlots; }
+
+// A game server is the same whatever version it runs. A seed gives another world in each version and world type.
+Reply checkSeed(const Call& call) {
+    const Params& params = call.params;
+    const QString category = params.text("category");
+    const QString platform = params.text("platform");
+    const QString title = params.text("seed");
+    const qint64 port = params.integerOr("port", 0);
+    const bool isGameServer = category == "Servers";
+
+    Sql query = selectUploads(call.caller);
+    query.add("AND uploads.category = ?", category);
+    if (platform != kAllPlatforms) query.add("AND uploads.platform = ?", platform);
+    if (isGameServer) {
+        query.add("AND uploads.title = ? COLLATE NOCASE AND uploads.port = ?", title, port);
+    } else {
+        query.add("AND uploads.title = ? AND uploads.version = ? AND uploads.world_type = ?", title,
+                  params.text("version"), params.textOr("worldType"));
+    }
+    query.add("ORDER BY uploads.id LIMIT ?", kMostDuplicates);
+    return QJsonObject{{"seeds", jsonArray(call.db.rows(query), uploadRecord)},
+                       {"isUp", isGameServer && isGameServerUp(call, title, port)}};
+}
+
+QString filledText(const Params& params, const char* key, int mostBytes) {
+    QString text = params.text(key, mostBytes);
+    if (text.isEmpty()) throw Refusal(Status::BadRequest, "an upload needs a title and a description");
+    return text;
+}
+
+bool offersWorldType(const Settings& settings, const Place& place, const QString& worldType) {
+    const auto section = std::ranges::find(settings.sections, place.category, &Section::name);
+    if (section == settings.sections.end()) return false;
+    const auto platform = std::ranges::find(section->platforms, place.platform, &Platform::name);
+    return platform != section->platforms.end() &&
+           std::ranges::count(platform->worldTypes, worldType, &WorldType::name) > 0;
+}
+
+Reply postRecord(const Call& call) {
+    using namespace upload_form;
+    const Params& params = call.params;
+    if (params.text(kUser) != call.user().udid) throw Refusal(Status::Forbidden, "posted in another player's name");
+    const UploadDraft draft{.place = {params.text(kCategory), params.text(kPlatform), params.text(kVersion)},
+                            .title = filledText(params, kTitle, kMostTitleBytes),
+                            .description = filledText(params, kDescription, kMostDescriptionBytes),
+                            .worldType = params.textOr(kWorldType),
+                            .port = params.has(kPort) ? static_cast<int>(params.integer(kPort, 0, kHighestPort)) : 0,
+                            .pictures = static_cast<int>(params.integer(kPictureCount, 1, kImageSlots))};
+    if (!draft.worldType.isEmpty() && !offersWorldType(call.content.settings(), draft.place, draft.worldType)) {
+        throw Refusal(Status::BadRequest, "no such world type");
+    }
+    return createUpload(call, call.user(), draft).id;
+}
+
+// The app keeps whichever reply reaches it last, so each shows the upload as it is once all pictures have come.
+QJsonObject finishedRecord(const Context& context, const Upload& upload) {
+    Sql query("SELECT uploads.*,");
+    query.add(kUserSummaryColumns).add("FROM uploads JOIN users ON users.id = user_id WHERE uploads.id = ?", upload.id);
+    QJsonObject record = uploadRecord(context.db.row(query).value());
+    record["status"] = context.content.settings().holdUploadsForApproval ? "pending" : "approved";
+    return record;
+}
+
+Reply receivePicture(const Visit& visit) {
+    const Request& request = visit.request;
+    const User sender = pictureSender(visit);
+    const Upload upload = found(findUpload(visit, request.header("FILEUPLOADID").toLongLong()), "upload");
+    if (upload.ownerId != sender.id) throw Refusal(Status::Forbidden, "not the owner");
+    addUploadPicture(visit, upload, request.header("IMAGENR").toInt(), UploadPicture::prepare(request.body));
+    return QJsonObject{{"seeds", QJsonArray{finishedRecord(visit, upload)}}, {"loadMore", "no"}};
+}
+
+}  // namespace
+
+Subject postingSubject() {
+    return {.actions =
+                {
+                    {"check_image_slots", Access::Player, checkImageSlots},
+                    {"checkSeed", Access::Anyone, checkSeed},
+                    {"postUpload", Access::Player, postRecord},
+                },
+            .routes = {{Method::Post, kUploadImagePath, receivePicture, kPictureBodyLimit}}};
+}
+
+}  // namespace tollundra::server
