@@ -1,0 +1,100 @@
+#include "messages/notification_targets.h"
+
+#include "framework/screen/screen.h"
+
+namespace tollundra::messages {
+namespace {
+
+constexpr int kListPageSize = 30;
+constexpr int kMessagesPageSize = 200;
+
+int nextDepth() { return creator::getSceneProperties().taps + 1; }
+
+void enter(const QString& screenName) {
+    leaveFor(screenName, isOnNotificationList() ? Effect::OverFromRightNew : Effect::None);
+}
+
+void insertConversation(const PmSession& session, const QString& prevScene) {
+    creator::insert({.page = screens::kPmMessages,
+                     .pmsession = std::make_shared<PmSession>(session),
+                     .pop = kMessagesPageSize,
+                     .prevScene = prevScene,
+                     .start = 0});
+}
+
+}  // namespace
+
+bool isOnNotificationList() { return scenwright::currentName() == screens::kNotifications; }
+
+// Snapshots are part of the PC edition's update history.
+void openSnapshots() {
+    SceneValues keys{.listPos = kTopPadding,
+                     .page = screens::kUpdates,
+                     .pageLabel = "Updates",
+                     .platform = "PC",
+                     .pop = kListPageSize,
+                     .start = 0};
+    if (isOnNotificationList()) {
+        keys.prevScene = screens::kNotifications;
+        creator::insert(keys);
+        creator::update({.taps = nextDepth()});
+    } else {
+        creator::restore(screens::kUpdates, {}, screens::kUpdates, "Updates");
+        creator::update(keys);
+    }
+    enter(screens::kUpdates);
+}
+
+void openNews() {
+    const int depth = nextDepth();
+    if (isOnNotificationList()) {
+        creator::insert({.page = screens::kNews, .prevScene = screens::kNotifications});
+    } else {
+        creator::restore(screens::kNews, screens::kMore);
+        creator::insert({.prevScene = screens::kMore});
+    }
+    creator::update({.taps = depth});
+    enter(screens::kNews);
+}
+
+void openUpload(const std::shared_ptr<PageTable>& page) {
+    const int depth = nextDepth();
+    if (isOnNotificationList()) {
+        page->removePageTable = true;
+        creator::insert({.pageTable = page, .prevScene = screens::kNotifications, .script = "getSeeds", .which = 0});
+    } else {
+        creator::restore(screens::kSeedList);
+        creator::update({.listPos = 0,
+                         .pageTable = page,
+                         .pop = kListPageSize,
+                         .prevScene = screens::kSeedList,
+                         .script = "getSeeds",
+                         .start = 0,
+                         .which = 0});
+    }
+    creator::update({.taps = depth});
+    creator::insert({.listPos = 0, .page = screens::kSeed, .pop = kListPageSize, .start = 0});
+    enter(screens::kSeed);
+}
+
+// `taps` stays as it is, because the way back from a conversation does not lower it.
+void openConversationFromList(const PmSession& session) {
+    insertConversation(session, screens::kNotifications);
+    leaveFor(screens::kPmMessages, Effect::OverFromBottom);
+}
+
+void openConversationOverProfile(const PmSession& session, const UserSummary& self) {
+    const int depth = nextDepth();
+    creator::restore(screens::kProfile, "My profile", "profile");
+    creator::update({.fetchAvtr = self.avatar,
+                     .fetchBios = self.bios,
+                     .fetchNick = self.nickname,
+                     .fetchUdid = self.udid,
+                     .taps = depth});
+    creator::insert(
+        {.listPos = 0, .page = screens::kPmMenu, .pop = kListPageSize, .prevScene = screens::kProfile, .start = 0});
+    insertConversation(session, screens::kPmMenu);
+    leaveFor(screens::kPmMessages);
+}
+
+}  // namespace tollundra::messages
