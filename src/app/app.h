@@ -1,28 +1,22 @@
-// The app itself. It runs on the current platform from construction to destruction.
+// The app itself. It runs on the current platform from construction to destruction, and leaves nothing on it.
 #pragma once
 
-#include <QString>
-#include <optional>
+#include <memory>
 
-#include "core/core.h"
-#include "platform/device/push.h"
+#include "app/launch_options.h"
 
 namespace tollundra {
-
-// What launched the app, if not the user's own tap.
-struct LaunchOptions {
-    QString url;
-    std::optional<PushNotification> notification;
-};
 
 // Whoever makes it then reports systemEvents().onStart.
 class App {
 public:
-    explicit App(LaunchOptions launch = {}) : launch_(std::move(launch)) {}
+    explicit App(LaunchOptions launch = {});
+    ~App();
 
 private:
-    LaunchOptions launch_;
-    Core core_;
+    class Shell;
+
+    std::unique_ptr<Shell> shell_;
 };
 
 }  // namespace tollundra

@@ -70,7 +70,7 @@ int runApp(const Options& options, const DataFolders& folders, BuildSettings set
         if (!link.isEmpty()) systemEvents().onOpenLink.notify(link);
     });
 
-    App app({.url = options.link});
+    App app({.link = options.link});
     systemEvents().onStart.notify();
     window.show();
     return QApplication::exec();

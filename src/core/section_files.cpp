@@ -26,4 +26,6 @@ File platformIconFile(const QString& section, const QString& platform) {
 
 File sectionBackgroundFile(const QString& section) { return File::temporary("custombg-" + fileKey(section) + ".jpg"); }
 
+File seenListFile(const QString& name) { return File::documents(name.toLower() + ".txt"); }
+
 }  // namespace tollundra

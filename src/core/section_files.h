@@ -12,4 +12,7 @@ File sectionIconFile(const QString& section);
 File platformIconFile(const QString& section, const QString& platform);
 File sectionBackgroundFile(const QString& section);
 
+// The uploads that the user has opened: one list for each platform of Seeds, and one for each other section.
+File seenListFile(const QString& name);
+
 }  // namespace tollundra

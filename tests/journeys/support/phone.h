@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "core/core.h"
 #include "journeys/support/sight.h"
 #include "platform/native/alert.h"
 #include "support/community.h"
@@ -32,6 +33,8 @@ public:
 
     // Another phone with nothing stored on it. Like restart(), this forgets what wire() and recorded() were told.
     void replace(const std::function<void(PhoneSetup&)>& change);
+    // From the next launch on these screens are blank, for tests that are only about the way to them.
+    void useStandIns(const QStringList& screenNames) { standIns_ = screenNames; }
     void launch(const LaunchOptions& options = {});
     // Quits and launches again; the files stay.
     void restart(const LaunchOptions& options = {});
@@ -93,6 +96,7 @@ private:
 
     Community& community_;
     PhoneSetup setup_;
+    QStringList standIns_;
     std::unique_ptr<QTemporaryDir> storage_ = std::make_unique<QTemporaryDir>();
     std::unique_ptr<ManualTicker> ticker_;
     std::unique_ptr<Platform> platform_;

@@ -1,0 +1,23 @@
+// Registers the device for push notifications, and shows those that arrive while the app runs.
+#pragma once
+
+#include "app/push/notice.h"
+#include "platform/device/push.h"
+
+namespace tollundra {
+
+class PushReceiver : Lifetime {
+public:
+    PushReceiver();
+
+    void showNotificationPopup(const PushNotification& notification);
+    // A notice that came down over the splash would be left behind the first screen.
+    void raiseNotice() const;
+
+private:
+    void onNotification(const PushNotification& notification);
+
+    Ref<Notice> notice_;
+};
+
+}  // namespace tollundra

@@ -1,0 +1,41 @@
+#include "app/start/background.h"
+
+#include "core/app_data.h"
+#include "core/globals.h"
+#include "platform/display/group.h"
+#include "platform/display/image.h"
+#include "platform/random.h"
+
+namespace tollundra {
+namespace {
+
+constexpr int kAnyBackground = 0;
+
+File builtInBackground(int number) {
+    if (number < 1 || number > kBackgroundsAmount) number = randomBetween(1, kBackgroundsAmount);
+    return File::asset(QString("bg%1.jpg").arg(number));
+}
+
+// Every picture that the user picks gets a new number. Going back to the first keeps them from piling up.
+File ownBackground(const File& picked) {
+    const File kept = File::documents("custombg0.jpg");
+    const bool isUsable = isPicture(picked) && picked.moveTo(kept);
+    if (isUsable) {
+        appdata().background = kept.name();
+    } else {
+        appdata().background = kAnyBackground;
+    }
+    creator::updateAppData();
+    return isUsable ? kept : builtInBackground(kAnyBackground);
+}
+
+}  // namespace
+
+void showBackground() {
+    const auto* name = std::get_if<QString>(&appdata().background);
+    globals().bgPath =
+        name ? ownBackground(File::documents(*name)) : builtInBackground(std::get<int>(appdata().background));
+    globals().bgMain = stage().add<Image>(At::topLeft(0, 0), globals().bgPath, screenWidth(), screenHeight());
+}
+
+}  // namespace tollundra

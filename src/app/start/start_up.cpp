@@ -1,0 +1,125 @@
+#include "app/start/start_up.h"
+
+#include "app/announcement/announcer.h"
+#include "app/api.h"
+#include "app/links.h"
+#include "app/login/log_in.h"
+#include "app/login/test_user_screen.h"
+#include "app/push/push_receiver.h"
+#include "app/start/background.h"
+#include "app/start/housekeeping.h"
+#include "app/start/simulator.h"
+#include "app/start/site_pictures.h"
+#include "core/alerts/alerts.h"
+#include "core/app_data.h"
+#include "core/app_events.h"
+#include "core/edition.h"
+#include "core/masks/masks.h"
+#include "core/navigation.h"
+#include "framework/scenwright.h"
+#include "framework/screen/errand.h"
+#include "messages/go_to_notification.h"
+#include "platform/device/build_settings.h"
+#include "platform/device/opener.h"
+#include "platform/time/timers.h"
+
+namespace tollundra {
+namespace {
+
+void offerUpdate() {
+    const AppInfo& info = appInfo();
+    if (info.liveAppVersion <= creator::getLatestAppVersion()) return;
+    const QString edition = creator::getAppType() ? "Tollundra Pro " : "Tollundra Lite ";
+    creator::showAlert(edition + info.liveAppVersionDots + " available!", info.liveAppVersionMsg, {"Later", "Update"},
+                       {stage(), [](AlertEvent event) {
+                            if (event.clicked(2)) openAddress(buildSettings().storePage);
+                        }});
+}
+
+}  // namespace
+
+StartUp::StartUp(LaunchOptions launch, LogIn& logIn, PushReceiver& pushReceiver)
+    : launch_(std::move(launch)), logIn_(logIn), pushReceiver_(pushReceiver) {
+    creator::makeAppData();
+    globals().defaultPlatform = appdata().defaultPlatform.value_or(globals().defaultPlatform);
+    showBackground();
+    splash_ = stage().add<Splash>();
+    applySimulatorGlobals();
+    api::getAppInfo(*this, [this](AppInfo info) { applyAppInfo(std::move(info)); });
+}
+
+void StartUp::applyAppInfo(AppInfo info) {
+    appInfo() = std::move(info);
+    logIn_.settingsArrived();
+    fetchCompanionIcons();
+    fetchSectionBackgrounds();
+    masks::checkStartUpMasks();
+    masks::makeMasks({*this, [this] { finishStartUp(); }});
+}
+
+void StartUp::finishStartUp() {
+    clearOldFiles();
+    const bool hadOldSettings = adoptOldSettings();
+    prepareSections();
+    createMissingDocuments();
+    if (hadOldSettings) creator::updateAppData();
+
+    creator::restore(screens::kSeedList);
+    openFirstScreen();
+    pushReceiver_.raiseNotice();
+    splash_.reset();
+
+    offerUpdate();
+    if (appInfo().set_gamecenter) {
+        checkAnnouncement();
+    } else {
+        admitTestUser();
+    }
+    globals().firstLaunch = false;
+}
+
+void StartUp::openFirstScreen() {
+    if (launch_.notification) {
+        followNotification(*launch_.notification);
+    } else if (!handleAppLink(launch_.link, {.resetAppOnFailure = true})) {
+        ensureFirstScreen();
+    }
+}
+
+void StartUp::followNotification(const PushNotification& notification) {
+    const NotificationCustom custom = parseNotificationCustom(notification.custom.value_or(QJsonObject()));
+    if (custom.t && custom.t != NotificationKind::Ad) {
+        messages::goTo(*custom.t, custom);
+        return;
+    }
+    ensureFirstScreen();
+    if (custom.t) {
+        after(*this, 50ms, [url = custom.url] { openAddress(url); });
+    } else {
+        pushReceiver_.showNotificationPopup(notification);
+    }
+}
+
+void StartUp::admitTestUser() {
+    if (appdata().f_userinfo.active) {
+        if (!globals().gamecenter) logInTestUser();
+        checkAnnouncement();
+        return;
+    }
+    const Callback<void()> onChosen(*this, [this] {
+        logInTestUser();
+        checkAnnouncement();
+    });
+    scenwright::keepAcrossScreens(stage().add<TestUserScreen>(onChosen));
+}
+
+// A launching link or notification may still be finding its screen, whose coming would drop the reply.
+void StartUp::checkAnnouncement() {
+    if (hasFirstScreen()) {
+        checkAlert(appdata().alerts);
+    } else {
+        creator::listenOnce(*this, kSceneLoaded, [] { checkAlert(appdata().alerts); });
+    }
+}
+
+}  // namespace tollundra
