@@ -1,6 +1,7 @@
 #include "server/model/social.h"
 
 #include "server/failures.h"
+#include "server/model/conversations.h"
 #include "server/model/notifications.h"
 
 namespace tollundra::server {
@@ -9,10 +10,31 @@ bool isFollowing(const Context& context, qint64 followerId, qint64 followedId) {
     return context.db.exists("SELECT 1 FROM follows WHERE follower_id = ? AND followed_id = ?", followerId, followedId);
 }
 
+bool followEachOther(const Context& context, qint64 firstId, qint64 secondId) {
+    return isFollowing(context, firstId, secondId) && isFollowing(context, secondId, firstId);
+}
+
+bool followsAll(const Context& context, const User& user, const std::vector<User>& players) {
+    return std::ranges::all_of(
+        players, [&](const User& other) { return other.id == user.id || isFollowing(context, user.id, other.id); });
+}
+
+bool isMutualWithAll(const Context& context, const User& user, const std::vector<User>& players) {
+    return std::ranges::all_of(
+        players, [&](const User& other) { return other.id == user.id || followEachOther(context, user.id, other.id); });
+}
+
+std::vector<User> mutualFollowersOf(const Context& context, const User& user) {
+    return findUsers(context, {"id IN (SELECT followed_id FROM follows WHERE follower_id = ?) AND "
+                               "id IN (SELECT follower_id FROM follows WHERE followed_id = ?) ORDER BY nickname_key",
+                               user.id, user.id});
+}
+
 void follow(const Context& context, const User& follower, const User& followed) {
     if (follower.id == followed.id) throw Refusal(Status::BadRequest, "players cannot follow themselves");
     if (isFollowing(context, follower.id, followed.id)) return;
     context.db.run("INSERT INTO follows (follower_id, followed_id) VALUES (?, ?)", follower.id, followed.id);
+    if (isFollowing(context, followed.id, follower.id)) reopenOneToOne(context, follower, followed);
     notify(
         context, followed.id,
         {Topic::NewFollower, "New follower!", follower.nickname + " is now following you.", opensUser(follower.udid)});
@@ -20,6 +42,7 @@ void follow(const Context& context, const User& follower, const User& followed) 
 
 void unfollow(const Context& context, const User& follower, const User& followed) {
     context.db.run("DELETE FROM follows WHERE follower_id = ? AND followed_id = ?", follower.id, followed.id);
+    closeOneToOne(context, follower, followed);
 }
 
 bool hasBlocked(const Context& context, qint64 blockerId, qint64 blockedId) {

@@ -6,6 +6,14 @@
 namespace tollundra::server {
 
 bool isFollowing(const Context& context, qint64 followerId, qint64 followedId);
+bool followEachOther(const Context& context, qint64 firstId, qint64 secondId);
+
+// Both hold for `players` other than `user`.
+bool followsAll(const Context& context, const User& user, const std::vector<User>& players);
+bool isMutualWithAll(const Context& context, const User& user, const std::vector<User>& players);
+
+// By nickname.
+std::vector<User> mutualFollowersOf(const Context& context, const User& user);
 
 // Tells the followed player, unless the tie was there already. Refuses following oneself.
 void follow(const Context& context, const User& follower, const User& followed);

@@ -7,7 +7,7 @@ namespace {
 qint64 countUnreadMessages(const Call& call) {
     return call.db.integer(
         "SELECT count(*) FROM participants JOIN messages USING (conversation_id) "
-        "WHERE participants.user_id = ? AND participants.present AND messages.id > participants.last_read_id "
+        "WHERE participants.user_id = ? AND participants.state = 'present' AND messages.id > participants.last_read_id "
         "AND messages.type = 'message' AND messages.user_id != participants.user_id",
         call.user().id);
 }
