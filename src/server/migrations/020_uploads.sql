@@ -28,19 +28,24 @@ CREATE TABLE uploads (
     skin_applied INTEGER NOT NULL DEFAULT 0,
     created_at INTEGER NOT NULL,
     featured_at INTEGER,
+    commented_at INTEGER NOT NULL DEFAULT 0,
+    active_at INTEGER GENERATED ALWAYS AS (max(created_at, commented_at)) STORED,
     -- The average, as if two players had given three stars: a single five does not top the list.
     score REAL GENERATED ALWAYS AS ((stars + 6.0) / (votes + 2)) STORED,
     -- Each star keeps an upload hot for another hour, each favourite for three.
     heat INTEGER GENERATED ALWAYS AS (created_at + 3600 * (stars + 3 * favorited)) STORED
 ) STRICT;
-CREATE INDEX uploads_by_date ON uploads (category, created_at);
-CREATE INDEX uploads_by_score ON uploads (category, score);
-CREATE INDEX uploads_by_favorited ON uploads (category, favorited);
-CREATE INDEX uploads_by_heat ON uploads (category, heat);
-CREATE INDEX uploads_of_platform_by_date ON uploads (category, platform, created_at);
-CREATE INDEX uploads_of_platform_by_score ON uploads (category, platform, score);
-CREATE INDEX uploads_of_platform_by_favorited ON uploads (category, platform, favorited);
-CREATE INDEX uploads_of_platform_by_heat ON uploads (category, platform, heat);
+-- Sticky uploads head a section's list, whatever its sort.
+CREATE INDEX uploads_by_date ON uploads (category, sticky, created_at);
+CREATE INDEX uploads_by_activity ON uploads (category, sticky, active_at);
+CREATE INDEX uploads_by_score ON uploads (category, sticky, score);
+CREATE INDEX uploads_by_favorited ON uploads (category, sticky, favorited);
+CREATE INDEX uploads_by_heat ON uploads (category, sticky, heat);
+CREATE INDEX uploads_of_platform_by_date ON uploads (category, platform, sticky, created_at);
+CREATE INDEX uploads_of_platform_by_activity ON uploads (category, platform, sticky, active_at);
+CREATE INDEX uploads_of_platform_by_score ON uploads (category, platform, sticky, score);
+CREATE INDEX uploads_of_platform_by_favorited ON uploads (category, platform, sticky, favorited);
+CREATE INDEX uploads_of_platform_by_heat ON uploads (category, platform, sticky, heat);
 CREATE INDEX uploads_featured ON uploads (category, platform, featured_at) WHERE status = 'featured';
 CREATE INDEX uploads_by_user ON uploads (user_id, created_at);
 CREATE INDEX uploads_by_title ON uploads (title);

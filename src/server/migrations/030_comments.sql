@@ -13,6 +13,9 @@ CREATE TABLE comments (
 ) STRICT;
 CREATE INDEX comments_of_upload ON comments (upload_id);
 CREATE INDEX comments_of_video ON comments (video_id) WHERE video_id IS NOT NULL;
+CREATE TRIGGER comment_added AFTER INSERT ON comments BEGIN
+    UPDATE uploads SET commented_at = max(commented_at, new.created_at) WHERE id = new.upload_id;
+END;
 
 CREATE TABLE comment_votes (
     comment_id INTEGER NOT NULL REFERENCES comments ON DELETE CASCADE,
