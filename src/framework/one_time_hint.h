@@ -1,0 +1,22 @@
+// A picture that explains a control the first time it is met. The first touch anywhere dismisses it for good.
+#pragma once
+
+#include "platform/display/group.h"
+#include "platform/time/tween.h"
+
+namespace tollundra {
+
+struct Hint {
+    QString name;  // Its entry in the app data's `tutorials`.
+    QString image;
+    QRectF area;
+    Millis fadeIn = 0ms;
+    Millis fadeOut = 400ms;
+    Ease fadeOutEase = Ease::Linear;
+    bool waitsForTouchEnd = false;
+};
+
+// Lays the hint over `parent`, unless it has been dismissed before or lies there already.
+void offerHint(Group& parent, Hint hint);
+
+}  // namespace tollundra

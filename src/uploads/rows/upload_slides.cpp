@@ -1,0 +1,89 @@
+#include "uploads/rows/upload_slides.h"
+
+#include "core/globals.h"
+#include "core/network/resized_picture.h"
+#include "core/records/upload_images.h"
+#include "platform/net/http.h"
+#include "platform/random.h"
+#include "platform/time/timers.h"
+
+namespace tollundra::uploads {
+
+std::vector<SlidePicture> slidePictures(const UploadRecord& upload) {
+    std::vector<SlidePicture> pictures;
+    for (int number = 1; number <= upload.pictures; ++number) {
+        const QString address = imageUrl(upload, number);
+        pictures.push_back({.file = imageFile(upload, number),
+                            .addresses = {resizedPictureUrl(address, globals().slideViewSize), address},
+                            .fullSize = imageFile(upload, number, ImageSize::Full)});
+    }
+    return pictures;
+}
+
+UploadSlides::UploadSlides(TableRow& row, std::shared_ptr<UploadRecord> upload, std::vector<SlidePicture> pictures)
+    : row_(row), upload_(std::move(upload)), pictures_(std::move(pictures)) {
+    if (pictures_.empty()) pictures_.push_back({.file = noImageFile()});
+}
+
+void UploadSlides::showIn(Group& layer, SlidesLook look) {
+    layer_ = layer;
+    look_ = std::move(look);
+    slideshow_ = {};
+    spinner_ = creator::makeSprite(layer, look_.size.width() / 2, look_.size.height() / 2, look_.spinner);
+    spinner_->setAlpha(look_.spinnerAlpha);
+
+    if (sources_.empty()) fetchAll();
+    showIfComplete();
+}
+
+void UploadSlides::fetchAll() {
+    for (const SlidePicture& picture : pictures_) {
+        const bool wasThere = picture.file.exists();
+        sources_.emplace_back(picture.file, picture.addresses).fetch({*this, [this, &picture, wasThere] {
+            if (picture.fullSize && !wasThere) download(*this, picture.addresses.last(), *picture.fullSize, [](bool) {});
+            showIfComplete();
+        }});
+    }
+}
+
+void UploadSlides::showIfComplete() {
+    const auto settled = std::ranges::count_if(sources_, &PictureSource::isSettled);
+    if (settled < std::ssize(pictures_) || !layer_ || slideshow_) return;
+
+    auto images = std::make_shared<std::vector<SlideImage>>();
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        images->push_back({.path = pictures_[i].file,
+                           .fpath = pictures_[i].fullSize.value_or(pictures_[i].file),
+                           .hasImage = sources_[i].hasImage(),
+                           .hasDownloaded = true});
+    }
+
+    dispose(spinner_);
+    slideshow_ = layer_->add<SlideView>(SlideViewOptions{
+        .images = std::move(images),
+        .startIndex = upload_->imageInView,
+        .row = row_,
+        .size = look_.size,
+        .fadeIn = std::exchange(fadesIn_, false),
+        .useMask = look_.useMask,
+        .onViewingImage = {*this, [this](const ViewingImage& event) { noteViewing(event); }},
+        .onMoved = {*this, [this] { scheduleRotation(); }},
+    });
+    scheduleRotation();
+}
+
+void UploadSlides::noteViewing(const ViewingImage& event) {
+    upload_->imageInView = event.image;
+    look_.onViewingImage(event);
+}
+
+void UploadSlides::scheduleRotation() {
+    rotation_.cancel();
+    if (!look_.rotates || pictures_.size() < 2 || !slideshow_) return;
+    rotation_ = after(*slideshow_, 2500ms + randomBetween(0, 500) * 1ms, [this] {
+        slideshow_->rotate();
+        scheduleRotation();
+    });
+}
+
+}  // namespace tollundra::uploads

@@ -1,0 +1,101 @@
+#include "uploads/seedlist/whats_hot_row.h"
+
+#include "core/network/resized_picture.h"
+#include "core/records/upload_images.h"
+#include "platform/display/text.h"
+#include "platform/time/timers.h"
+#include "uploads/rows/counters.h"
+#include "uploads/rows/title_cut.h"
+
+namespace tollundra::uploads {
+namespace {
+
+constexpr char kFilePrefix[] = "upotd-";
+constexpr double kMargin = 6;
+constexpr double kStripHeight = 16;
+constexpr double kShadeHeight = 40;
+constexpr QColor kStripTextColor{0, 26, 42};
+constexpr int kSpringBackFrames = 14;
+
+QSizeF pictureArea() { return {screenWidth(), std::ceil(180 * globals().scaleFrom320)}; }
+
+RowOptions rowOptions() {
+    RowOptions row = clearRow(pictureArea().height() + 0.5);
+    row.dontRenderOnTouch = true;
+    return row;
+}
+
+// Every list fetches its pictures afresh, under names of its own.
+std::vector<SlidePicture> replacePictures(const UploadRecord& upload) {
+    for (const File& file : filesIn(Folder::Temporary)) {
+        if (file.name().startsWith(kFilePrefix) && file.name().contains(".jpg")) file.remove();
+    }
+
+    std::vector<SlidePicture> pictures;
+    for (int number = 1; number <= upload.pictures; ++number) {
+        const QString name = kFilePrefix + upload.category + '_' + upload.platform + QString::number(number) +
+                             QString::number(globals().session) + ".jpg";
+        pictures.push_back({.file = File::temporary(name),
+                            .addresses = {resizedPictureUrl(uncached(imageUrl(upload, number)), pictureArea())}});
+    }
+    return pictures;
+}
+
+}  // namespace
+
+WhatsHotRow::WhatsHotRow(UploadPtr upload, Callback<void()> onOpen)
+    : TableRow(rowOptions()),
+      upload_(std::move(upload)),
+      onOpen_(std::move(onOpen)),
+      slides_(*this, upload_, replacePictures(*upload_)) {}
+
+void WhatsHotRow::render(RowView& view) {
+    pictures_ = view.add<Group>();
+    pictures_->setX(width() / 2);
+    auto& slides = pictures_->add<Group>();
+    slides.setX(-width() / 2);
+    slides_.showIn(slides, {.size = {width(), height()}, .rotates = true, .spinnerAlpha = 0.4});
+
+    strip_ = view.add<Group>();
+    strip_->add<Image>(At::topLeft(0, 0), "upotd_top_bg.png", width(), kStripHeight);
+    strip_->add<Text>(At::topCenter(width() / 2, 1), "What's hot", Font::light(11), kStripTextColor);
+
+    drawCaption(view);
+    table().onScroll(view, [this](const ScrollEvent& event) { followScroll(event); });
+}
+
+void WhatsHotRow::onEvent(RowEvent event) {
+    if (isSelection(event)) onOpen_();
+}
+
+void WhatsHotRow::drawCaption(Group& view) const {
+    view.add<Rect>(0, height() - kShadeHeight, width(), kShadeHeight).setGradient({kTransparent, kBlack});
+
+    auto& title = view.add<Text>(At::topLeft(kMargin, height() - 33), cutTitle(upload_->seed, rowTitleLimit() - 2),
+                                 Font::bold(12));
+    const auto& counters = view.add<CountersLine>(At::centerRight(width() - kMargin, title.centerY()), *upload_);
+    title.setText(elideText(title.text(), title.font(), counters.left() - 2 * kMargin));
+
+    constexpr Font font = Font::light(12);
+    view.add<Text>(At::topLeft(kMargin, title.bottom()), elideText(upload_->header, font, width() - 2 * kMargin), font);
+    view.add<Rect>(0, height() - 1, width(), 1, gray(135));
+}
+
+void WhatsHotRow::followScroll(const ScrollEvent& event) {
+    stretch();
+    // The list reports that it starts to spring back, but not the steps.
+    if (event.type == ScrollEvent::Type::MovingToTopLimit || event.type == ScrollEvent::Type::ScrollToY) {
+        springBack_.cancel();
+        springBack_ = repeat(*pictures_, 1ms, kSpringBackFrames, [this] { stretch(); });
+    }
+}
+
+// The pictures stay at the list's top edge and grow into the gap, while the caption rides on the row.
+void WhatsHotRow::stretch() {
+    const double gap = std::max(table().getContentPosition() - table().topPadding(), 0.0);
+    pictures_->setScale(1 + gap / height());
+    pictures_->setY(-gap);
+    strip_->setY(-gap);
+}
+
+}  // namespace tollundra::uploads
