@@ -62,6 +62,7 @@ void UploadSlides::showIfComplete() {
     slideshow_ = layer_->add<SlideView>(SlideViewOptions{
         .images = std::move(images),
         .startIndex = upload_->imageInView,
+        .item = slideItemOf(*upload_),
         .row = row_,
         .size = look_.size,
         .fadeIn = std::exchange(fadesIn_, false),
