@@ -1,9 +1,10 @@
 #include "uploads/screens.h"
 
 #include "framework/scenwright.h"
+#include "uploads/seedlist/seed_list_screen.h"
 
 namespace tollundra::uploads {
 
-void registerScreens([[maybe_unused]] Scenwright& scenwright) {}
+void registerScreens(Scenwright& scenwright) { scenwright.registerScreen<SeedListScreen>(screens::kSeedList); }
 
 }  // namespace tollundra::uploads

@@ -4,6 +4,7 @@
 #include "core/display/badge.h"
 #include "framework/bars/platform_tabs.h"
 #include "framework/list_padding.h"
+#include "framework/rate_app.h"
 #include "uploads/api.h"
 #include "uploads/sections.h"
 #include "uploads/seedlist/favorite_row.h"
@@ -57,6 +58,7 @@ SeedListScreen::SeedListScreen(const SceneProperties& query)
     addBars();
     if (!addBanner(tabsHeight(query))) offerSearchHint(*this);
     if (!appdata().defaultPlatform) add<PlatformChooser>();
+    rateapp::checkHasRated();
 }
 
 void SeedListScreen::entered() {
