@@ -34,9 +34,8 @@ TEST_F(UploadLists, FirstRun) {
 TEST_F(UploadLists, Favorites) {
     for (qint64 id = 1; id <= 8; ++id) community.favorite(me, id);
     phone.launch();
-    phone.jumpTo(screens::kSeedList, [] {
-        creator::update({.category = "Favorites", .pageLabel = "Favorites", .section = "favorites"});
-    });
+    phone.jumpTo(screens::kSeedList,
+                 [] { creator::update({.category = "Favorites", .pageLabel = "Favorites", .section = "favorites"}); });
     phone.swipe({250, 200}, {150, 200});
     phone.tapImage("report-deleteReport.png");
     shoot("seedlist-favorites");

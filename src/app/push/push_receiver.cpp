@@ -38,7 +38,7 @@ void PushReceiver::showNotificationPopup(const PushNotification& notification) {
     const auto custom = customOf(notification);
     if (custom && custom->t == NotificationKind::Pm) creator::dispatchEvent(kUpdatePmBadgeCount, 1);
     creator::dispatchEvent(kRemoveNotificationPopup, {.animate = true});
-    notice_ = stage().add<Notice>(QString(notification.alert).replace(QRegularExpression("\r?\n"), ". "), custom);
+    notice_ = stage().add<PushNotice>(QString(notification.alert).replace(QRegularExpression("\r?\n"), ". "), custom);
 }
 
 void PushReceiver::raiseNotice() const {

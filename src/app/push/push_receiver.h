@@ -1,7 +1,7 @@
 // Registers the device for push notifications, and shows those that arrive while the app runs.
 #pragma once
 
-#include "app/push/notice.h"
+#include "app/push/push_notice.h"
 #include "platform/device/push.h"
 
 namespace tollundra {
@@ -17,7 +17,7 @@ public:
 private:
     void onNotification(const PushNotification& notification);
 
-    Ref<Notice> notice_;
+    Ref<PushNotice> notice_;
 };
 
 }  // namespace tollundra

@@ -15,8 +15,9 @@ void openUpload(UploadList& list, const UploadPtr& upload, const std::optional<Q
 
 std::vector<Key> ownerListKeys() {
     using enum Key;
-    return {Category, ExtraSortOptions, FetchNick, FetchUdid, IsSearchActive, ListPos, MenuPos, Page, PageLabel,
-            Platform, Pop, SearchString, Section, Sort, Start, Version, WorldType};
+    return {Category, ExtraSortOptions, FetchNick, FetchUdid, IsSearchActive, ListPos, MenuPos,
+            Page,     PageLabel,        Platform,  Pop,       SearchString,   Section, Sort,
+            Start,    Version,          WorldType};
 }
 
 }  // namespace tollundra::uploads

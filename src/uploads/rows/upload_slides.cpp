@@ -40,9 +40,11 @@ void UploadSlides::fetchAll() {
     for (const SlidePicture& picture : pictures_) {
         const bool wasThere = picture.file.exists();
         sources_.emplace_back(picture.file, picture.addresses).fetch({*this, [this, &picture, wasThere] {
-            if (picture.fullSize && !wasThere) download(*this, picture.addresses.last(), *picture.fullSize, [](bool) {});
-            showIfComplete();
-        }});
+                                                                          if (picture.fullSize && !wasThere)
+                                                                              download(*this, picture.addresses.last(),
+                                                                                       *picture.fullSize, [](bool) {});
+                                                                          showIfComplete();
+                                                                      }});
     }
 }
 

@@ -36,7 +36,8 @@ QString loadingText(const SceneProperties& list) {
     using namespace category;
     if (list.category == kCreations) return "Fetching creations";
     if (holdsThreads(list.category)) return "Fetching threads";
-    if (list.category == kPrivate || list.platform == kMySeeds || list.platform == kUserSeeds) return "Fetching uploads";
+    if (list.category == kPrivate || list.platform == kMySeeds || list.platform == kUserSeeds)
+        return "Fetching uploads";
     if (list.category == kSkins) return "Fetching skins";
     if (list.section == section::kFlaggedUploads) return "Fetching flagged uploads";
     if (list.section == section::kStream) return "Fetching stream";

@@ -36,8 +36,9 @@ PlatformChooser::PlatformChooser() {
 Group& PlatformChooser::addQuestion() {
     auto& layer = add<Group>();
     const double center = screenWidth() / 2;
-    const auto& title = layer.add<Text>(At::topCenter(center, screenHeight() / 2 + 50), "Select default seed section",
-                                        Font::bold(std::floor(22 * globals().scaleFrom320)), kWhite, centeredWithin(20));
+    const auto& title =
+        layer.add<Text>(At::topCenter(center, screenHeight() / 2 + 50), "Select default seed section",
+                        Font::bold(std::floor(22 * globals().scaleFrom320)), kWhite, centeredWithin(20));
     auto& question = layer.add<Text>(At::topCenter(center, title.bottom() + 2),
                                      "What Minecraft version do you play the most?", Font::regular(30));
     question.shrinkToFit(screenWidth() - 50);

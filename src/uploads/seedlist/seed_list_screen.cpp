@@ -18,7 +18,8 @@ namespace tollundra::uploads {
 namespace {
 
 FrameOptions frameOf(const SceneProperties& query) {
-    return {.title = titleOf(query), .levelKeys = ownerListKeys(), .keepsPage = true, .collapses = true, .masked = true};
+    return {
+        .title = titleOf(query), .levelKeys = ownerListKeys(), .keepsPage = true, .collapses = true, .masked = true};
 }
 
 double tabsHeight(const SceneProperties& query) { return hasPlatformTabs(query) ? PlatformTabs::kHeight : 0; }

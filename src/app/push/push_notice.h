@@ -8,9 +8,9 @@
 namespace tollundra {
 
 // Its origin is its bottom-left corner. It leaves on kRemoveNotificationPopup, or with its screen.
-class Notice : public Group {
+class PushNotice : public Group {
 public:
-    Notice(const QString& text, std::optional<NotificationCustom> custom);
+    PushNotice(const QString& text, std::optional<NotificationCustom> custom);
 
 private:
     void draw(const QString& text);

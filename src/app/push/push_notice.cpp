@@ -1,4 +1,4 @@
-#include "app/push/notice.h"
+#include "app/push/push_notice.h"
 
 #include "core/app_events.h"
 #include "core/globals.h"
@@ -31,7 +31,7 @@ QString labelOf(NotificationKind kind) {
 
 }  // namespace
 
-Notice::Notice(const QString& text, std::optional<NotificationCustom> custom) : custom_(std::move(custom)) {
+PushNotice::PushNotice(const QString& text, std::optional<NotificationCustom> custom) : custom_(std::move(custom)) {
     draw(text);
     onTouch(*this, [this](const Touch& touch) {
         if (!isLeaving_) handleTouch(touch);
@@ -42,7 +42,7 @@ Notice::Notice(const QString& text, std::optional<NotificationCustom> custom) : 
     slide({.time = 320ms, .ease = Ease::InOutQuad, .y = restingY()});
 }
 
-void Notice::draw(const QString& text) {
+void PushNotice::draw(const QString& text) {
     const NotificationKind kind = custom_ && custom_->t ? *custom_->t : NotificationKind::Other;
     const bool isWarning = kind == NotificationKind::Warning;
     const TextBox box{.width = screenWidth() - 40};
@@ -57,9 +57,9 @@ void Notice::draw(const QString& text) {
         add<Image>(At::centerRight(screenWidth() - 5, 25 - height / 2), "notificationgo.png", 30, 30);
 }
 
-double Notice::restingY() const { return height() - kAboveScreen; }
+double PushNotice::restingY() const { return height() - kAboveScreen; }
 
-void Notice::handleTouch(const Touch& touch) {
+void PushNotice::handleTouch(const Touch& touch) {
     if (touch.began()) {
         isDragged_ = false;
         takeTouchFocus();
@@ -77,7 +77,7 @@ void Notice::handleTouch(const Touch& touch) {
 }
 
 // While the app is starting there is no navigation state to build on, so a tap does nothing.
-void Notice::release(double raised) {
+void PushNotice::release(double raised) {
     releaseTouchFocus();
     if (raised > kTapSlop) {
         creator::dispatchEvent(kRemoveNotificationPopup, {.animate = true});
@@ -87,12 +87,12 @@ void Notice::release(double raised) {
     if (raised >= -kTapSlop && custom_ && custom_->t && !globals().firstLaunch) messages::goTo(*custom_->t, *custom_);
 }
 
-void Notice::slide(const Tween& tween, Callback<void()> onComplete) {
+void PushNotice::slide(const Tween& tween, Callback<void()> onComplete) {
     slide_.cancel();
     slide_ = tweenTo(*this, tween, std::move(onComplete));
 }
 
-void Notice::leave() {
+void PushNotice::leave() {
     isLeaving_ = true;
     releaseTouchFocus();
     slide({.time = 200ms, .ease = Ease::OutExpo, .y = kHiddenY}, {*this, [this] { remove(); }});
