@@ -1,6 +1,7 @@
 #include "server/model/comments.h"
 
 #include "server/model/notifications.h"
+#include "server/model/social.h"
 
 namespace tollundra::server {
 namespace {
@@ -40,6 +41,25 @@ void tellReaders(const Context& context, const User& author, const CommentDraft&
 }
 
 }  // namespace
+
+Sql selectComments(const Commented& under, const Viewer& viewer) {
+    Sql query(
+        "SELECT comments.*, users.udid, users.nickname, users.avatar, users.bios, comment_votes.vote FROM comments "
+        "JOIN users ON users.id = comments.user_id "
+        "LEFT JOIN comment_votes ON comment_id = comments.id AND comment_votes.user_id = ? WHERE",
+        idOf(viewer));
+    if (const auto* upload = std::get_if<Upload>(&under)) {
+        query.add("upload_id = ?", upload->id);
+    } else {
+        query.add("video_id = ?", std::get<VideoId>(under));
+    }
+    return query.add("AND").add(commentNotIgnoredBy(viewer));
+}
+
+Sql commentOrder(const QString& sort) {
+    if (sort == "Newest") return "ORDER BY comments.id DESC";
+    return "ORDER BY points DESC, comments.id DESC";
+}
 
 qint64 addComment(const Context& context, const User& author, const CommentDraft& draft) {
     const Upload* upload = std::get_if<Upload>(&draft.under);
