@@ -5,20 +5,10 @@
 #include "framework/screen/errand.h"
 #include "framework/screen/screen.h"
 #include "messages/go_to_notification.h"
-#include "protocol/constants.h"
-#include "protocol/escaping.h"
 #include "protocol/share_code.h"
 
 namespace tollundra {
 namespace {
-
-std::optional<QString> linkedUsertag(const QString& link) {
-    for (const char* form : {"u/", "@"}) {
-        const QString prefix = QString(kUrlScheme) + form;
-        if (link.startsWith(prefix, Qt::CaseInsensitive)) return urlUnescape(link.mid(prefix.size()));
-    }
-    return std::nullopt;
-}
 
 void searchForUsertag(const QString& usertag) {
     creator::dispatchEvent(kClearLocalTimersAndListeners);

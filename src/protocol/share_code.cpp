@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/constants.h"
+#include "protocol/escaping.h"
 #include "protocol/scrambling.h"
 
 namespace tollundra {
@@ -27,6 +28,14 @@ QString decodeShareCode(const QString& code) { return QString::fromUtf8(b64unhas
 std::optional<QString> sharedId(const QString& link) {
     if (!link.startsWith(linkPrefix(), Qt::CaseInsensitive)) return std::nullopt;
     return decodeShareCode(link.mid(linkPrefix().size()));
+}
+
+std::optional<QString> linkedUsertag(const QString& link) {
+    for (const char* form : {"u/", "@"}) {
+        const QString prefix = QString(kUrlScheme) + form;
+        if (link.startsWith(prefix, Qt::CaseInsensitive)) return urlUnescape(link.mid(prefix.size()));
+    }
+    return std::nullopt;
 }
 
 SharedKind sharedKind(const QString& id) {

@@ -16,6 +16,9 @@ QString decodeShareCode(const QString& code);
 // The id in a share link; empty when `link` is of another kind. The scheme's letter case does not matter.
 std::optional<QString> sharedId(const QString& link);
 
+// The same for the usertag in a link to a user.
+std::optional<QString> linkedUsertag(const QString& link);
+
 enum class SharedKind { Upload, Video, Invalid };
 SharedKind sharedKind(const QString& id);
 

@@ -1,5 +1,5 @@
-#include "server/rights.h"
 #include "server/model/users.h"
+#include "server/rights.h"
 
 namespace tollundra {
 namespace {
@@ -11,7 +11,8 @@ using testing::IsEmpty;
 class Comments : public Rights {
 protected:
     QJsonObject thread(QJsonObject more = {}) const {
-        const QJsonObject usual{{"seedid", upload}, {"category", "Seeds"}, {"commentsSort", "Newest"}, {"start", 0}, {"pop", 30}, {"comment", "Hello"}};
+        const QJsonObject usual{{"seedid", upload}, {"category", "Seeds"}, {"commentsSort", "Newest"},
+                                {"start", 0},       {"pop", 30},           {"comment", "Hello"}};
         for (const QString& key : usual.keys()) {
             if (!more.contains(key)) more[key] = usual[key];
         }
@@ -24,11 +25,14 @@ protected:
 
     QStringList messages(const QJsonObject& more = {}, const Player& as = {}) const {
         QStringList found;
-        for (const auto& comment : fetch(more, as)["comments"].toArray()) found << comment.toObject()["message"].toString();
+        for (const auto& comment : fetch(more, as)["comments"].toArray())
+            found << comment.toObject()["message"].toString();
         return found;
     }
 
-    QJsonObject post(const Player& as, const QJsonObject& more) const { return community.call("addComment", thread(more), as).object(); }
+    QJsonObject post(const Player& as, const QJsonObject& more) const {
+        return community.call("addComment", thread(more), as).object();
+    }
 
     QString vote(const Player& as, qint64 id, int value) const {
         return community.call("voteComment", {{"commentid", id}, {"vote", value}}, as).text();
@@ -66,14 +70,17 @@ TEST_F(Comments, PageInBothOrdersAndTellWhatIsNewer) {
 }
 
 TEST_F(Comments, TellTheStoredUploaderAndWhoeverIsAnsweredOrWarned) {
-    const QJsonObject posted = post(stranger, {{"nickname", "Forged"}, {"seed_udid", moderator.udid}})["comment"].toObject();
+    const QJsonObject posted =
+        post(stranger, {{"nickname", "Forged"}, {"seed_udid", moderator.udid}})["comment"].toObject();
     EXPECT_EQ(posted["nickname"], "Stranger");
     post(stranger, {{"edit", posted["id"]}, {"comment", "Hello again"}});
     post(owner, {{"comment", "Thanks"}, {"reply_udid", stranger.udid}});
-    EXPECT_EQ(post(moderator, {{"comment", "Behave"}, {"isWarning", "yes"}})["comment"].toObject()["status"], "warning");
+    EXPECT_EQ(post(moderator, {{"comment", "Behave"}, {"isWarning", "yes"}})["comment"].toObject()["status"],
+              "warning");
 
     EXPECT_THAT(messages(), ElementsAre("Behave", "Thanks", "Hello again"));
-    EXPECT_THAT(community.notificationsOf(owner), testing::IsSupersetOf({"Stranger commented on 'Floating islands': Hello", "Behave"}));
+    EXPECT_THAT(community.notificationsOf(owner),
+                testing::IsSupersetOf({"Stranger commented on 'Floating islands': Hello", "Behave"}));
     EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner replied to your comment: Thanks"));
     EXPECT_THAT(community.notificationsOf(moderator), IsEmpty());
 }
@@ -131,7 +138,9 @@ using Links = Rights;
 
 TEST_F(Links, LeadOnlyToWhatTheCallerMaySee) {
     const qint64 hidden = community.addUpload({.title = "Plans", .owner = moderator, .category = "Moderators"});
-    const auto title = [&](const QJsonValue& id, const Player& as) { return community.call("get_upload_name_by_id", {{"id", id}}, as).text(); };
+    const auto title = [&](const QJsonValue& id, const Player& as) {
+        return community.call("get_upload_name_by_id", {{"id", id}}, as).text();
+    };
     const auto found = [&](qint64 id, const Player& as) {
         return community.call("get_specific_seed", {{"seedid", id}}, as).object()["seeds"].toArray().size();
     };

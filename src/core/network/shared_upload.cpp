@@ -18,8 +18,7 @@ std::shared_ptr<PageTable> unlessEmpty(std::optional<Page> page) {
 
 Request requestFor(const QString& id) {
     if (sharedKind(id) != SharedKind::Video) return {"get_specific_seed", {{"seedid", id}}};
-    return Request::get(buildSettings().videoFeedRoot + "feeds/api/videos/" + urlEscape(id) +
-                        "?v=2&alt=json-in-script");
+    return Request::get(videoFeedAddress(id));
 }
 
 std::shared_ptr<PageTable> parsePage(SharedKind kind, const QByteArray& body) {
@@ -29,21 +28,30 @@ std::shared_ptr<PageTable> parsePage(SharedKind kind, const QByteArray& body) {
 
 }  // namespace
 
+QString videoFeedAddress(const QString& id) {
+    return buildSettings().videoFeedRoot + "feeds/api/videos/" + urlEscape(id) + "?v=2&alt=json-in-script";
+}
+
+void lookUpSharedUpload(const Owner& owner, const QString& id, OnReply<std::shared_ptr<PageTable>> done,
+                        OnFailure failed) {
+    const auto parse = [kind = sharedKind(id)](const QByteArray& body) { return std::optional(parsePage(kind, body)); };
+    creator::ask(owner, requestFor(id), parse, std::move(done), std::move(failed));
+}
+
+void showNoSuchUpload() {
+    creator::showAlert("Oops!", "Seems like this upload does not exist. Perhaps the seed link is wrong?");
+}
+
 void fetchSharedUpload(const Owner& owner, const QString& id, OnReply<std::shared_ptr<PageTable>> found,
                        OnFailure missing) {
     const auto giveUp = [missing = std::move(missing)] {
-        creator::showAlert("Oops!", "Seems like this upload does not exist. Perhaps the seed link is wrong?");
+        showNoSuchUpload();
         missing();
     };
-    const auto accept = [kind = sharedKind(id), found = std::move(found), giveUp](const QByteArray& body) {
-        if (auto page = parsePage(kind, body)) {
-            found(std::move(page));
-        } else {
-            giveUp();
-        }
-        return true;
+    const auto done = [found = std::move(found), giveUp](std::shared_ptr<PageTable> page) {
+        page ? found(std::move(page)) : giveUp();
     };
-    creator::network_request(owner, requestFor(id), accept, giveUp);
+    lookUpSharedUpload(owner, id, done, giveUp);
 }
 
 }  // namespace tollundra

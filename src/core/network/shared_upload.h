@@ -6,8 +6,15 @@
 
 namespace tollundra {
 
-// `found` gets a ListPage or a VideoPage with the one record. Otherwise the user is told that there is no such upload,
-// and `missing` runs; a failed request counts as that too.
+QString videoFeedAddress(const QString& id);
+
+// `done` gets a ListPage or a VideoPage with the one record, or null when there is no such upload.
+void lookUpSharedUpload(const Owner& owner, const QString& id, OnReply<std::shared_ptr<PageTable>> done,
+                        OnFailure failed);
+
+void showNoSuchUpload();
+
+// The two together: `found` never gets null, and a failed request counts as a missing upload.
 void fetchSharedUpload(const Owner& owner, const QString& id, OnReply<std::shared_ptr<PageTable>> found,
                        OnFailure missing);
 
