@@ -2,7 +2,6 @@
 
 #include "core/app_data.h"
 #include "core/display/touch_blocker.h"
-#include "core/transitions.h"
 #include "platform/display/image.h"
 
 namespace tollundra {
@@ -20,7 +19,7 @@ public:
             if (touch.isOver() || !hint_.waitsForTouchEnd) dismiss();
             return true;
         });
-        if (hint_.fadeIn > 0ms) transitions::from(*this, {.time = hint_.fadeIn, .alpha = 0}, BlockTouch::Yes);
+        if (hint_.fadeIn > 0ms) transitions::from(*this, {.time = hint_.fadeIn, .alpha = 0}, hint_.whileFading);
     }
 
     const QString& name() const { return hint_.name; }
@@ -29,7 +28,7 @@ private:
     void dismiss() {
         if (!appdata().tutorials.insert(hint_.name).second) return;
         creator::updateAppData();
-        transitions::to(*this, {.time = hint_.fadeOut, .ease = hint_.fadeOutEase, .alpha = 0}, BlockTouch::Yes,
+        transitions::to(*this, {.time = hint_.fadeOut, .ease = hint_.fadeOutEase, .alpha = 0}, hint_.whileFading,
                         {*this, [this] { remove(); }});
     }
 

@@ -1,8 +1,8 @@
 // A picture that explains a control the first time it is met. The first touch anywhere dismisses it for good.
 #pragma once
 
+#include "core/transitions.h"
 #include "platform/display/group.h"
-#include "platform/time/tween.h"
 
 namespace tollundra {
 
@@ -13,6 +13,7 @@ struct Hint {
     Millis fadeIn = 0ms;
     Millis fadeOut = 400ms;
     Ease fadeOutEase = Ease::Linear;
+    BlockTouch whileFading = BlockTouch::Yes;
     bool waitsForTouchEnd = false;
 };
 

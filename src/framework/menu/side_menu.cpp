@@ -1,8 +1,7 @@
 #include "framework/menu/side_menu.h"
 
-#include "core/app_data.h"
+#include "framework/one_time_hint.h"
 #include "core/app_events.h"
-#include "core/display/touch_blocker.h"
 #include "core/globals.h"
 #include "core/navigation.h"
 #include "framework/menu/account_row.h"
@@ -13,11 +12,6 @@
 #include "platform/native/status_bar.h"
 
 namespace tollundra {
-namespace {
-
-constexpr char kSearchHint[] = "tutorialSearchUser";
-
-}  // namespace
 
 SideMenu::SideMenu(SlidingGroup& screen) : screen_(screen) {
     const SceneProperties state = creator::getSceneProperties();
@@ -50,21 +44,11 @@ void SideMenu::build() {
                         [this, leave] { menu::addModeratorEntries(*list_, category_, leave); });
     list_->scrollToY(globals().menuListPos);
 
-    if (!appdata().tutorials.contains(kSearchHint)) showHint();
-}
-
-void SideMenu::showHint() {
-    auto& hint = add<Group>();
-    hint.add<Image>(At::center(menuWidth() / 2, 170), "tutorialSearchUser.png", 220, 218);
-    const auto dismiss = [&hint] {
-        hint.remove();
-        appdata().tutorials.insert(kSearchHint);
-        creator::updateAppData();
-    };
-    creator::newImage(hint).onTouch(hint, [&hint, dismiss](const Touch& touch) {
-        if (touch.began()) tweenTo(hint, {.time = 320ms, .alpha = 0}, {hint, dismiss});
-        return true;
-    });
+    offerHint(*this, {.name = "tutorialSearchUser",
+                      .image = "tutorialSearchUser.png",
+                      .area = {menuWidth() / 2 - 110, 61, 220, 218},
+                      .fadeOut = 320ms,
+                      .whileFading = BlockTouch::No});
 }
 
 void SideMenu::leaveFor(const menu::Destination& destination) {

@@ -17,7 +17,6 @@ public:
 
 private:
     void build();
-    void showHint();
     void leaveFor(const menu::Destination& destination);
 
     SlidingGroup& screen_;
