@@ -72,8 +72,9 @@ Sql publishedInSection(const Call& call) {
     return condition;
 }
 
-// An upload that nobody has rated or favoured is merely new.
+// An upload that nobody has rated or favoured is merely new, and a skin's unfolded texture makes no slideshow.
 std::optional<Row> findWhatsHot(const Call& call) {
+    if (call.params.text("category") == "Skins") return std::nullopt;
     Sql query = selectUploads(call.caller).add(publishedInSection(call));
     query.add("AND uploads.sticky = 0 AND uploads.heat > uploads.created_at");
     return call.db.row(query.add("ORDER BY uploads.heat DESC, uploads.id DESC LIMIT 1"));
