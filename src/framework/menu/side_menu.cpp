@@ -1,11 +1,11 @@
 #include "framework/menu/side_menu.h"
 
-#include "framework/one_time_hint.h"
 #include "core/app_events.h"
 #include "core/globals.h"
 #include "core/navigation.h"
 #include "framework/menu/account_row.h"
 #include "framework/menu/entries.h"
+#include "framework/one_time_hint.h"
 #include "framework/scenwright.h"
 #include "framework/widgets/table_view.h"
 #include "platform/display/image.h"

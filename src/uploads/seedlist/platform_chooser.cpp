@@ -24,12 +24,21 @@ constexpr char kAdvice[] =
 
 TextBox centeredWithin(double margins) { return {.width = screenWidth() - margins, .align = Align::Center}; }
 
+// From clear at the top to black at the foot, and dark enough where the texts begin for the list's own not to compete.
+void addShade(Group& parent) {
+    constexpr QColor kBehindTexts = black(235);
+    const double middle = std::round(screenHeight() / 2) + 40;
+    const double foot = screenHeight() - kFootHeight;
+    parent.add<Rect>(0, 0, screenWidth(), middle).setGradient({kTransparent, kBehindTexts});
+    parent.add<Rect>(0, middle, screenWidth(), foot - middle).setGradient({kBehindTexts, kBlack});
+    parent.add<Rect>(0, foot, screenWidth(), kFootHeight, kBlack);
+}
+
 }  // namespace
 
 PlatformChooser::PlatformChooser() {
     insert(creator::makePreventTouch());
-    add<Rect>(0, -kFootHeight, screenWidth(), screenHeight()).setGradient({kTransparent, kBlack});
-    add<Rect>(0, screenHeight() - kFootHeight, screenWidth(), kFootHeight, kBlack);
+    addShade(*this);
     question_ = addQuestion();
 }
 

@@ -69,7 +69,10 @@ void WhatsHotRow::onEvent(RowEvent event) {
 }
 
 void WhatsHotRow::drawCaption(Group& view) const {
-    view.add<Rect>(0, height() - kShadeHeight, width(), kShadeHeight).setGradient({kTransparent, kBlack});
+    // One shade alone is too faint behind the title's line when the picture is snow or sand.
+    for (const auto& [rise, foot] : {std::pair(2 * kShadeHeight, black(190)), std::pair(kShadeHeight, kBlack)}) {
+        view.add<Rect>(0, height() - rise, width(), rise).setGradient({kTransparent, foot});
+    }
 
     auto& title = view.add<Text>(At::topLeft(kMargin, height() - 33), cutTitle(upload_->seed, rowTitleLimit() - 2),
                                  Font::bold(12));

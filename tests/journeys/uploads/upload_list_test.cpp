@@ -1,4 +1,4 @@
-#include "core/app_data.h"
+#include "core/globals.h"
 #include "framework/hooks.h"
 #include "framework/screen/framed_screen.h"
 #include "journeys/support/journey.h"
@@ -30,17 +30,22 @@ protected:
         Scenwright::current().registerScreen<BareUploadPage>(screens::kSeed);
     }
 
+    // Pushes the level that a profile would.
     void openOwnList(const QString& category, const QString& section) {
-        phone.jumpTo(screens::kSeedList, [&] {
-            creator::insert({.category = category,
-                             .fetchUdid = me.udid,
-                             .pageLabel = category,
-                             .platform = category,
-                             .pop = 50,
-                             .prevScene = screens::kSeedList,
-                             .section = section});
-            creator::update({.taps = 1});
-        });
+        const SceneProperties below = creator::getSceneProperties();
+        creator::insert({.category = category,
+                         .fetchUdid = me.udid,
+                         .listPos = kTopPadding,
+                         .page = screens::kSeedList,
+                         .pageLabel = category,
+                         .platform = category,
+                         .pop = 50,
+                         .prevScene = below.page,
+                         .section = section,
+                         .start = 0});
+        creator::update({.taps = below.taps + 1});
+        leaveFor(screens::kSeedList);
+        phone.settle();
     }
 
     std::vector<qint64> addFavorites(int count) {
@@ -137,6 +142,32 @@ TEST_F(UploadListJourney, WithoutItsPageTheListAsksForAllThatHadArrivedAndStands
     phone.tapImage("back.png");
     EXPECT_THAT(pagesAsked(), ElementsAre(Pair(0, 30)));
     EXPECT_EQ(phone.pointOf("Seed 28"), place);
+}
+
+TEST_F(UploadListJourney, AListOpenedAboveAnotherLeavesThatOnesPageAlone) {
+    addFavorites(3);
+    launch();
+    phone.tap("Seed 1");
+    openOwnList("Favorites", "favorites");
+    phone.tap("Seed 2");
+
+    wire().clear();
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.sees("Favorites") && phone.sees("Seed 3"));
+    phone.tapImage("back.png");
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.sees("Seeds") && phone.sees("Seed 3"));
+    EXPECT_THAT(wire().actions(), Not(Contains(testing::AnyOf("getSeeds", "getFavs"))));
+}
+
+TEST_F(UploadListJourney, ASectionsBackgroundAppearsWhenItArrives) {
+    wire().hold("custombgs");
+    launch();
+    phone.chooseFromMenu("Skins");
+    EXPECT_FALSE(phone.seesImage("custombg-skins.jpg"));
+    wire().release("custombgs");
+    phone.settle();
+    EXPECT_TRUE(phone.seesImage("custombg-skins.jpg"));
 }
 
 TEST_F(UploadListJourney, AFailedListAlertsAndAFailedThumbnailIsAskedForOnce) {
