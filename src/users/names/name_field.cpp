@@ -45,7 +45,7 @@ TextFieldOptions NameField::fieldOptions(double width) {
         .background = SliceSheet{.filename = "chooseusertext-slice", .slices = 3, .width = 6, .height = kFieldHeight},
         .width = width,
         .height = kFieldHeight,
-        .insets = {.topPadding = 4, .leftPadding = 8},
+        .insets = {.topPadding = 2, .leftPadding = 1},
         .font = isUsertag() ? Font::lightItalic(16) : Font::light(16),
         .defaultColor = isUsertag() ? white(200) : kWhite,
         .defaultLabel = isUsertag() ? '@' + keepUsertagCharacters(suggestion_) : suggestion_,

@@ -2,12 +2,26 @@
 
 #include "core/display/spinner.h"
 #include "framework/widgets/button.h"
+#include "platform/input/pointer.h"
+#include "platform/time/timers.h"
 
 namespace tollundra::users {
 namespace {
 
 constexpr double kMargin = 53;
 constexpr QSizeF kButtonSize{150, 40};
+
+// The veil alone lets the lettering of the screen behind run through the window's own.
+void shadeBehind(Group& column) {
+    constexpr QColor kShade = black(215);
+    constexpr double kFade = 70;
+    const QRectF extent = column.localBounds();
+    auto& shade = column.add<Group>();
+    shade.add<Rect>(0, extent.top() - kFade, screenWidth(), kFade).setGradient({kTransparent, kShade});
+    shade.add<Rect>(0, extent.top(), screenWidth(), extent.height(), kShade);
+    shade.add<Rect>(0, extent.bottom(), screenWidth(), kFade).setGradient({kShade, kTransparent});
+    shade.toBack();
+}
 
 }  // namespace
 
@@ -47,6 +61,7 @@ void NameWindow::present() {
     creator::makeSprite(*busyLook_, plate.centerX(), plate.centerY(), {.scale = 0.9, .dark = true});
     setBusy(false);
 
+    shadeBehind(front_);
     restingY_ = screenHeight() / 2 - front_.localBounds().center().y();
     front_.setY(restingY_);
     transitions::from(*this, {.time = 400ms, .delay = 1000ms, .ease = Ease::OutQuad, .y = 1.5 * screenHeight()},
@@ -65,9 +80,13 @@ void NameWindow::lift(double distance, Callback<void()> onLifted) {
                             std::move(onLifted));
 }
 
-// The touch that ended the edit may have begun the next.
+// The touch that ended the edit may be on the button or on the other field, which must stay under the finger.
 void NameWindow::editEnded() {
-    if (std::ranges::none_of(fields_, [](const auto& field) { return field->isEditing(); })) lift(0);
+    if (pointer().isDown()) {
+        lowering_ = after(*this, kFrameTime, [this] { editEnded(); });
+    } else if (std::ranges::none_of(fields_, [](const auto& field) { return field->isEditing(); })) {
+        lift(0);
+    }
 }
 
 void NameWindow::slideAway(Millis time) {
@@ -76,6 +95,7 @@ void NameWindow::slideAway(Millis time) {
 }
 
 void NameWindow::fadeAway() {
+    lowering_.cancel();
     lift_.cancel();
     transitions::to(veil_, {.time = 200ms, .alpha = 0});
     transitions::to(front_, {.time = 320ms, .ease = Ease::OutQuad, .y = restingY_ + screenHeight() / 2},

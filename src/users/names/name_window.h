@@ -40,6 +40,7 @@ private:
     Ref<Group> busyLook_;
     double restingY_ = 0;
     Transition lift_;
+    Handle lowering_;
 };
 
 }  // namespace tollundra::users
