@@ -86,9 +86,6 @@ void Phone::replace(const std::function<void(PhoneSetup&)>& change) {
 void Phone::launch(const LaunchOptions& options) {
     app_ = std::make_unique<App>(options);
     for (const QString& name : standIns_) Scenwright::current().registerScreen<Group>(name);
-    if (!Scenwright::current().screenNames().contains(screens::kSeedList)) {
-        Scenwright::current().registerScreen<Group>(screens::kSeedList);
-    }
     systemEvents().onStart.notify();
     for (int frame = 0; frame < kMostFrames && screen().isEmpty() && nativeAlerts().empty(); ++frame) step();
     settle();

@@ -1,0 +1,232 @@
+#include "core/records/pm_session.h"
+#include "core/records/video_record.h"
+#include "journeys/support/shell_journey.h"
+#include "platform/native/activity_indicator.h"
+#include "protocol/share_code.h"
+
+namespace tollundra {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kFindConversation[] = "get_pm_session_by_sessionid";
+constexpr char kOneUpload[] = R"({"seeds": [{"id": 5, "seed": "Islands"}]})";
+constexpr char kSomebody[] = R"({"hasUser": true, "nickname": "Robin", "avatar": "", "bios": "Hi"})";
+
+class NotificationJourney : public ShellJourney {
+protected:
+    void follow(const QJsonObject& custom) {
+        phone.receivePush("Look", custom);
+        phone.tap("Look");
+    }
+    QJsonObject message(const QString& sessionid = "7") const {
+        return {{"t", "pm"}, {"sessionid", sessionid}, {"udid", me.udid}};
+    }
+    static void knowConversation() {
+        wire().answer(kFindConversation, R"({"sessionid": "7"})");
+        wire().answer("getUserInfo", kSomebody);
+    }
+    // The screens are blank, and the first text is the clock.
+    QStringList noticeTexts() const { return phone.texts().mid(1); }
+    // Pops the ways back, nearest first.
+    static QStringList wayBack() {
+        QStringList way;
+        for (; !tops().prevScene.isEmpty(); creator::remove({Key::PrevScene})) way << tops().prevScene;
+        return way;
+    }
+};
+
+TEST_F(NotificationJourney, TheTokenGoesToTheServer) {
+    phone.launch();
+    EXPECT_EQ(wire().requests("addUser").front().params["type"], "push");
+    EXPECT_EQ(wire().last("addUser").params["pushtoken"], *recorded().push.token);
+}
+
+TEST_F(NotificationJourney, ANoticeStaysUntilReplacedOrDraggedUp) {
+    phone.launch();
+    phone.receivePush("First", {{"t", "seed"}});
+    EXPECT_EQ(noticeTexts(), QStringList({"Uploads", "First"}));
+    EXPECT_TRUE(phone.seesImage("notificationgo.png"));
+
+    phone.receivePush("Behave\nPlease", {{"t", "warning"}});
+    phone.tap("Warning");
+    const QPointF rest = phone.pointOf("Warning");
+    phone.drag(rest, rest + QPointF(0, 60));
+    EXPECT_EQ(noticeTexts(), QStringList({"Warning", "Behave. Please"}));
+    EXPECT_EQ(phone.pointOf("Warning"), rest);
+    EXPECT_FALSE(phone.seesImage("notificationgo.png"));
+
+    phone.drag(rest, rest - QPointF(0, 4));
+    EXPECT_THAT(noticeTexts(), IsEmpty());
+}
+
+TEST_F(NotificationJourney, ANoticeOverTheSplashWaitsForTheFirstScreen) {
+    wire().hold("getAppInfo");
+    phone.launch();
+    follow({{"t", "news"}});
+    wire().release("getAppInfo");
+    phone.settle();
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    phone.tap("Look");
+    EXPECT_EQ(phone.screen(), screens::kNews);
+}
+
+TEST_F(NotificationJourney, EachKindOpensItsScreenWithAWayBack) {
+    struct Case {
+        QJsonObject custom;
+        QString screen;
+        QStringList fromElsewhere;
+    };
+    const std::vector<Case> cases{
+        {{{"t", "news"}}, screens::kNews, {screens::kMore}},
+        {{{"t", "snapshot"}}, screens::kUpdates, {}},
+        {{{"t", "seed"}, {"id", "5"}}, screens::kSeed, {screens::kSeedList}},
+        {{{"t", "user"}, {"user", "G:robin"}}, screens::kProfile, {screens::kAccountSettings}},
+        {message(), screens::kPmMessages, {screens::kPmMenu, screens::kProfile}}};
+    phone.launch();
+    knowConversation();
+    wire().answer("get_specific_seed", kOneUpload);
+    for (const Case& one : cases) {
+        for (const QString& origin : {screens::kAccountSettings, screens::kNotifications}) {
+            phone.jumpTo(origin, [] { creator::update({.page = screens::kHelp}); });
+            follow(one.custom);
+            EXPECT_EQ(phone.screen(), one.screen);
+            EXPECT_EQ(tops().page, one.screen);
+            EXPECT_EQ(wayBack(), origin == screens::kNotifications ? QStringList{origin} : one.fromElsewhere);
+            EXPECT_FALSE(isActivityIndicatorShown() || phone.sees("Look"));
+        }
+    }
+}
+
+TEST_F(NotificationJourney, OnlyMessagesOfOtherConversationsDropDownAndCount) {
+    phone.launch();
+    knowConversation();
+    follow(message());
+    int badge = 0;
+    creator::addRuntimeListener(stage(), kUpdatePmBadgeCount, [&badge](int count) { badge += count; });
+    phone.receivePush("Here", message("7"));
+    EXPECT_THAT(noticeTexts(), IsEmpty());
+    phone.receivePush("There", message("8"));
+    EXPECT_EQ(noticeTexts(), QStringList({"PM", "There"}));
+    EXPECT_EQ(badge, 1);
+}
+
+TEST_F(NotificationJourney, ALaunchThatOpensNoScreenEndsOnTheUploadList) {
+    struct Case {
+        QJsonObject custom;
+        QString action;
+        QByteArray reply;  // Empty: the request fails.
+        QString alertBegins;
+    };
+    const std::vector<Case> cases{
+        {{{"t", "warning"}}, "none", "", ""},
+        {{{"t", "reportNotif"}, {"id", "3"}}, "get_resolveMessage_of_report", "Dealt with", "Dealt with"},
+        {{{"t", "seed"}, {"id", "5"}}, "get_specific_seed", R"({"seeds": []})", "Seems like this upload"},
+        {{{"t", "seed"}, {"id", "?!"}}, "get_specific_seed", kOneUpload, "Seems like this upload"},
+        {{{"t", "seed"}, {"id", "5"}}, "get_specific_seed", "", "Seems like there was an internet"},
+        {{{"t", "user"}, {"user", "G:x"}}, "getUserInfo", R"({"hasUser": false})", "There seems to have been"},
+        {message(), kFindConversation, "PM Session does not exist", "This PM session has been closed"},
+        {message(), kFindConversation, "<html>", "This PM session has been closed"},
+        {message(), kFindConversation, "Can not access PM session", "You can no longer enter"},
+        {{{"t", "pm"}, {"sessionid", "7"}, {"udid", "G:other"}},
+         kFindConversation,
+         R"({"sessionid": "7"})",
+         "You can no longer enter"}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.alertBegins.toStdString());
+        phone.replace([](PhoneSetup&) {});
+        wire().answer(one.action, one.reply, one.reply.isEmpty() ? 500 : 200);
+        phone.launch({.notification = PushNotification{"Look", one.custom}});
+        EXPECT_EQ(phone.screen(), screens::kSeedList);
+        EXPECT_EQ(phone.alert().message.left(one.alertBegins.size()), one.alertBegins);
+        EXPECT_FALSE(isActivityIndicatorShown());
+    }
+}
+
+TEST_F(NotificationJourney, ALaunchingAdOrPlainTextComesOverTheUploadList) {
+    phone.launch({.notification = PushNotification{"Look", QJsonObject{{"t", "ad"}, {"url", "https://example.org/"}}}});
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    follow({{"t", "ad"}, {"url", "file:///etc/passwd"}});
+    EXPECT_EQ(recorded().opener.opened, QStringList{"https://example.org/"});
+
+    phone.restart({.notification = PushNotification{"Hello"}});
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    EXPECT_TRUE(phone.sees("Hello"));
+}
+
+TEST_F(NotificationJourney, AMessageWaitsForASlowLogIn) {
+    knowConversation();
+    wire().hold("addUser");
+    phone.launch({.notification = PushNotification{"Look", message()}});
+    phone.wait(10s);
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    EXPECT_FALSE(isActivityIndicatorShown());
+    EXPECT_THAT(wire().requests(kFindConversation), IsEmpty());
+
+    wire().release("addUser");
+    phone.settle();
+    EXPECT_EQ(phone.screen(), screens::kPmMessages);
+}
+
+TEST_F(NotificationJourney, ASecondMissingUserOffersAMail) {
+    phone.launch();
+    wire().answer("getUserInfo", R"({"hasUser": false})");
+    follow({{"t", "user"}});
+    EXPECT_EQ(phone.alert().buttons, QStringList{"Ok"});
+    dismissAlert();
+    follow({{"t", "user"}});
+    dismissAlert("Email");
+    EXPECT_EQ(recorded().mailComposer.drafts.at(0).to, QStringList{"support@example.org"});
+}
+
+using LinkJourney = NotificationJourney;
+
+TEST_F(LinkJourney, AUserLinkOpensTheProfileOrTheSearch) {
+    const Player steve = community.addUser({.nickname = "Steve", .usertag = "Steve_12"});
+    phone.launch({.link = "TOLLUNDRA://U/Steve%5F12"});
+    EXPECT_EQ(wire().last("getUserByUsertag").params["usertag"], "Steve_12");
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    EXPECT_EQ(tops().fetchUdid, steve.udid);
+    EXPECT_EQ(wayBack(), QStringList{screens::kSeedList});
+
+    phone.openLink("tollundra://@nobody");
+    EXPECT_EQ(phone.screen(), screens::kFollowersList);
+    EXPECT_EQ(tops().searchString, "\"nobody\"");
+
+    wire().fail("getUserByUsertag");
+    phone.openLink("tollundra://@alex");
+    EXPECT_EQ(dismissAlert(), "Oops!");
+    EXPECT_FALSE(isActivityIndicatorShown());
+}
+
+TEST_F(LinkJourney, AShareLinkOpensItsUploadOrVideo) {
+    phone.launch();
+    wire().answer("get_specific_seed", kOneUpload);
+    phone.openLink(shareLink("5"));
+    EXPECT_EQ(wire().last("get_specific_seed").params["seedid"], "5");
+    EXPECT_EQ(phone.screen(), screens::kSeed);
+
+    wire().answer("feeds/api/videos/abc1?v=2&alt=json-in-script", QByteArray(27, 'f') + R"(({"entry": {
+        "title": {"$t": "Caves &amp; cliffs"}, "published": {"$t": "2014-03-01T10:00:00.000Z"},
+        "author": [{"name": {"$t": "Deep Digs"}, "uri": {"$t": "http://site.test/feeds/api/users/deepdigs"}}],
+        "media$group": {"media$content": [{"url": "http://site.test/v/abc1?version=3"}]}}});)");
+    phone.openLink(shareLink("abc1"));
+    ASSERT_NE(tops().pageAs<VideoPage>(), nullptr);
+    const VideoRecord video = *tops().pageAs<VideoPage>()->records.at(0);
+    EXPECT_EQ(QStringList({video.id, video.title, video.date, video.channelname}),
+              QStringList({"abc1", "Caves & cliffs", "2014-03-01", "deepdigs"}));
+}
+
+TEST_F(LinkJourney, LinksDuringStartUpAndOfNoKnownFormAreIgnored) {
+    wire().hold("getAppInfo");
+    phone.launch({.link = "tollundra://"});
+    phone.openLink("tollundra://@alex");
+    wire().release("getAppInfo");
+    phone.settle();
+    phone.openLink("tollundra://x");
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    EXPECT_THAT(wire().requests("getUserByUsertag"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tollundra
