@@ -16,7 +16,6 @@ namespace tollundra {
 class Image;
 
 inline constexpr QColor kDefaultUIColor{0, 30, 49};
-inline constexpr QSize kProfilePictureRes{1000, 336};
 inline constexpr double kServerImagesMaskHeight = 140;
 inline constexpr int kBackgroundsAmount = 15;
 inline constexpr std::array kPossibleDefaultSections{"PC", "iOS", "Console"};

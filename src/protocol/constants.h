@@ -15,6 +15,12 @@ inline constexpr char kUploadImagePath[] = "upload/image";
 inline constexpr char kProfilePicturePath[] = "upload/profilepicture";
 inline constexpr char kResizeProxyPath[] = "resize";
 
+// Below the site root: where profile pictures are served from.
+inline constexpr char kProfilePicturesFolder[] = "tollundra/profilepictures/";
+
+// The longest reminder that a moderator may leave with a flag.
+inline constexpr int kFlagNoticeBytes = 200;
+
 // The request key under which a `udid` travels.
 inline constexpr char kPlayerKey[] = "player";
 

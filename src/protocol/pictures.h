@@ -11,6 +11,8 @@ namespace tollundra {
 // A picture that claims to be larger is refused without being decoded.
 inline constexpr int kLongestPictureSide = 8192;
 
+inline constexpr QSize kProfilePictureRes{1000, 336};
+
 // "png" or "jpeg", by the first bytes; empty for anything else.
 inline QByteArray imageFormatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG")) return "png";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "protocol/pictures.h"
 
 namespace tollundra::masks {
 

@@ -30,6 +30,14 @@ std::vector<User> mutualFollowersOf(const Context& context, const User& user) {
                                user.id, user.id});
 }
 
+qint64 countFollowers(const Context& context, qint64 userId) {
+    return context.db.integer("SELECT count(*) FROM follows WHERE followed_id = ?", userId);
+}
+
+qint64 countFollowings(const Context& context, qint64 userId) {
+    return context.db.integer("SELECT count(*) FROM follows WHERE follower_id = ?", userId);
+}
+
 void follow(const Context& context, const User& follower, const User& followed) {
     if (follower.id == followed.id) throw Refusal(Status::BadRequest, "players cannot follow themselves");
     if (isFollowing(context, follower.id, followed.id)) return;

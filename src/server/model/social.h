@@ -15,6 +15,9 @@ bool isMutualWithAll(const Context& context, const User& user, const std::vector
 // By nickname.
 std::vector<User> mutualFollowersOf(const Context& context, const User& user);
 
+qint64 countFollowers(const Context& context, qint64 userId);
+qint64 countFollowings(const Context& context, qint64 userId);
+
 // Tells the followed player, unless the tie was there already. Refuses following oneself.
 void follow(const Context& context, const User& follower, const User& followed);
 void unfollow(const Context& context, const User& follower, const User& followed);

@@ -14,6 +14,7 @@ void makeSample(const Context& context, const Folder& texts) {
 
     Sample sample{hasty, texts};
     addSamplePlayers(sample);
+    addSampleProfiles(sample);
     addSampleUploads(sample);
     linkSampleBanners(sample);
 }

@@ -31,6 +31,7 @@ void makeSample(const Context& context, const Folder& texts);
 
 // The steps, in their order, one to a file.
 void addSamplePlayers(Sample& sample);
+void addSampleProfiles(Sample& sample);
 void addSampleUploads(Sample& sample);
 void linkSampleBanners(Sample& sample);
 

@@ -57,6 +57,7 @@ struct Settings {
     QString uploadKey;
     std::vector<Section> sections;
     QJsonObject app;
+    QStringList usertagAdminUdids;
 };
 
 }  // namespace tollundra::server

@@ -1,5 +1,6 @@
 // The counters of the side menu.
 #include "server/dispatch/subject.h"
+#include "server/model/social.h"
 
 namespace tollundra::server {
 namespace {
@@ -15,8 +16,8 @@ qint64 countUnreadMessages(const Call& call) {
 Reply getSideMenuInfo(const Call& call) {
     const qint64 id = call.user().id;
     return QJsonObject{{"pms", countUnreadMessages(call)},
-                       {"followers", call.db.integer("SELECT count(*) FROM follows WHERE followed_id = ?", id)},
-                       {"following", call.db.integer("SELECT count(*) FROM follows WHERE follower_id = ?", id)}};
+                       {"followers", countFollowers(call, id)},
+                       {"following", countFollowings(call, id)}};
 }
 
 Reply getReportsCount(const Call& call) { return call.db.integer("SELECT count(*) FROM reports WHERE state = 'open'"); }

@@ -1,0 +1,62 @@
+// What moderators do about a player: flagging them, and clearing what they wrote on their profile.
+#include "protocol/constants.h"
+#include "server/dispatch/subject.h"
+
+namespace tollundra::server {
+namespace {
+
+User shownUser(const Call& call) { return found(findUser(call, call.params.text("fetchUdid")), "player"); }
+
+bool isFlagged(const Call& call, const QString& udid) {
+    return call.db.exists("SELECT 1 FROM users WHERE udid = ? AND flagged", udid);
+}
+
+const char* flagWord(bool flagged) { return flagged ? "Flagged" : "Unflagged"; }
+
+Reply checkIfUserFlagged(const Call& call) { return flagWord(isFlagged(call, call.params.text("fetchUdid"))); }
+
+Reply flagUser(const Call& call) {
+    const User user = found(findUser(call, call.params.text("flaggedUdid")), "player");
+    const QString notice = call.params.has("notice") ? call.params.text("notice", kFlagNoticeBytes) : QString();
+    const bool flagged = !isFlagged(call, user.udid);
+    call.db.run("UPDATE users SET flagged = ?, flag_notice = ?, nickname_when_flagged = nickname WHERE id = ?", flagged,
+                notice, user.id);
+    return flagWord(flagged);
+}
+
+Reply reportBios(const Call& call) {
+    call.db.run("UPDATE users SET bios = '' WHERE id = ?", shownUser(call).id);
+    return "reported";
+}
+
+// A name that the player has replaced meanwhile is not the one that was reported, and stays.
+Reply reportLinkedAccount(const Call& call) {
+    const QString account = call.params.oneOf("linkaccid", {"xbox", "mojang", "psn"});
+    Sql update("UPDATE users SET psn_name = '' WHERE psn_name = ?");
+    if (account == "xbox") update = "UPDATE users SET xbox_name = '' WHERE xbox_name = ?";
+    if (account == "mojang") update = "UPDATE users SET mojang_name = '' WHERE mojang_name = ?";
+    call.db.run(update.add("AND id = ?"), call.params.text("linkaccname"), shownUser(call).id);
+    return "reported";
+}
+
+Reply reportUsertag(const Call& call) {
+    if (!call.content.settings().usertagAdminUdids.contains(call.user().udid)) {
+        throw Refusal(Status::Forbidden, "not an administrator of usertags");
+    }
+    setUsertag(call, shownUser(call), "");
+    return "Reported";
+}
+
+}  // namespace
+
+Subject profileModerationSubject() {
+    return {.actions = {
+                {"check_if_user_flagged", Access::Moderator, checkIfUserFlagged},
+                {"flagUser", Access::Moderator, flagUser},
+                {"reportBios", Access::Moderator, reportBios},
+                {"report_linked_account", Access::Moderator, reportLinkedAccount},
+                {"reportUsertag", Access::Player, reportUsertag},
+            }};
+}
+
+}  // namespace tollundra::server

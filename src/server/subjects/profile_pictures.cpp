@@ -1,0 +1,68 @@
+// Sending, showing, deleting and reporting profile pictures. They need no approval.
+#include "server/model/profile_pictures.h"
+
+#include "protocol/constants.h"
+#include "protocol/pictures.h"
+#include "server/dispatch/picture_post.h"
+#include "server/model/uploads.h"
+#include "server/storage/images.h"
+
+namespace tollundra::server {
+namespace {
+
+constexpr qsizetype kLargestPicture = 2 << 20;
+
+Reply getProfilePicture(const Call& call) {
+    const auto picture =
+        call.db.row("SELECT name, changed_at FROM profile_pictures JOIN users ON users.id = user_id WHERE udid = ?",
+                    call.params.text("fetchUdid"));
+    if (!picture) return QJsonObject{{"hasImage", false}};
+    return QJsonObject{{"hasImage", true},
+                       {"pictureid", picture->text("name")},
+                       {"changeDate", calendarDate(picture->integer("changed_at"))},
+                       {"status", "approved"}};
+}
+
+Reply deleteProfilePicture(const Call& call) {
+    removeProfilePicture(call, call.user());
+    return "Deleted";
+}
+
+Reply reportProfilePicture(const Call& call) {
+    const auto picture = call.db.row("UPDATE profile_pictures SET reported = NOT reported WHERE name = ? RETURNING reported",
+                                     call.params.text("pictureid"));
+    return found(picture, "picture").flag("reported") ? "reported" : "unreported";
+}
+
+Reply receivePicture(const Visit& visit) {
+    const User sender = pictureSender(visit);
+    const QByteArray& bytes = visit.request.body;
+    if (imageFormatOf(bytes) != "jpeg" || decodeImage(bytes).size() != kProfilePictureRes) {
+        throw Refusal(Status::BadRequest, "not a JPEG of a profile picture's size");
+    }
+    storeProfilePicture(visit, sender, bytes);
+    return {};
+}
+
+// The path is "YYYY/MM-DD/NAME.jpg", of which the name is enough.
+Reply servePicture(const Visit& visit) {
+    const QString name = visit.rest.section('/', -1).section('.', 0, 0);
+    return Reply::file(found(readProfilePicture(visit, name), "picture"));
+}
+
+}  // namespace
+
+Subject profilePicturesSubject() {
+    return {.actions =
+                {
+                    {"getProfilePicture", Access::Anyone, getProfilePicture},
+                    {"deleteprofilepicture", Access::Player, deleteProfilePicture},
+                    {"reportProfilePicture", Access::Moderator, reportProfilePicture},
+                },
+            .routes = {
+                {Method::Post, kProfilePicturePath, receivePicture, kLargestPicture},
+                {Method::Get, QString(kProfilePicturesFolder) + '*', servePicture},
+            }};
+}
+
+}  // namespace tollundra::server

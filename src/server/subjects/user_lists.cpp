@@ -1,0 +1,67 @@
+// Following, and the lists of followers, followings, found and flagged players.
+#include "server/dispatch/paging.h"
+#include "server/dispatch/subject.h"
+#include "server/model/listed_users.h"
+#include "server/model/social.h"
+
+namespace tollundra::server {
+namespace {
+
+Reply subscribe(const Call& call) {
+    const User other = found(findUser(call, call.params.text("prem_udid")), "player");
+    if (isFollowing(call, call.user().id, other.id)) {
+        unfollow(call, call.user(), other);
+        return "Unsubscribed";
+    }
+    follow(call, call.user(), other);
+    return "Subscribed";
+}
+
+Sql selectMatching(const Call& call, const Sql& joins = {}, const Sql& columns = {}) {
+    return selectListedUsers(call, call.caller, {call.params.textOr("searchString").trimmed(), joins, columns});
+}
+
+QJsonObject listPage(const Call& call, const Sql& query, QJsonObject (*toRecord)(const Row&) = listedUserRecord) {
+    const Page page = fetchPage(call.db, query, Paging::of(call.params));
+    return {{"users", jsonArray(page.rows, toRecord)}, {"loadMore", page.hasMore}};
+}
+
+qint64 listOwner(const Call& call) { return idOf(findUser(call, call.params.text("fetchUdid"))); }
+
+Reply getFollowers(const Call& call) {
+    Sql query = selectMatching(call, "JOIN follows AS tie ON tie.follower_id = users.id");
+    return listPage(call, query.add("AND tie.followed_id = ? ORDER BY tie.id DESC", listOwner(call)));
+}
+
+Reply getFollowings(const Call& call) {
+    Sql query = selectMatching(call, "JOIN follows AS tie ON tie.followed_id = users.id");
+    return listPage(call, query.add("AND tie.follower_id = ? ORDER BY tie.id DESC", listOwner(call)));
+}
+
+Reply getUsers(const Call& call) { return listPage(call, selectMatching(call).add("ORDER BY users.nickname_key")); }
+
+QJsonObject flaggedUserRecord(const Row& row) {
+    QJsonObject record = listedUserRecord(row);
+    record["notice"] = row["flag_notice"];
+    record["nickWhenFlagged"] = row["nickname_when_flagged"];
+    return record;
+}
+
+Reply getFlaggedUsers(const Call& call) {
+    Sql query = selectMatching(call, {}, ", users.flag_notice, users.nickname_when_flagged");
+    return listPage(call, query.add("AND users.flagged ORDER BY users.id DESC"), flaggedUserRecord);
+}
+
+}  // namespace
+
+Subject userListsSubject() {
+    return {.actions = {
+                {"user_subscribe", Access::Player, subscribe},
+                {"get_followers", Access::Anyone, getFollowers},
+                {"get_followings", Access::Anyone, getFollowings},
+                {"get_users", Access::Anyone, getUsers},
+                {"get_flaggedUsers", Access::Moderator, getFlaggedUsers},
+            }};
+}
+
+}  // namespace tollundra::server
