@@ -39,8 +39,9 @@ void addSampleProfiles(Sample& sample) {
 
     auto player = sample.players.rbegin();
     for (const QString notice : kFlagNotices) {
-        sample.context.db.run("UPDATE users SET flagged = 1, flag_notice = ?, nickname_when_flagged = nickname WHERE id = ?",
-                              notice, player++->id);
+        sample.context.db.run(
+            "UPDATE users SET flagged = 1, flag_notice = ?, nickname_when_flagged = nickname WHERE id = ?", notice,
+            player++->id);
     }
 }
 

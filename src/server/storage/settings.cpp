@@ -36,7 +36,8 @@ Section parseSection(const QJsonObject& entry) {
 
 Settings Settings::parse(const QJsonObject& file) {
     Settings settings{file["holdUploadsForApproval"].toBool(), file["uploadKey"].toString(),
-                      json::list(file["sections"], parseSection), file["app"].toObject(), json::texts(file["usertagAdminUdids"])};
+                      json::list(file["sections"], parseSection), file["app"].toObject(),
+                      json::texts(file["usertagAdminUdids"])};
     if (!settings.resolve({"Seeds", "iOS", ""})) throw Fault("the app needs the section Seeds with the platform iOS");
     if (settings.app.isEmpty()) throw Fault("the object \"app\" is missing");
     return settings;

@@ -29,8 +29,9 @@ Reply deleteProfilePicture(const Call& call) {
 }
 
 Reply reportProfilePicture(const Call& call) {
-    const auto picture = call.db.row("UPDATE profile_pictures SET reported = NOT reported WHERE name = ? RETURNING reported",
-                                     call.params.text("pictureid"));
+    const auto picture =
+        call.db.row("UPDATE profile_pictures SET reported = NOT reported WHERE name = ? RETURNING reported",
+                    call.params.text("pictureid"));
     return found(picture, "picture").flag("reported") ? "reported" : "unreported";
 }
 

@@ -36,7 +36,8 @@ qint64 countPublishedUploads(const Call& call, const User& user) {
 void addOwnersCounts(const Call& call, QJsonObject& stats) {
     const User& user = call.user();
     Sql favorites("SELECT count(*) FROM favorites JOIN uploads ON uploads.id = favorites.upload_id");
-    stats["favorites"] = call.db.integer(favorites.add("WHERE favorites.user_id = ? AND", user.id).add(visibleTo(user)));
+    stats["favorites"] =
+        call.db.integer(favorites.add("WHERE favorites.user_id = ? AND", user.id).add(visibleTo(user)));
     stats["notifications"] = call.db.integer("SELECT count(*) FROM notifications WHERE user_id = ? AND id > ?", user.id,
                                              call.params.integerOr("lastNotif", 0));
 }

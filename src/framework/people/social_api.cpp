@@ -1,0 +1,21 @@
+#include "framework/people/social_api.h"
+
+#include "core/globals.h"
+#include "core/network/replies.h"
+
+namespace tollundra::api {
+
+void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done) {
+    creator::ask(owner, {"user_subscribe", {{"prem_udid", udid}, {"nickname", globals().nickname}}},
+                 reply::oneOf<bool>({{"Subscribed", true}, {"Unsubscribed", false}}), std::move(done));
+}
+
+void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
+              OnFailure failed) {
+    Request request{"flagUser", {{"flaggedUdid", user.udid}, {"flaggedNick", user.nickname}}};
+    if (notice) request.params["notice"] = *notice;
+    creator::ask(owner, request, reply::oneOf<bool>({{"Flagged", true}, {"Unflagged", false}}), std::move(done),
+                 std::move(failed));
+}
+
+}  // namespace tollundra::api

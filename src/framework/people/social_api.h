@@ -1,0 +1,14 @@
+// The server actions about a user that several features send.
+#pragma once
+
+#include "core/network/request.h"
+#include "core/records/user_summary.h"
+
+namespace tollundra::api {
+
+// Both toggle, and tell whether the user is followed, or flagged, now.
+void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done);
+void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
+              OnFailure failed = {});
+
+}  // namespace tollundra::api
