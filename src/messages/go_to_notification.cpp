@@ -4,6 +4,7 @@
 #include "core/app_events.h"
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
+#include "framework/people/conversation_link.h"
 #include "framework/screen/errand.h"
 #include "framework/screen/screen.h"
 #include "messages/notification_targets.h"
@@ -64,7 +65,7 @@ void findConversation(Errand& errand, const NotificationCustom& custom) {
             errand.end();
             reportRefusal(*refusal);
         } else if (isOnNotificationList()) {
-            openConversationFromList(std::get<PmSession>(result));
+            openConversation(std::get<PmSession>(result), screens::kNotifications);
         } else {
             withUser(errand, globals().udid, std::bind_front(openConversationOverProfile, std::get<PmSession>(result)));
         }

@@ -1,25 +1,17 @@
 #include "messages/notification_targets.h"
 
+#include "framework/people/conversation_link.h"
 #include "framework/screen/screen.h"
 
 namespace tollundra::messages {
 namespace {
 
 constexpr int kListPageSize = 30;
-constexpr int kMessagesPageSize = 200;
 
 int nextDepth() { return creator::getSceneProperties().taps + 1; }
 
 void enter(const QString& screenName) {
     leaveFor(screenName, isOnNotificationList() ? Effect::OverFromRightNew : Effect::None);
-}
-
-void insertConversation(const PmSession& session, const QString& prevScene) {
-    creator::insert({.page = screens::kPmMessages,
-                     .pmsession = std::make_shared<PmSession>(session),
-                     .pop = kMessagesPageSize,
-                     .prevScene = prevScene,
-                     .start = 0});
 }
 
 }  // namespace
@@ -77,12 +69,6 @@ void openUpload(const std::shared_ptr<PageTable>& page) {
     enter(screens::kSeed);
 }
 
-// `taps` stays as it is, because the way back from a conversation does not lower it.
-void openConversationFromList(const PmSession& session) {
-    insertConversation(session, screens::kNotifications);
-    leaveFor(screens::kPmMessages, Effect::OverFromBottom);
-}
-
 void openConversationOverProfile(const PmSession& session, const UserSummary& self) {
     const int depth = nextDepth();
     creator::restore(screens::kProfile, "My profile", "profile");
@@ -93,8 +79,7 @@ void openConversationOverProfile(const PmSession& session, const UserSummary& se
                      .taps = depth});
     creator::insert(
         {.listPos = 0, .page = screens::kPmMenu, .pop = kListPageSize, .prevScene = screens::kProfile, .start = 0});
-    insertConversation(session, screens::kPmMenu);
-    leaveFor(screens::kPmMessages);
+    openConversation(session, screens::kPmMenu, Effect::None);
 }
 
 }  // namespace tollundra::messages

@@ -14,7 +14,6 @@ void openNews();
 // `page` holds the one upload or video.
 void openUpload(const std::shared_ptr<PageTable>& page);
 
-void openConversationFromList(const PmSession& session);
 // Behind it lie the list of conversations, and behind that the user's own profile.
 void openConversationOverProfile(const PmSession& session, const UserSummary& self);
 
