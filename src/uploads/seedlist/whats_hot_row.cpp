@@ -51,10 +51,7 @@ WhatsHotRow::WhatsHotRow(UploadPtr upload, Callback<void()> onOpen)
 
 void WhatsHotRow::render(RowView& view) {
     pictures_ = view.add<Group>();
-    pictures_->setX(width() / 2);
-    auto& slides = pictures_->add<Group>();
-    slides.setX(-width() / 2);
-    slides_.showIn(slides, {.size = {width(), height()}, .rotates = true, .spinnerAlpha = 0.4});
+    slides_.showIn(*pictures_, {.size = {width(), height()}, .rotates = true, .spinnerAlpha = 0.4});
 
     strip_ = view.add<Group>();
     strip_->add<Image>(At::topLeft(0, 0), "upotd_top_bg.png", width(), kStripHeight);
@@ -96,8 +93,9 @@ void WhatsHotRow::followScroll(const ScrollEvent& event) {
 // The pictures stay at the list's top edge and grow into the gap, while the caption rides on the row.
 void WhatsHotRow::stretch() {
     const double gap = std::max(table().getContentPosition() - table().topPadding(), 0.0);
-    pictures_->setScale(1 + gap / height());
-    pictures_->setY(-gap);
+    const double growth = gap / height();
+    pictures_->setScale(1 + growth);
+    pictures_->moveTo(-growth * width() / 2, -gap);
     strip_->setY(-gap);
 }
 

@@ -21,7 +21,7 @@ private:
     UploadPtr upload_;
     Callback<void()> onOpen_;
     UploadSlides slides_;
-    Ref<Group> pictures_;  // Scales about its top centre.
+    Ref<Group> pictures_;
     Ref<Group> strip_;
     Handle springBack_;
 };
