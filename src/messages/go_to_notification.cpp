@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
 #include "framework/people/conversation_link.h"
+#include "framework/people/profile_link.h"
 #include "framework/screen/errand.h"
 #include "framework/screen/screen.h"
 #include "messages/notification_targets.h"
@@ -128,12 +129,9 @@ void goTo(NotificationKind kind, const NotificationCustom& custom) {
 void goToProfile(const UserSummary& user) {
     const SceneProperties tops = creator::getSceneProperties();
     creator::update({.taps = tops.taps + 1});
-    creator::insert({.fetchAvtr = user.avatar,
-                     .fetchBios = user.bios,
-                     .fetchNick = user.nickname,
-                     .fetchUdid = user.udid,
-                     .page = screens::kProfile,
-                     .prevScene = hasFirstScreen() ? scenwright::currentName() : tops.page});
+    SceneValues keys = profileKeys(user);
+    keys.prevScene = hasFirstScreen() ? scenwright::currentName() : tops.page;
+    creator::insert(keys);
     leaveFor(screens::kProfile, Effect::OverFromRightNew);
 }
 

@@ -1,14 +1,12 @@
 #include "uploads/seen_list.h"
 
-#include "platform/files.h"
+#include "core/section_files.h"
 #include "uploads/sections.h"
 
 namespace tollundra::uploads {
 namespace {
 
-File fileOf(const QString& key) { return File::documents(key.toLower() + ".txt"); }
-
-QByteArray readText(const QString& key) { return fileOf(key).read().value_or(QByteArray()); }
+QByteArray readText(const QString& key) { return seenListFile(key).read().value_or(QByteArray()); }
 
 // The underscores keep 12 from being found in 112.
 QByteArray entryOf(const QString& id) { return '_' + id.toUtf8() + '_'; }
@@ -25,7 +23,7 @@ void SeenList::append(const QString& key, const QString& id) {
     QByteArray& text = texts_[key] = readText(key);
     if (text.contains(entryOf(id))) return;
     text += entryOf(id) + '\n';
-    fileOf(key).write(text);
+    seenListFile(key).write(text);
 }
 
 QString SeenList::keyOf(const UploadRecord& upload) {
