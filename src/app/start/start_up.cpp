@@ -21,10 +21,20 @@
 #include "messages/go_to_notification.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/opener.h"
+#include "platform/display/display.h"
 #include "platform/time/timers.h"
+#include "protocol/avatar_codes.h"
 
 namespace tollundra {
 namespace {
+
+// Decoded while the server is being asked, so that the first list of users does not wait for them.
+void preloadAvatars() {
+    PictureCache& pictures = display().pictures();
+    for (const BuiltInAvatar& avatar : builtInAvatars()) {
+        pictures.whole(pictures.variantFor(File::asset("avatars/" + avatar.name.toString() + ".png"), display().pixelRatio()));
+    }
+}
 
 void offerUpdate() {
     const AppInfo& info = appInfo();
@@ -46,6 +56,7 @@ StartUp::StartUp(LaunchOptions launch, LogIn& logIn, PushReceiver& pushReceiver)
     splash_ = stage().add<Splash>();
     applySimulatorGlobals();
     api::getAppInfo(*this, [this](AppInfo info) { applyAppInfo(std::move(info)); });
+    preloadAvatars();
 }
 
 void StartUp::applyAppInfo(AppInfo info) {
