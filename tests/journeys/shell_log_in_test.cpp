@@ -181,8 +181,11 @@ TEST_F(LogInJourney, AModeratorGetsTheirSectionWhicheverReplyComesLast) {
 
 TEST_F(LogInJourney, TestModeAsksForANameOnceAndKeepsItsUser) {
     community.setAppInfo("set_gamecenter", false);
-    signOut();
+    usePhoneOf({.udid = "G:new", .identifier = "device-new", .nickname = "Newcomer"});
+    wire().hold("getAppInfo");
     phone.launch();
+    wire().release("getAppInfo");
+    phone.settle();
     const auto choose = [this](const QString& name) {
         phone.tapAt({screenWidth() / 2, 205});
         phone.replaceText(name);
@@ -199,6 +202,7 @@ TEST_F(LogInJourney, TestModeAsksForANameOnceAndKeepsItsUser) {
     wire().restore("addFUser");
     choose("Fiver");
     EXPECT_EQ(globals().udid, "testing");
+    EXPECT_FALSE(phone.sees("Choose username"));
     EXPECT_THAT(wire().requests("checkAlert"), SizeIs(1));
 
     phone.restart();

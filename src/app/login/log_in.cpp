@@ -47,6 +47,8 @@ void LogIn::connect(Occasion occasion) {
 }
 
 void LogIn::settingsArrived() {
+    // Otherwise the game network's player would be asked to register as well as the test user.
+    if (isTestMode() && !globals().gamecenter) follow({});
     addModeratorsSection();
     if (ping_) ping_->restartTimer();
 }

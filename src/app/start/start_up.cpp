@@ -32,7 +32,8 @@ namespace {
 void preloadAvatars() {
     PictureCache& pictures = display().pictures();
     for (const BuiltInAvatar& avatar : builtInAvatars()) {
-        pictures.whole(pictures.variantFor(File::asset("avatars/" + avatar.name.toString() + ".png"), display().pixelRatio()));
+        pictures.whole(
+            pictures.variantFor(File::asset("avatars/" + avatar.name.toString() + ".png"), display().pixelRatio()));
     }
 }
 
