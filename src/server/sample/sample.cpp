@@ -16,6 +16,7 @@ void makeSample(const Context& context, const Folder& texts) {
     addSamplePlayers(sample);
     addSampleProfiles(sample);
     addSampleUploads(sample);
+    addSampleComments(sample);
     linkSampleBanners(sample);
 }
 

@@ -33,6 +33,7 @@ void makeSample(const Context& context, const Folder& texts);
 void addSamplePlayers(Sample& sample);
 void addSampleProfiles(Sample& sample);
 void addSampleUploads(Sample& sample);
+void addSampleComments(Sample& sample);
 void linkSampleBanners(Sample& sample);
 
 }  // namespace tollundra::server
