@@ -8,12 +8,15 @@ namespace tollundra::uploads {
 namespace category {
 
 inline const QString kSeeds = QStringLiteral("Seeds");
+inline const QString kServers = QStringLiteral("Servers");
 inline const QString kSkins = QStringLiteral("Skins");
 inline const QString kCreations = QStringLiteral("Creations");
 inline const QString kForum = QStringLiteral("Forum");
 inline const QString kOffTopic = QStringLiteral("Off topic");
 inline const QString kPrivate = QStringLiteral("Private");
 inline const QString kModerators = QStringLiteral("Moderators");
+inline const QString kReport = QStringLiteral("Report");
+inline const QString kVideos = QStringLiteral("Videos");
 
 // The labels of lists that are no part of the content tree.
 inline const QString kMySeeds = QStringLiteral("My seeds");
