@@ -3,34 +3,25 @@
 #include "core/display/spinner.h"
 #include "framework/controls/switch.h"
 #include "framework/widgets/tappable.h"
-#include "platform/time/timers.h"
 
 namespace tollundra {
-namespace {
-
-constexpr Millis kAfterglow = 100ms;
-
-}  // namespace
 
 LabelRow::LabelRow(QString label, const RowLook& look, bool isCategory)
-    : TableRow({.height = look.height, .rowColor = kTransparent, .lineColor = kTransparent, .isCategory = isCategory}),
+    : TableRow({.height = look.height, .rowColor = look.ground, .lineColor = kTransparent, .isCategory = isCategory}),
       label_(std::move(label)),
       look_(look) {}
 
 void LabelRow::render(RowView& view) {
-    ground_ = view.add<Rect>(width(), height() - look_.gap, look_.ground);
+    Rect& ground = view.background();
+    ground.place(At::topLeft(0, 0));
+    ground.setHeight(height() - look_.gap);
     view.add<Rect>(look_.separatorLeft, height() - 1, width() - look_.separatorLeft, 1, look_.separator);
-    text_ = view.add<Text>(At::centerLeft(look_.textLeft, ground_->centerY()), label_, look_.font, look_.textColor,
-                           TextBox{.width = look_.textWidth});
+    view.add<Text>(At::centerLeft(look_.textLeft, ground.centerY()), label_, look_.font, look_.textColor,
+                   TextBox{.width = look_.textWidth});
 }
 
-void LabelRow::showPressed(bool pressed) {
-    if (!ground_) return;
-    ground_->setFill(pressed ? look_.pressedGround : look_.ground);
-    text_->setColor(pressed ? kWhite : look_.textColor);
-}
-
-MenuRow::MenuRow(MenuItem item, const RowLook& look) : LabelRow(item.label, look), item_(std::move(item)) {}
+MenuRow::MenuRow(MenuItem item, const RowLook& look)
+    : LabelRow(item.label, look), item_(std::move(item)), highlight_({look.pressedGround, kWhite}) {}
 
 void MenuRow::render(RowView& view) {
     LabelRow::render(view);
@@ -56,11 +47,9 @@ void MenuRow::setAccessory(std::optional<RowIcon> accessory) {
 
 void MenuRow::onEvent(RowEvent event) {
     const bool isTouch = event == RowEvent::Press || isSelection(event);
-    const bool accepted = isTouch && (!item_.isAvailable || item_.isAvailable());
-    showPressed(accepted);
-    if (!accepted || !isSelection(event)) return;
-    after(*this, kAfterglow, [this] { showPressed(false); });
-    item_.onChosen();
+    if (isTouch && item_.isAvailable && !item_.isAvailable()) return;
+    highlight_.follow(*view(), event);
+    if (isSelection(event)) item_.onChosen();
 }
 
 SwitchRow::SwitchRow(QString label, const RowLook& look, std::optional<bool> state, Callback<void(bool)> onChanged)

@@ -1,8 +1,7 @@
 // The rows of settings and menu lists: a heading, a label that is chosen, and a label with a switch.
 #pragma once
 
-#include "framework/widgets/table_row.h"
-#include "platform/display/text.h"
+#include "framework/lists/row_highlight.h"
 
 namespace tollundra {
 
@@ -46,14 +45,11 @@ protected:
 
     const RowLook& look() const { return look_; }
     void render(RowView& view) override;
-    void showPressed(bool pressed);
     void setTextColor(QColor color) { look_.textColor = color; }
 
 private:
     QString label_;
     RowLook look_;
-    Ref<Rect> ground_;
-    Ref<Text> text_;
 };
 
 class HeadingRow : public LabelRow {
@@ -87,6 +83,7 @@ private:
     void drawAccessory(RowView& view);
 
     MenuItem item_;
+    RowHighlight highlight_;
     Ref<DisplayObject> accessory_;
 };
 
