@@ -1,7 +1,7 @@
 #include "core/app_data.h"
 
 #include "core/core.h"
-#include "platform/random.h"
+#include "core/text/fillers.h"
 #include "protocol/json.h"
 #include "protocol/scrambling.h"
 
@@ -12,23 +12,8 @@ constexpr char kNoDefaultPlatform[] = "~ChooseDefPlatform~";
 
 File appDataFile() { return File::documents("appdata.bin"); }
 
-// Base64 with a random letter after every character: not secret, only not readable at a glance.
-QByteArray disguise(const QByteArray& text) {
-    QByteArray disguised;
-    for (const char character : b64encode(text)) {
-        disguised.append(character).append(static_cast<char>(randomBetween('a', 'z')));
-    }
-    return disguised;
-}
-
-QByteArray undisguise(const QByteArray& disguised) {
-    const QList<uint> characters = QString::fromUtf8(disguised).toUcs4();
-    QByteArray base64;
-    for (qsizetype index = 0; index < characters.size(); index += 2) {
-        if (characters[index] < 128) base64.append(static_cast<char>(characters[index]));
-    }
-    return b64decode(base64);
-}
+QByteArray disguise(const QByteArray& text) { return addFillers(b64encode(text)); }
+QByteArray undisguise(const QByteArray& disguised) { return b64decode(dropFillers(disguised)); }
 
 std::vector<qint64> parseTimes(const QJsonValue& value) {
     std::vector<qint64> times;

@@ -1,10 +1,14 @@
 #include "uploads/screens.h"
 
 #include "framework/scenwright.h"
+#include "uploads/default_platform_screen.h"
 #include "uploads/seedlist/seed_list_screen.h"
 
 namespace tollundra::uploads {
 
-void registerScreens(Scenwright& scenwright) { scenwright.registerScreen<SeedListScreen>(screens::kSeedList); }
+void registerScreens(Scenwright& scenwright) {
+    scenwright.registerScreen<SeedListScreen>(screens::kSeedList);
+    scenwright.registerScreen<DefaultPlatformScreen>(screens::kChangeDefaultSeedSection);
+}
 
 }  // namespace tollundra::uploads

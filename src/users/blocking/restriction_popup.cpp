@@ -80,18 +80,22 @@ RestrictionPopup::RestrictionPopup(Restriction kind, const std::optional<PreAdde
     drawSearchBar();
     found_ = addList(kSearchTop + kSearchHeight + 7, {listWidth(), std::floor(screenHeight() / 2) - 170});
     listed_ = addList(found_->frame().bottom() + 5, masks::roundedPopup());
-    listed_->insertRow<HeadingRow>(creator::firstToUpper(words_.participle) + " users",
-                                   RowLook{.height = 26, .font = Font::bold(14), .textColor = kInk, .textLeft = kTextLeft});
+    listed_->insertRow<HeadingRow>(
+        creator::firstToUpper(words_.participle) + " users",
+        RowLook{.height = 26, .font = Font::bold(14), .textColor = kInk, .textLeft = kTextLeft});
     fetchList(preAdded);
 }
 
 void RestrictionPopup::drawFrame() {
     const double width = screenWidth() - 2 * kPanelLeft;
     const double titleY = 50;
-    content().add<Text>(At::center(screenWidth() / 2, titleY), creator::firstToUpper(words_.verb) + " users", Font::bold(20));
-    content().add<Button>(At::centerRight(kPanelLeft + width, titleY), "crossclose", 27, 29, *this, [this] { close(); });
-    content().add<SlicedImage>(At::topLeft(kPanelLeft, kPanelTop), SliceSheet{"blockignoreusersbg-slice", 4, 8, 8, QColor(0xe4e9ed)},
-                               width, screenHeight() - kPanelTop - kFootHeight);
+    content().add<Text>(At::center(screenWidth() / 2, titleY), creator::firstToUpper(words_.verb) + " users",
+                        Font::bold(20));
+    content().add<Button>(At::centerRight(kPanelLeft + width, titleY), "crossclose", 27, 29, *this,
+                          [this] { close(); });
+    content().add<SlicedImage>(At::topLeft(kPanelLeft, kPanelTop),
+                               SliceSheet{"blockignoreusersbg-slice", 4, 8, 8, QColor(0xe4e9ed)}, width,
+                               screenHeight() - kPanelTop - kFootHeight);
     content().add<Button>(At::center(screenWidth() / 2, screenHeight() - kFootHeight / 2),
                           ButtonOptions{.sheet = ButtonSheet{{"blockIgnoreUsersSaveBtn-slice", 3, 8, 40},
                                                              {"blockIgnoreUsersSaveBtn-over-slice", 3, 8, 40}},
@@ -104,17 +108,18 @@ void RestrictionPopup::drawFrame() {
 }
 
 void RestrictionPopup::drawSearchBar() {
-    field_ = content().add<TextField>(At::topLeft(kListLeft, kSearchTop),
-                                      TextFieldOptions{.background = SliceSheet{"blockIgnoreUsersSearchField-slice", 3, 6, kSearchHeight},
-                                                       .width = listWidth() - kSearchButtonWidth - 5,
-                                                       .height = kSearchHeight,
-                                                       .font = Font::light(14),
-                                                       .initialLabel = "Search user",
-                                                       .initialColor = gray(140),
-                                                       .initialFont = Font::Face::LightItalic,
-                                                       .onFinished = {*this, [this](const TextFieldEvent&) { search(); }}});
-    content().add<Button>(At::topRight(kListLeft + listWidth(), kSearchTop), "searchblockignoreusers", kSearchButtonWidth,
-                          kSearchHeight, *this, [this] { search(); });
+    field_ = content().add<TextField>(
+        At::topLeft(kListLeft, kSearchTop),
+        TextFieldOptions{.background = SliceSheet{"blockIgnoreUsersSearchField-slice", 3, 6, kSearchHeight},
+                         .width = listWidth() - kSearchButtonWidth - 5,
+                         .height = kSearchHeight,
+                         .font = Font::light(14),
+                         .initialLabel = "Search user",
+                         .initialColor = gray(140),
+                         .initialFont = Font::Face::LightItalic,
+                         .onFinished = {*this, [this](const TextFieldEvent&) { search(); }}});
+    content().add<Button>(At::topRight(kListLeft + listWidth(), kSearchTop), "searchblockignoreusers",
+                          kSearchButtonWidth, kSearchHeight, *this, [this] { search(); });
 }
 
 TableView& RestrictionPopup::addList(double top, const MaskShape& shape) {
@@ -135,7 +140,8 @@ void RestrictionPopup::drawColumnHeader(RowView& view) const {
 }
 
 void RestrictionPopup::fetchList(const std::optional<PreAddedUser>& preAdded) {
-    auto& loading = listed_->insertRow<LoadingRow>(Notice{"Fetching " + words_.participle + " users", 28, Font::light(14), kInk});
+    auto& loading =
+        listed_->insertRow<LoadingRow>(Notice{"Fetching " + words_.participle + " users", 28, Font::light(14), kInk});
     api::fetchRestricted(whileOpen(), kind_, [this, &loading, preAdded](const std::vector<RestrictedUser>& stored) {
         listed_->deleteRow(loading);
         listed_->insertRow({.height = 20, .rowColor = gray(240), .lineColor = kTransparent, .isCategory = true},

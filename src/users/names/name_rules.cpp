@@ -5,11 +5,8 @@
 #include "core/text/formatting.h"
 
 namespace tollundra::users {
-namespace {
 
 QString nounOf(NameKind kind) { return kind == NameKind::Username ? "username" : "usertag"; }
-
-}  // namespace
 
 QString keepUsertagCharacters(const QString& text) {
     QString kept = text;

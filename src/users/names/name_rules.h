@@ -10,6 +10,8 @@ inline constexpr int kMostUsertagLength = 15;
 
 enum class NameKind { Username, Usertag };
 
+QString nounOf(NameKind kind);
+
 // A usertag consists of ASCII letters, digits and "_".
 QString keepUsertagCharacters(const QString& text);
 inline bool hasOnlyUsertagCharacters(const QString& text) { return keepUsertagCharacters(text) == text; }

@@ -1,0 +1,78 @@
+#include "users/settings/account_settings_screen.h"
+
+#include "core/alerts/prompts.h"
+#include "core/core.h"
+#include "platform/device/push.h"
+#include "users/settings/bios_row.h"
+#include "users/settings/identity_row.h"
+
+namespace tollundra::users {
+
+// The rows keep their views however far the list is pulled, so that no typed text is lost.
+AccountSettingsScreen::AccountSettingsScreen()
+    : FramedScreen(screens::kAccountSettings, {.title = "Account settings"}),
+      list_(addTable({.bottomPadding = 10, .renderThresh = screenHeight()})) {
+    list_.insertRow<IdentityRow>(Callback<void()>{*this, [this] {
+                                                      if (creator::isGameCenter()) open(screens::kChangeAvatar);
+                                                  }});
+    addLink("Notifications settings", screens::kNotificationSettings);
+    addLink("Upload settings", screens::kUploadSettings);
+    addLink("Link accounts", screens::kLinkAccounts);
+    addLink("Choose background", screens::kChooseBackground);
+    addLink("Change default section", screens::kChangeDefaultSeedSection);
+    addStatusSwitch();
+    list_.insertRow<BiosRow>(contentLayer());
+}
+
+void AccountSettingsScreen::addLink(const QString& label, const QString& screenName) {
+    list_.insertRow<MenuRow>(MenuItem{.label = label,
+                                      .accessory = kGrayArrow,
+                                      .isAvailable = {*this, [] { return creator::isGameCenter(); }},
+                                      .onChosen = {*this, [this, screenName] { open(screenName); }}},
+                             kLightRowLook);
+}
+
+void AccountSettingsScreen::open(const QString& screenName) {
+    if (screenName != screens::kNotificationSettings || !globals().pushtoken.isEmpty()) {
+        goDeeper(screenName);
+        return;
+    }
+    const auto answered = [](AlertEvent event) {
+        if (event.clicked(2)) push().registerDevice();
+    };
+    creator::showAlert("Push notifications",
+                       "In order to modify your notifications you must have push notifications turned on.",
+                       {"Later", "Turn it on"}, {*this, answered});
+}
+
+void AccountSettingsScreen::addStatusSwitch() {
+    const std::optional<bool> badge = globals().accountSettings.statusBadge;
+    storedBadge_ = std::make_shared<bool>(badge.value_or(false));
+    RowLook look = kLightRowLook;
+    look.separator = kTransparent;
+    statusRow_ = list_.insertRow<SwitchRow>("Show my Online/Offline status", look, *storedBadge_,
+                                            Callback<void(bool)>{*this, [this](bool on) { setStatusBadge(on); }});
+    if (badge) return;
+    statusRow_->disable({*this, [] {
+                             creator::showAlert("Not active",
+                                                "These settings are only active if you are logged in to Game Center");
+                         }});
+}
+
+void AccountSettingsScreen::setStatusBadge(bool shown) {
+    if (shown) {
+        creator::showAlert("Activated", "Your Online/Offline status is now visible in your profile.");
+    } else {
+        creator::showAlert("Deactivated", "Your status has been set to Offline.");
+    }
+    globals().accountSettings.statusBadge = shown;
+
+    const auto putBack = [stored = storedBadge_, row = statusRow_, udid = globals().udid] {
+        if (globals().udid == udid) globals().accountSettings.statusBadge = *stored;
+        if (row) row->setState(*stored);
+    };
+    api::updateStatusBadge(
+        Core::current().lifetime, shown, [stored = storedBadge_, shown] { *stored = shown; }, putBack);
+}
+
+}  // namespace tollundra::users
