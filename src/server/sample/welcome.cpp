@@ -13,7 +13,7 @@ constexpr size_t kFriends = 3;
 
 void startGroup(const Context& context, const std::vector<User>& friends, const User& newcomer) {
     const Conversation group = startConversation(context, {friends[1], friends[2], newcomer});
-    renameConversation(context, group, "Weekend build team");
+    renameConversation(context, group, "Harbour crew");
     postMessage(context.at(context.ago(4min)), group, friends[1],
                 "We are starting a harbour town this weekend and could use another pair of hands.");
     postMessage(context.at(context.ago(3min)), group, friends[2], "I have just the bay for it. Bring boats!");
