@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "core/records/user_summary.h"
+#include "protocol/conversations.h"
 
 namespace tollundra {
 
 struct PmSession {
     enum class Status { None, NewMessage, InvitedUser, Closed };
 
-    // Stands for the id until the first message has created the conversation.
-    static constexpr char kNoSession[] = "No session";
-
-    QString sessionid = kNoSession;
+    QString sessionid = kNoConversation;
     QString sessionName;
     QString nicknames;               // The other participants', joined by ", ".
     std::vector<UserSummary> users;  // The other participants, also those who have left.
@@ -24,7 +22,8 @@ struct PmSession {
     QString lastActionBy;  // The nickname of whoever did what `status` says.
     QString rowid;         // Its row in the user's own list of conversations.
 
-    bool exists() const { return sessionid != kNoSession; }
+    const QString& title() const { return sessionName.isEmpty() ? nicknames : sessionName; }
+    bool exists() const { return sessionid != kNoConversation; }
     // A moderator's conversation with the reporter of a report.
     bool isReportTicket() const { return sessionType != "pm"; }
 };

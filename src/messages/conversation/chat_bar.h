@@ -1,0 +1,26 @@
+// The foot of a conversation: the box to write in, the count of what is left, and the send button.
+#pragma once
+
+#include "framework/controls/text_field.h"
+#include "messages/conversation/conversation.h"
+
+namespace tollundra::messages {
+
+// In screen coordinates.
+class ChatBar : public Group {
+public:
+    static constexpr double kHeight = 156;
+
+    // `onEditing` hears when the keyboard comes and goes.
+    ChatBar(Conversation& conversation, const Callback<void(bool)>& onEditing);
+
+private:
+    void count(const QString& text);
+    void send();
+
+    Conversation& conversation_;
+    Ref<TextField> box_;
+    Ref<Text> counter_;
+};
+
+}  // namespace tollundra::messages
