@@ -50,9 +50,11 @@ private:
         highlight_ = addSkin(view, "-over-slice");
         auto& details = view.add<Group>();
         details.add<RoundAvatar>(At::centerLeft(20, kRowHeight / 2), contact_.user.avatar, 4);
-        nickname_ = details.add<Text>(At::centerLeft(kTextLeft, kRowHeight / 2), contact_.user.nickname, Font::light(14));
+        nickname_ =
+            details.add<Text>(At::centerLeft(kTextLeft, kRowHeight / 2), contact_.user.nickname, Font::light(14));
         if (!contact_.hasMessaging) {
-            addNote(details, "This user has not updated Tollundra Pro to a version enabling 5.0.0 private messages.", 11);
+            addNote(details, "This user has not updated Tollundra Pro to a version enabling 5.0.0 private messages.",
+                    11);
         } else if (isParticipating()) {
             addNote(details, "This user is already participating in the PM session.", 6);
         }

@@ -20,8 +20,8 @@ PmMessage parseMessage(const QJsonObject& object) {
     using enum PmMessage::Type;
     PmMessage entry{
         .id = json::integer(object["id"]),
-        .type = meaningOf(object["type"], {{"message", Message}, {"joined", Joined}, {"left", Left}, {"kicked", Kicked}},
-                          Alert),
+        .type = meaningOf(object["type"],
+                          {{"message", Message}, {"joined", Joined}, {"left", Left}, {"kicked", Kicked}}, Alert),
         .message = json::text(object["message"]),
         .author = parseUserSummary(object).value_or(UserSummary()),
         .diff = json::count(object["diff"])};
@@ -72,8 +72,8 @@ InviteResult parseInviteResult(const QJsonObject& object) {
 QJsonArray summaries(const std::vector<UserSummary>& users) {
     QJsonArray array;
     for (const UserSummary& user : users) {
-        array.append(
-            QJsonObject{{"udid", user.udid}, {"nickname", user.nickname}, {"avatar", user.avatar}, {"bios", user.bios}});
+        array.append(QJsonObject{
+            {"udid", user.udid}, {"nickname", user.nickname}, {"avatar", user.avatar}, {"bios", user.bios}});
     }
     return array;
 }
@@ -115,17 +115,21 @@ void getPmSession(Owner owner, const Picks& picks, OnReply<PmSession> done, OnFa
 }
 
 void getMessages(Owner owner, const PmAddress& address, PageRange range, OnReply<PmEntries> done) {
-    const QJsonObject params{
-        {"session", address.sessionid}, {"users", summaries(address.users)}, {"start", range.start}, {"pop", range.pop}};
+    const QJsonObject params{{"session", address.sessionid},
+                             {"users", summaries(address.users)},
+                             {"start", range.start},
+                             {"pop", range.pop}};
     creator::ask(std::move(owner), {"get_messages", params}, parseEntries, std::move(done));
 }
 
 void getNewMessages(Owner owner, const QString& sessionid, qint64 lastMsgId, OnReply<PmEntries> done) {
     const QJsonObject params{{"lastMsgId", lastMsgId}, {"session", sessionid}};
-    creator::ask(std::move(owner), {"get_new_messages", params, {.showErrorMsg = false}}, parseEntries, std::move(done));
+    creator::ask(std::move(owner), {"get_new_messages", params, {.showErrorMsg = false}}, parseEntries,
+                 std::move(done));
 }
 
-void postMessage(Owner owner, const PmAddress& address, PageRange range, const QString& text, OnReply<PostResult> done) {
+void postMessage(Owner owner, const PmAddress& address, PageRange range, const QString& text,
+                 OnReply<PostResult> done) {
     const QJsonObject params{{"sessionid", address.sessionid},    {"nickname", globals().nickname}, {"message", text},
                              {"users", summaries(address.users)}, {"start", range.start},           {"pop", range.pop}};
     creator::ask(std::move(owner), {"postmessage", params}, reply::object(parsePostResult), std::move(done));
@@ -155,7 +159,8 @@ void getMutualFollowersOfSpecificUsers(Owner owner, const std::vector<UserSummar
 }
 
 void addUserToPm(Owner owner, const PmAddress& address, const QString& udid, OnReply<InviteResult> done) {
-    const QJsonObject params{{"sessionid", address.sessionid}, {"userToAdd", udid}, {"users", summaries(address.users)}};
+    const QJsonObject params{
+        {"sessionid", address.sessionid}, {"userToAdd", udid}, {"users", summaries(address.users)}};
     creator::ask(std::move(owner), {"addUserToPM", params}, reply::object(parseInviteResult), std::move(done));
 }
 

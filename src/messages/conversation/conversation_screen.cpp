@@ -22,7 +22,8 @@ constexpr double kSwitchWidth = 40;
 
 ConversationScreen::ConversationScreen()
     : FramedScreen(screens::kPmMessages, {.button = FrameButton::None, .hasSideMenu = false, .masked = true}),
-      conversation_(entry().pmsession ? entry().pmsession : std::make_shared<PmSession>(), {entry().start, entry().pop}),
+      conversation_(entry().pmsession ? entry().pmsession : std::make_shared<PmSession>(),
+                    {entry().start, entry().pop}),
       scene_(contentLayer().add<Group>()),
       list_(scene_.add<MessageList>(conversation_, kBelowBand, screenHeight() - ChatBar::kHeight + 3,
                                     Callback<void(Text&)>(*this, [this](Text& text) { linkText(text); }))),
@@ -46,7 +47,8 @@ void ConversationScreen::back() {
 
 void ConversationScreen::addBand() {
     const double width = screenWidth();
-    scene_.add<Rect>(0, kBelowToolbar, width, ParticipantStrip::kHeight, globals().UIDefaultColorSolid()).swallowTouches();
+    scene_.add<Rect>(0, kBelowToolbar, width, ParticipantStrip::kHeight, globals().UIDefaultColorSolid())
+        .swallowTouches();
     scene_.add<Rect>(0, kBelowBand - 0.5, width, 0.5, kBlack);
 
     ParticipantStrip::Actions actions{.openProfile = {*this, [this](const UserSummary& user) { openProfile(user); }},

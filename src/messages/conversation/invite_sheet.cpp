@@ -9,7 +9,8 @@ namespace {
 std::optional<std::pair<QString, QString>> refusalOf(InviteResult result) {
     switch (result) {
         using enum InviteResult;
-        case NotAdmin: return {{"Not admin", "You must be the creator of the PM session in order to invite new users."}};
+        case NotAdmin:
+            return {{"Not admin", "You must be the creator of the PM session in order to invite new users."}};
         case NotRegular: return {{"Group PM", "You can only invite new users to regular Group PM sessions."}};
         case NotFollowing: return {{"Could not invite", "The user is not following one or more users in the session."}};
         case AlreadyParticipating: return {{"Already invited", "The user is already participating in the PM session."}};
@@ -26,8 +27,9 @@ InviteSheet::InviteSheet(Conversation& conversation, Callback<void(const UserSum
     : ContactPicker("Select users to add", "Remember the user must be following all participants in the Group PM"),
       conversation_(conversation),
       onInvited_(std::move(onInvited)) {
-    api::getMutualFollowersOfSpecificUsers(whileOpen(), conversation.others(),
-                                           [this](std::vector<Contact> contacts) { showContacts(std::move(contacts)); });
+    api::getMutualFollowersOfSpecificUsers(whileOpen(), conversation.others(), [this](std::vector<Contact> contacts) {
+        showContacts(std::move(contacts));
+    });
 }
 
 bool InviteSheet::confirmRoomFor(const Contact& /*contact*/) const {

@@ -58,9 +58,7 @@ void MessageList::append(const PmMessage& entry, bool fadesIn) {
     lastRowTime_ = entry.sentAt;
 }
 
-bool MessageList::isNearEnd() const {
-    return getContentPosition() + rows().back()->topOffset() <= kFollowingDistance;
-}
+bool MessageList::isNearEnd() const { return getContentPosition() + rows().back()->topOffset() <= kFollowingDistance; }
 
 void MessageList::scrollToEnd(Millis time) {
     const double end = std::min(topPadding(), frame().height() - virtualContentHeight());

@@ -23,8 +23,11 @@ Tween springTo(double y) { return {.time = 100ms, .ease = Ease::OutExpo, .y = y}
 }  // namespace
 
 ParticipantEntry::ParticipantEntry(UserSummary user, Options options)
-    : user_(std::move(user)), options_(std::move(options)), avatar_(add<Avatar>(At::center(0, kPictureY), user_.avatar, 3)) {
-    add<Text>(At::topCenter(0, kLabelY), cutToCharacters(user_.nickname, 10, "..."), Font::light(7)).shrinkToFit(kTouchSide);
+    : user_(std::move(user)),
+      options_(std::move(options)),
+      avatar_(add<Avatar>(At::center(0, kPictureY), user_.avatar, 3)) {
+    add<Text>(At::topCenter(0, kLabelY), cutToCharacters(user_.nickname, 10, "..."), Font::light(7))
+        .shrinkToFit(kTouchSide);
     add<Rect>(-kTouchSide / 2, -2, kTouchSide, kTouchSide, kTransparent);
     onTouch(*this, [this](const Touch& touch) {
         handleTouch(touch);

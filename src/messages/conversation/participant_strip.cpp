@@ -62,7 +62,8 @@ void ParticipantStrip::addInviteEntry() {
     };
     inviteEntry_ = view_.content().add<Group>();
     inviteEntry_->setX(centerOfPlace(entries_.size()));
-    inviteEntry_->add<Button>(At::center(0, ParticipantEntry::kPictureY + 1), "pm-addUser", 40, 40, *this, invite, kInList);
+    inviteEntry_->add<Button>(At::center(0, ParticipantEntry::kPictureY + 1), "pm-addUser", 40, 40, *this, invite,
+                              kInList);
     inviteEntry_->add<Text>(At::topCenter(0, ParticipantEntry::kLabelY), "Invite user", Font::light(7));
 }
 
@@ -93,8 +94,8 @@ void ParticipantStrip::askToKick(ParticipantEntry& entry) {
                            "messages list or unfollow the user.");
         return entry.goHome();
     }
-    creator::showAlert("Kick " + entry.user().nickname + "?", "Are you sure you want to kick this user from this session?",
-                       {"Cancel", "Yes"},
+    creator::showAlert("Kick " + entry.user().nickname + "?",
+                       "Are you sure you want to kick this user from this session?", {"Cancel", "Yes"},
                        {entry, [this, &entry](AlertEvent event) { event.clicked(2) ? kick(entry) : entry.goHome(); }});
 }
 
@@ -102,7 +103,8 @@ void ParticipantStrip::kick(ParticipantEntry& entry) {
     creator::makeSprite(entry, 0, kHeight / 2 - entry.y());
     conversation_.kick(entry.user(), {entry, [this, &entry] {
                                           const QString& nickname = entry.user().nickname;
-                                          creator::showAlert("Kicked " + nickname, "User " + nickname + " has been kicked");
+                                          creator::showAlert("Kicked " + nickname,
+                                                             "User " + nickname + " has been kicked");
                                           entry.remove();
                                           closeRanks();
                                       }});

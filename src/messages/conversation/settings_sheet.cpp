@@ -39,7 +39,8 @@ SettingsSheet::SettingsSheet(Conversation& conversation, DisplayObject& screen, 
         .top = Toolbar::kHeight, .bgColor = kTransparent, .clipped = true, .topPadding = 36, .noLines = true}));
     content().add<Text>(At::center(screenWidth() / 2, Toolbar::kYCenter), "Settings", Font::bold(19));
     content().add<Button>(At::topLeft(10, 25), "cancel", 52, 30, *this, [this] { close(); });
-    saveButton_ = content().add<Button>(At::topRight(screenWidth() - 10, 25), "save", 52, 30, *this, [this] { save(); });
+    saveButton_ =
+        content().add<Button>(At::topRight(screenWidth() - 10, 25), "save", 52, 30, *this, [this] { save(); });
 }
 
 void SettingsSheet::addRows(TableView& table) {
@@ -57,8 +58,8 @@ void SettingsSheet::addRows(TableView& table) {
 
 void SettingsSheet::drawNameField(RowView& view) {
     const QString& name = conversation_.record().sessionName;
-    const Callback<void(const TextFieldEvent&)> remember(*this,
-                                                         [this](const TextFieldEvent& event) { typedName_ = event.text; });
+    const Callback<void(const TextFieldEvent&)> remember(
+        *this, [this](const TextFieldEvent& event) { typedName_ = event.text; });
     view.add<Text>(At::topLeft(kMargin, 0), "Session name:", kLabelFont);
     view.add<TextField>(At::topLeft(kMargin, 22),
                         TextFieldOptions{.background = "textfield_sessionname.png",

@@ -42,8 +42,9 @@ void ConversationRow::render(RowView& view) {
     slider_->setX(isAside_ ? -kDeleteWidth : 0);
     drawSummary(slider_->add<Group>());
     slider_->add<Rect>(0, kHeight - 1, width() + kDeleteWidth, 1, white(50));
-    deleteButton_ = slider_->add<Button>(At::bottomLeft(width(), kHeight), "pm_deleterow", kDeleteWidth, kHeight + 1, view,
-                                         [this] { deleteConversation(); }, kInList);
+    deleteButton_ = slider_->add<Button>(
+        At::bottomLeft(width(), kHeight), "pm_deleterow", kDeleteWidth, kHeight + 1, view,
+        [this] { deleteConversation(); }, kInList);
     deleteButton_->setVisible(isAside_);
 }
 
