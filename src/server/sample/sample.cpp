@@ -18,6 +18,8 @@ void makeSample(const Context& context, const Folder& texts) {
     addSampleUploads(sample);
     addSampleComments(sample);
     linkSampleBanners(sample);
+    addSampleVideos(sample);
+    addSampleApps(sample);
 }
 
 }  // namespace tollundra::server

@@ -35,5 +35,7 @@ void addSampleProfiles(Sample& sample);
 void addSampleUploads(Sample& sample);
 void addSampleComments(Sample& sample);
 void linkSampleBanners(Sample& sample);
+void addSampleVideos(Sample& sample);
+void addSampleApps(Sample& sample);
 
 }  // namespace tollundra::server

@@ -1,0 +1,12 @@
+// The pages with which the server stands in for outside sites, in one look that suits a phone.
+#pragma once
+
+#include "server/http/message.h"
+
+namespace tollundra::server {
+
+// `title` is plain text. `body` is HTML, so whatever goes into it is escaped first; besides the plain elements it may
+// use the classes card, row (a picture beside its text), icon, button and faint. `style` is further CSS.
+Reply htmlPage(const QString& title, const QString& body, const QString& style = {});
+
+}  // namespace tollundra::server
