@@ -13,4 +13,19 @@ bool isGameServerUp(const Context& context, const QString& address, qint64 port)
            gameServerEntry(context, address, port).value("online").toBool(true);
 }
 
+QJsonValue gameServerStatus(const Context& context, const QString& address, qint64 port, const QString& platform) {
+    const QJsonObject entry = gameServerEntry(context, address, port);
+    if (entry.isEmpty() || !isGameServerUp(context, address, port)) return "";
+
+    const QString name = entry["name"].toString(address);
+    const QJsonValue players = entry["players"];
+    const qint64 online = players.isArray() ? players.toArray().size() : players.toInteger();
+    const qint64 limit = entry["maxPlayers"].toInteger(online);
+    if (platform != "iOS") return QJsonArray{"", "", "", name, online, limit};
+    return QJsonObject{{"HostName", name},
+                       {"Players", online},
+                       {"MaxPlayers", limit},
+                       {"playersList", players.isArray() ? players : QJsonValue(false)}};
+}
+
 }  // namespace tollundra::server

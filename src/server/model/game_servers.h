@@ -11,4 +11,8 @@ QJsonObject gameServerEntry(const Context& context, const QString& address, qint
 // True unless the table says otherwise, or no server can have that port.
 bool isGameServerUp(const Context& context, const QString& address, qint64 port);
 
+// As the app reads it: an object for Pocket Edition, an array for other platforms, and "" for a server that is offline
+// or not listed.
+QJsonValue gameServerStatus(const Context& context, const QString& address, qint64 port, const QString& platform);
+
 }  // namespace tollundra::server

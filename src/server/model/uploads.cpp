@@ -34,8 +34,12 @@ std::optional<Upload> findUploadWhere(const Context& context, const Sql& conditi
 
 std::optional<Upload> findUpload(const Context& context, qint64 id) { return findUploadWhere(context, {"id = ?", id}); }
 
+std::optional<Upload> findVisibleUpload(const Context& context, qint64 id, const Viewer& viewer) {
+    return findUploadWhere(context, Sql("id = ? AND", id).add(visibleTo(viewer)));
+}
+
 Upload visibleUpload(const Context& context, qint64 id, const Viewer& viewer) {
-    return found(findUploadWhere(context, Sql("id = ? AND", id).add(visibleTo(viewer))), "upload");
+    return found(findVisibleUpload(context, id, viewer), "upload");
 }
 
 Upload ownUpload(const Context& context, qint64 id, const User& user) {

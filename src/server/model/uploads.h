@@ -28,6 +28,9 @@ struct Upload {
 // Whatever its status, whoever asks.
 std::optional<Upload> findUpload(const Context& context, qint64 id);
 
+// Empty when there is none or the viewer may not see it.
+std::optional<Upload> findVisibleUpload(const Context& context, qint64 id, const Viewer& viewer);
+
 // Refuses with 404 when there is none or the viewer may not see it.
 Upload visibleUpload(const Context& context, qint64 id, const Viewer& viewer);
 

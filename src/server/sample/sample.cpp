@@ -17,6 +17,7 @@ void makeSample(const Context& context, const Folder& texts) {
     addSampleProfiles(sample);
     addSampleUploads(sample);
     addSampleComments(sample);
+    addSampleGameServers(sample);
     linkSampleBanners(sample);
     addSampleVideos(sample);
     addSampleApps(sample);

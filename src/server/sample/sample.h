@@ -34,6 +34,7 @@ void addSamplePlayers(Sample& sample);
 void addSampleProfiles(Sample& sample);
 void addSampleUploads(Sample& sample);
 void addSampleComments(Sample& sample);
+void addSampleGameServers(Sample& sample);
 void linkSampleBanners(Sample& sample);
 void addSampleVideos(Sample& sample);
 void addSampleApps(Sample& sample);

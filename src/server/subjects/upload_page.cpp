@@ -1,0 +1,126 @@
+// What a visitor does on an upload's page, and what its owner can do to it.
+#include "server/dispatch/subject.h"
+#include "server/model/game_servers.h"
+#include "server/model/reactions.h"
+#include "server/model/social.h"
+#include "server/model/upload_pictures.h"
+
+namespace tollundra::server {
+namespace {
+
+// The edit form sets no limits of its own, so these only keep out what nobody would type.
+constexpr qsizetype kMostEditedTitleBytes = 500;
+constexpr qsizetype kMostEditedDescriptionBytes = 20'000;
+
+QJsonObject viewerState(const Call& call, const Upload& upload) {
+    const Row row = call.db.row("SELECT port, flagged FROM uploads WHERE id = ?", upload.id).value();
+    const Place& place = upload.place;
+    QJsonObject state{{"isFavorited", isFavoriteOf(call, call.caller, upload.id)},
+                      {"isSubscribed", isFollowing(call, idOf(call.caller), upload.ownerId)},
+                      {"category", place.category},
+                      {"platform", place.platform},
+                      {"version", place.version},
+                      {"flagged", row.flag("flagged")}};
+    if (const auto stars = ratingOf(call, call.caller, upload.id)) state["rating"] = *stars;
+    if (place.category == "Servers")
+        state["serverInfo"] = gameServerStatus(call, upload.title, row.integer("port"), place.platform);
+    return state;
+}
+
+// Every page sends it once, so this is also where a visit is counted. A video, or an upload that has gone since its
+// list was read, has a state like any that the viewer has never touched.
+Reply getUserUploadData(const Call& call) {
+    QJsonObject state{{"rating", "Has not rated"},
+                      {"isFavorited", false},
+                      {"isSubscribed", false},
+                      {"serverInfo", ""},
+                      {"flagged", false}};
+    if (call.params.textOr("category") == "Videos") return state;
+    const auto upload = findVisibleUpload(call, call.params.integer("seedid"), call.caller);
+    if (!upload) return state;
+
+    countView(call, call.device, *upload);
+    if (call.caller) rememberViewed(call, call.user(), *upload);
+    const QJsonObject known = viewerState(call, *upload);
+    for (const QString& key : known.keys()) state[key] = known[key];
+    return state;
+}
+
+Reply rate(const Call& call) {
+    const Upload upload = visibleUpload(call, call.params.integer("seedid"), call.caller);
+    const int stars = static_cast<int>(call.params.integer("rating", 1, 5));
+    if (hasBlocked(call, upload.ownerId, call.user().id)) return "Blocked";
+    rateUpload(call, call.user(), upload, stars);
+    return "Rated";
+}
+
+Reply exportedSkin(const Call& call) {
+    const Upload upload = visibleUpload(call, call.params.integer("seedid"), call.caller);
+    if (upload.place.category != kSkinsSection) return "0";
+    call.db.run("UPDATE uploads SET skin_applied = skin_applied + 1 WHERE id = ?", upload.id);
+    return "1";
+}
+
+Upload namedOwnUpload(const Call& call) { return ownUpload(call, call.params.integer("seedid"), call.user()); }
+
+Reply stickyUpload(const Call& call) {
+    const qint64 id = namedOwnUpload(call).id;
+    call.db.run("UPDATE uploads SET user_stickied = NOT user_stickied WHERE id = ?", id);
+    return call.db.integer("SELECT user_stickied FROM uploads WHERE id = ?", id) != 0 ? "Stickied" : "Unstickied";
+}
+
+// One seed may stand under several versions or world types, so only a new title can clash.
+bool isTitleTaken(const Context& context, const Upload& upload, const QString& title) {
+    const Place& place = upload.place;
+    if (title == upload.title || (place.category != "Seeds" && place.category != "Servers")) return false;
+    return context.db.exists(
+        "SELECT 1 FROM uploads WHERE title = ? AND category = ? AND platform = ? "
+        "AND status NOT IN ('unfinished', 'deleted')",
+        title, place.category, place.platform);
+}
+
+Reply editUpload(const Call& call) {
+    const Upload upload = namedOwnUpload(call);
+    const QString title = call.params.text("seed", kMostEditedTitleBytes);
+    const QString description = call.params.text("directions", kMostEditedDescriptionBytes);
+    const Place place{upload.place.category, upload.place.platform, call.params.text("version")};
+    if (place != upload.place && !call.content.settings().resolve(place))
+        throw Refusal(Status::BadRequest, "no such version");
+    if (isTitleTaken(call, upload, title)) return "Taken";
+
+    call.db.run("UPDATE uploads SET title = ?, version = ?, description = ? WHERE id = ?", title, place.version,
+                description, upload.id);
+    return "Edited";
+}
+
+Reply deleteUpload(const Call& call) {
+    const Upload upload = namedOwnUpload(call);
+    call.db.run("UPDATE uploads SET status = 'deleted' WHERE id = ?", upload.id);
+    removeUploadPictures(call, upload);
+    return "Deleted";
+}
+
+Reply getMinecraftServerInfo(const Call& call) {
+    const Params& params = call.params;
+    const QJsonValue status =
+        gameServerStatus(call, params.text("ip"), params.integerOr("port", 0), params.text("platform"));
+    if (status.isObject()) return status.toObject();
+    if (status.isArray()) return status.toArray();
+    return {};
+}
+
+}  // namespace
+
+Subject uploadPageSubject() {
+    return {.actions = {
+                {"getUserUploadData", Access::Anyone, getUserUploadData},
+                {"rate", Access::Player, rate},
+                {"exportedSkin", Access::Anyone, exportedSkin},
+                {"stickyUpload", Access::Player, stickyUpload},
+                {"edit_seed", Access::Player, editUpload},
+                {"delete_seed", Access::Player, deleteUpload},
+                {"getMinecraftServerInfo", Access::Anyone, getMinecraftServerInfo},
+            }};
+}
+
+}  // namespace tollundra::server
