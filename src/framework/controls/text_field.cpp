@@ -45,7 +45,8 @@ void TextField::drawBackground() {
     } else if (const auto* sheet = std::get_if<SliceSheet>(&options_.background)) {
         bg.add<SlicedImage>(*sheet, options_.width, options_.height);
     }
-    bg.onTouch(*this, [this](const Touch& touch) { return handleTouch(touch); });
+    // On the whole field: a touch on its text would otherwise reach the list around it first.
+    onTouch(*this, [this](const Touch& touch) { return handleTouch(touch); });
 }
 
 Text& TextField::addLabel(const QString& text, Font font, QColor color) {
