@@ -1,11 +1,16 @@
 #include "support/recording_services.h"
 
+#include "platform/device/idle_timer.h"
 #include "platform/net/address.h"
 #include "platform/time/timers.h"
 #include "support/make_recording_services.h"
 
 namespace tollundra {
 namespace {
+
+class IdleTimerWithoutScreen final : public IdleTimer {
+    std::shared_ptr<void> keepAwake() override { return std::make_shared<bool>(); }
+};
 
 class RecordingServices final : public Services {
 public:
@@ -25,9 +30,11 @@ public:
     ShareSheet& shareSheet() override { return parts_.shareSheet; }
     Opener& opener() override { return parts_.opener; }
     Advertising& advertising() override { return parts_.advertising; }
+    IdleTimer& idleTimer() override { return idleTimer_; }
 
 private:
     Recorded parts_;
+    IdleTimerWithoutScreen idleTimer_;
     HttpClient http_{parts_.wire};
 };
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/house_interstitial.h"
 #include "platform/desktop/local_game_network.h"
 #include "platform/desktop/polled_push.h"
+#include "platform/desktop/screen_saver.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/device_facts.h"
 #include "platform/device/pasteboard.h"
@@ -43,6 +44,7 @@ public:
     ShareSheet& shareSheet() override { return shareSheet_; }
     Opener& opener() override { return opener_; }
     Advertising& advertising() override { return advertising_; }
+    IdleTimer& idleTimer() override { return screenSaver_; }
 
 private:
     DeviceFacts facts_;
@@ -60,6 +62,7 @@ private:
     NoShareSheet shareSheet_;
     DesktopOpener opener_;
     HouseInterstitial advertising_;
+    ScreenSaver screenSaver_;
 };
 
 }  // namespace tollundra

@@ -4,6 +4,7 @@
 #include "platform/device/build_settings.h"
 #include "platform/device/device_facts.h"
 #include "platform/device/game_network.h"
+#include "platform/device/idle_timer.h"
 #include "platform/device/mail.h"
 #include "platform/device/pasteboard.h"
 #include "platform/device/photo_library.h"
@@ -28,5 +29,6 @@ Twitter& twitter() { return services().twitter(); }
 Facebook& facebook() { return services().facebook(); }
 ShareSheet& shareSheet() { return services().shareSheet(); }
 Advertising& advertising() { return services().advertising(); }
+IdleTimer& idleTimer() { return services().idleTimer(); }
 
 }  // namespace tollundra

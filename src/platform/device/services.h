@@ -9,6 +9,7 @@ class BuildSettings;
 class Facebook;
 class GameNetwork;
 class HttpClient;
+class IdleTimer;
 class MailComposer;
 class Opener;
 class Pasteboard;
@@ -38,6 +39,7 @@ public:
     virtual ShareSheet& shareSheet() = 0;
     virtual Opener& opener() = 0;
     virtual Advertising& advertising() = 0;
+    virtual IdleTimer& idleTimer() = 0;
 };
 
 Services& services();
