@@ -55,6 +55,10 @@ Upload createUpload(const Context& context, const User& owner, const UploadDraft
     return findUpload(context, id).value();
 }
 
+bool needsApproval(const Context& context, const Upload& upload) {
+    return context.content.settings().holdUploadsForApproval && upload.place.category != kPrivateSection;
+}
+
 void addUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
     if (number < 1 || number > upload.pictures) throw Refusal(Status::BadRequest, "no such picture number");
     if (!context.db.exists("SELECT 1 FROM uploads WHERE id = ? AND status = 'unfinished'", upload.id)) {
@@ -65,7 +69,7 @@ void addUploadPicture(const Context& context, const Upload& upload, int number, 
     if (context.db.integer("SELECT count(*) FROM upload_pictures WHERE upload_id = ?", upload.id) < upload.pictures)
         return;
 
-    if (context.content.settings().holdUploadsForApproval) {
+    if (needsApproval(context, upload)) {
         context.db.run("UPDATE uploads SET status = 'pending' WHERE id = ?", upload.id);
     } else {
         publish(context, upload);

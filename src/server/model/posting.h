@@ -18,6 +18,9 @@ struct UploadDraft {
 // section Moderators to other players.
 Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft);
 
+// Whether the host must approve it first. What goes only to followers is published at once.
+bool needsApproval(const Context& context, const Upload& upload);
+
 // Pictures may come in any order. The last one publishes the upload, or leaves it pending when the host wants to
 // approve uploads first. Refuses a number out of range and an upload that is complete.
 void addUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture);

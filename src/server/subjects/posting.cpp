@@ -73,7 +73,7 @@ QJsonObject finishedRecord(const Context& context, const Upload& upload) {
     Sql query("SELECT uploads.*,");
     query.add(kUserSummaryColumns).add("FROM uploads JOIN users ON users.id = user_id WHERE uploads.id = ?", upload.id);
     QJsonObject record = uploadRecord(context.db.row(query).value());
-    record["status"] = context.content.settings().holdUploadsForApproval ? "pending" : "approved";
+    record["status"] = needsApproval(context, upload) ? "pending" : "approved";
     return record;
 }
 
