@@ -1,5 +1,6 @@
 #include "framework/bars/platform_tabs.h"
 
+#include "core/text/platform_label.h"
 #include "core/app_info.h"
 #include "core/globals.h"
 #include "core/section_files.h"
@@ -56,7 +57,7 @@ void PlatformTabs::addTab(const QString& category, const QString& platform, int 
     tab.moveTo(kFirstTabX + index * kTabSpacing, 6);
     auto& icon = tab.add<DownloadedIcon>(At::topCenter(0, 0), platformIconFile(category, platform), 26);
     icon.setGrayscale(!isCurrent);
-    const QString label = platform == "iOS" ? "PE" : shortened(platform, 10, 8);
+    const QString label = shortened(platformLabel(platform), 10, 8);
     tab.add<Text>(At::topCenter(0, icon.bottom() + 2), label, Font::light(10), isCurrent ? kWhite : white(120))
         .shrinkToFit(kTabSpacing - 2);
     if (isCurrent) return;

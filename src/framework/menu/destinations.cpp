@@ -1,5 +1,6 @@
 #include "framework/menu/destinations.h"
 
+#include "core/text/platform_label.h"
 #include "core/app_info.h"
 #include "core/globals.h"
 #include "core/navigation.h"
@@ -22,7 +23,7 @@ SceneValues firstValuesOf(const QString& screen) {
     if (screen == screens::kStatistics) return {.section = "1"};
     if (screen == screens::kUpdates) {
         const QString& platform = globals().defaultPlatform;
-        return {.platform = platform == "iOS" ? "PE" : platform};
+        return {.platform = platformLabel(platform)};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "uploadpage/links/link_sheet.h"
 
+#include "framework/screen/single_upload.h"
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
@@ -18,7 +19,6 @@ using Links = std::vector<std::shared_ptr<Link>>;
 
 constexpr double kHeight = 180;
 constexpr double kHeaderHeight = 24;
-constexpr int kCommentsPageSize = 30;
 
 void drawHeader(RowView& view) {
     view.add<Text>(At::center(screenWidth() / 2, kHeaderHeight / 2), "Upload links", Font::bold(12), gray(70));
@@ -80,16 +80,9 @@ void LinkSheet::follow(const LinkTarget& target) {
 void LinkSheet::openUpload(const std::shared_ptr<PageTable>& page) {
     indicator_.reset();
     if (!page) return showNoSuchUpload();
-    page->removePageTable = true;
     globals().didTapURL = true;
     beforeChangingScene_();
-    screen_.goDeeper(screens::kSeed, {.listPos = 0,
-                                      .page = screens::kSeed,
-                                      .pageTable = page,
-                                      .pop = kCommentsPageSize,
-                                      .script = "getSeeds",
-                                      .start = 0,
-                                      .which = 0});
+    screen_.goDeeper(screens::kSeed, singleUploadLevel(page));
 }
 
 void LinkSheet::openUser(const std::vector<UserSummary>& matches) {
