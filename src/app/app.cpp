@@ -12,6 +12,7 @@
 #include "platform/device/build_settings.h"
 #include "platform/device/system_events.h"
 #include "platform/display/display.h"
+#include "uploads/posting/upload_window.h"
 
 namespace tollundra {
 
@@ -20,6 +21,7 @@ class App::Shell : Lifetime {
 public:
     explicit Shell(LaunchOptions launch) : startUp_(std::move(launch), logIn_, pushReceiver_) {
         registerScreens(scenwright_);
+        hooks_.openUploadWindow = {*this, uploads::makeWindow};
         advertising().onShown.add(*this, [] { creator::dispatchEvent(kAdLoaded); });
         systemEvents().onStart.add(*this, [this] { enterForeground(LogIn::Occasion::Start); });
         systemEvents().onResume.add(*this, [this] {

@@ -1,10 +1,10 @@
 #include "framework/bars/platform_tabs.h"
 
-#include "core/text/platform_label.h"
 #include "core/app_info.h"
 #include "core/globals.h"
 #include "core/section_files.h"
 #include "core/text/cuts.h"
+#include "core/text/platform_label.h"
 #include "framework/bars/reload_list.h"
 #include "framework/downloaded_icon.h"
 #include "framework/widgets/scroll_view.h"

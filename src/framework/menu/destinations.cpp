@@ -1,9 +1,9 @@
 #include "framework/menu/destinations.h"
 
-#include "core/text/platform_label.h"
 #include "core/app_info.h"
 #include "core/globals.h"
 #include "core/navigation.h"
+#include "core/text/platform_label.h"
 #include "framework/screen_names.h"
 
 namespace tollundra::menu {

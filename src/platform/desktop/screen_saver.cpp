@@ -15,7 +15,8 @@ public:
     Inhibition() {
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
         auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService, "Inhibit");
-        call << "Tollundra" << "Uploading";
+        call << "Tollundra"
+             << "Uploading";
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName).send(call);
     }
     Inhibition(const Inhibition&) = delete;

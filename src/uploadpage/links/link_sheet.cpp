@@ -1,10 +1,10 @@
 #include "uploadpage/links/link_sheet.h"
 
-#include "framework/screen/single_upload.h"
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
 #include "framework/modal_panel.h"
+#include "framework/screen/single_upload.h"
 #include "framework/screen_names.h"
 #include "framework/widgets/table_view.h"
 #include "framework/widgets/tappable.h"

@@ -26,7 +26,7 @@ constexpr double kTopBars = 100;
 constexpr double kBottomBars = 115;
 constexpr int kMostDrags = 120;
 
-const char* const kHints[] = {"searchSeeds", "slideToUnfav", "tutorialSearchUser"};
+const char* const kHints[] = {"searchSeeds", "slideToUnfav", "tutorialSearchUser", "hasReadUploadRules"};
 
 }  // namespace
 
