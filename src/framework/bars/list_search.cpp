@@ -38,8 +38,10 @@ ListSearch::ListSearch(double top, Ref<Group> sortButtons) : sortButtons_(std::m
 }
 
 void ListSearch::addField(const QString& text, double width) {
-    const auto search = [](const TextFieldEvent& event) {
-        if (event.submitted()) reloadList({.isSearchActive = true, .searchString = event.text});
+    const auto search = [this](const TextFieldEvent& event) {
+        // A level whose field is always open has not pushed `isSearchActive`: the top belongs to a list further down.
+        const auto staysOpen = sortButtons_ ? std::optional(true) : std::nullopt;
+        if (event.submitted()) reloadList({.isSearchActive = staysOpen, .searchString = event.text});
     };
     field_ = add<TextField>(TextFieldOptions{.id = "subMenuSearchField",
                                              .background = SliceSheet{"searchbg-slice", 3, 4, kFieldHeight},

@@ -6,8 +6,9 @@ namespace tollundra {
 
 MenuButton::MenuButton(SlidingGroup& screen, MenuSide side) {
     const bool isLeft = side == MenuSide::Left;
-    add<Button>(At::topLeft(isLeft ? 5 : screenWidth() - 55, 15), isLeft ? "categories" : "channelsbtn", 50, 50, screen,
-                [&screen, side] { screen.toggle(side); });
+    add<Button>(
+        At::topLeft(isLeft ? 5 : screenWidth() - 55, 15), isLeft ? "categories" : "channelsbtn", 50, 50, screen,
+        [&screen, side] { screen.toggle(side); }, HandOver::vertical());
 }
 
 }  // namespace tollundra

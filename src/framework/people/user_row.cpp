@@ -5,7 +5,6 @@
 #include "framework/lists/notice_rows.h"
 #include "framework/people/online_status.h"
 #include "platform/display/text.h"
-#include "platform/time/timers.h"
 
 namespace tollundra {
 namespace {
@@ -13,6 +12,7 @@ namespace {
 constexpr double kMargin = 10;
 constexpr double kTop = 8;
 constexpr double kTextLeft = 62;
+constexpr double kRoomForControl = 76;
 constexpr double kNoteTop = 25;
 constexpr double kPlainHeight = 54;
 constexpr double kLastLineAboveFoot = 15;
@@ -50,7 +50,8 @@ void UserRow::render(RowView& view) {
 
 double UserRow::drawName(RowView& view) const {
     const double left = options_.showsOnlineDot ? kTextLeft + 14 : kTextLeft;
-    const auto& name = view.add<Text>(At::topLeft(left, kTop), options_.name, Font::bold(14));
+    auto& name = view.add<Text>(At::topLeft(left, kTop), options_.name, Font::bold(14));
+    name.shrinkToFit(width() - left - kRoomForControl);
     if (options_.showsOnlineDot) {
         const bool online = isOnline(user_->udid, user_->status);
         auto& dot = view.add<OnlineDot>(At::centerLeft(kTextLeft, name.centerY()), online);
@@ -72,12 +73,8 @@ void UserRow::drawGameNames(RowView& view, double y) const {
 }
 
 void UserRow::onEvent(RowEvent event) {
-    if (event != RowEvent::Press && !isSelection(event)) return;
-    Rect& ground = view()->background();
-    ground.setFill(white(217));
-    if (event == RowEvent::Press) return;
-    after(ground, 100ms, [&ground] { ground.setFill(kTransparent); });
-    options_.onSelect();
+    highlight_.follow(*view(), event);
+    if (isSelection(event)) options_.onSelect();
 }
 
 QString cutGameName(const QString& name) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/records/listed_user.h"
-#include "framework/widgets/table_row.h"
+#include "framework/lists/row_highlight.h"
 
 namespace tollundra {
 
@@ -35,6 +35,7 @@ private:
 
     std::shared_ptr<ListedUser> user_;
     UserRowOptions options_;
+    RowHighlight highlight_{{.background = white(217)}};
 };
 
 // Short enough for three to share a row.

@@ -83,7 +83,7 @@ void FramedScreen::tieToToolbar(ScrollView& list) const {
 
 Button& addBackButton(Group& parent, Owner owner, std::function<void()> onRelease) {
     return parent.add<Button>(At::centerLeft(-1, Toolbar::kYCenter), "back", kBackButtonSide, kBackButtonSide,
-                              std::move(owner), std::move(onRelease));
+                              std::move(owner), std::move(onRelease), HandOver::vertical());
 }
 
 }  // namespace tollundra

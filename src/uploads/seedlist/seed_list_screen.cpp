@@ -37,8 +37,8 @@ Paging pagingOf(const SceneProperties& query) {
 // The flagged users take this list's place on its level, so their back button leads where this one's does.
 void swapForFlaggedUsers() {
     using enum Key;
-    creator::remove({ExtraSortOptions, IsSearchActive, ListPos, MenuPos, Page, PageLabel, Pop, Script, SearchString,
-                     Section, Sort, Start, Version, WorldType});
+    creator::remove({ExtraSortOptions, IsSearchActive, ListPos, MenuPos, Page, PageLabel, Pop, SearchString, Section,
+                     Sort, Start, Version, WorldType});
     creator::dropCachedPage();
     creator::insert({.listPos = 0,
                      .page = screens::kFollowersList,
