@@ -5,6 +5,7 @@
 #include "framework/people/profile_link.h"
 #include "framework/screen_names.h"
 #include "framework/widgets/button.h"
+#include "uploadpage/comments/comments.h"
 #include "uploadpage/owner/owner_menu.h"
 #include "uploadpage/page_level.h"
 #include "uploadpage/rows/buttons_row.h"
@@ -50,10 +51,13 @@ UploadPage::UploadPage(UploadPageRecord record)
     markAsSeen(record_);
     showTitle();
     addRows();
+    comments_ = std::make_unique<Comments>(*this);
     addToolButton();
     addBanner();
     api::getUserUploadData(*this, record_, [this](const UploadViewerState& viewer) { applyViewerState(viewer); });
 }
+
+UploadPage::~UploadPage() = default;
 
 bool UploadPage::isOwnUpload() const { return !upload().udid.isEmpty() && upload().udid == globals().udid; }
 
@@ -78,7 +82,10 @@ void UploadPage::back() {
 }
 
 // Nothing is downloaded before, so that the page slides in undisturbed.
-void UploadPage::entered() { uploadPageRows_.imagesRow->loadImages(); }
+void UploadPage::entered() {
+    uploadPageRows_.imagesRow->loadImages();
+    comments_->section().load();
+}
 
 void UploadPage::addRows() {
     const TableView::Batch batch(list_);

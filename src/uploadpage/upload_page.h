@@ -13,6 +13,7 @@
 namespace tollundra::uploadpage {
 
 class ButtonsRow;
+class Comments;
 class ImagesRow;
 class InfoRow;
 class PlayersRow;
@@ -43,6 +44,7 @@ struct UploadPageRows {
 class UploadPage final : public FramedScreen {
 public:
     explicit UploadPage(UploadPageRecord record);
+    ~UploadPage() override;
 
     const UploadPageRecord& record() const { return record_; }
     UploadRecord& upload() const { return *record_.upload; }
@@ -52,6 +54,7 @@ public:
     UploadPageState& state() { return state_; }
     TableView& list() const { return list_; }
     const UploadPageRows& rows() const { return uploadPageRows_; }
+    Comments& comments() const { return *comments_; }
     PagePictures& pictures() { return pictures_; }
     StretchingHeader& header() { return header_; }
 
@@ -75,6 +78,7 @@ private:
     PagePictures pictures_;
     StretchingHeader header_;
     NeighbourSwipe swipe_;
+    std::unique_ptr<Comments> comments_;
 };
 
 }  // namespace tollundra::uploadpage

@@ -11,11 +11,16 @@ void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done)
 }
 
 void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
-              OnFailure failed) {
+              OnFailure failed, std::function<void()> onOtherReply) {
     Request request{"flagUser", {{"flaggedUdid", user.udid}, {"flaggedNick", user.nickname}}};
     if (notice) request.params["notice"] = *notice;
-    creator::ask(owner, request, reply::oneOf<bool>({{"Flagged", true}, {"Unflagged", false}}), std::move(done),
-                 std::move(failed));
+    const auto accept = [done = std::move(done), onOtherReply = std::move(onOtherReply)](const QByteArray& body) {
+        const auto isFlagged = reply::oneOf<bool>({{"Flagged", true}, {"Unflagged", false}})(body);
+        if (!isFlagged && !onOtherReply) return false;
+        isFlagged ? done(*isFlagged) : onOtherReply();
+        return true;
+    };
+    creator::network_request(owner, request, accept, std::move(failed));
 }
 
 }  // namespace tollundra::api

@@ -8,7 +8,8 @@ namespace tollundra::api {
 
 // Both toggle, and tell whether the user is followed, or flagged, now.
 void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done);
+// Without `onOtherReply`, a reply that says neither is a failure.
 void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
-              OnFailure failed = {});
+              OnFailure failed = {}, std::function<void()> onOtherReply = {});
 
 }  // namespace tollundra::api

@@ -1,0 +1,135 @@
+#include "journeys/uploadpage/comments_journey.h"
+#include "platform/display/group.h"
+#include "platform/time/timers.h"
+
+namespace tollundra {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class WritingComments : public CommentsJourney {
+protected:
+    void tapOutside() { phone.tapAt({100, 150}); }
+};
+
+TEST_F(WritingComments, PostsEditsAndDeletes) {
+    openUpload();
+    phone.tapImage("commentbtn.png");
+    phone.type("Très bien");
+    phone.settle();
+    EXPECT_TRUE(phone.sees("490 characters left"));
+    phone.tapImage("sendComment.png");
+    expectAlert("Posted!", "Your comment has been posted.");
+    EXPECT_FALSE(phone.seesImage("sendComment.png"));
+    EXPECT_FALSE(phone.sees("Be the first to comment this upload!"));
+
+    press("edit", "Très bien");
+    send("Better");
+    expectAlert("Edited!", "Your comment has been edited.");
+
+    phone.restart();
+    phone.tap("Floating islands");
+    press("deleteComment", "Better");
+    phone.tap("No");
+    press("deleteComment", "Better");
+    phone.tap("Yes");
+    EXPECT_THAT(wire().requests("deleteComment"), SizeIs(1));
+    EXPECT_FALSE(phone.sees("Better"));
+}
+
+TEST_F(WritingComments, AReplyAddressesTheAuthorOnlyWhileItMentionsThem) {
+    community.setAppInfo("commentExhaustTime", 0);
+    addComments(1);
+    openUpload();
+    press("reply", "Comment 1");
+    phone.type("agreed");
+    phone.tapImage("sendComment.png");
+    phone.tap("Ok");
+    EXPECT_THAT(community.notificationsOf(sam), Contains("Alex replied to your comment: @Sam, agreed"));
+
+    press("reply", "Comment 1");
+    send("To everybody");
+    EXPECT_EQ(sent("addComment", "reply_udid"), "");
+}
+
+TEST_F(WritingComments, EachTargetKeepsItsDraft) {
+    community.makeModerator(me);
+    addComments(1);
+    openUpload();
+    phone.tapImage("commentbtn.png");
+    phone.type("Half a thought");
+    tapOutside();
+    EXPECT_FALSE(phone.seesImage("sendComment.png"));
+
+    press("mod_spam", "Comment 1");
+    phone.tap("Warn user");
+    phone.type("behave");
+    phone.drag({100, 250}, {100, 200});
+    phone.tapImage("sendComment.png");
+    phone.tap("Ok");
+    phone.scrollTo("@Sam, behave");
+    EXPECT_TRUE(phone.sees("(Warning)"));
+
+    phone.wait(10s);
+    phone.tapImage("commentbtn.png");
+    phone.tapImage("sendComment.png");
+    EXPECT_EQ(sent("addComment", "comment"), "Half a thought");
+    EXPECT_EQ(sent("addComment", "isWarning"), "no");
+}
+
+TEST_F(WritingComments, ChecksTheTextBeforeSendingIt) {
+    phone.launch();
+    wire().hold("fetchComments");
+    phone.tap("Floating islands");
+    phone.tapImage("commentbtn.png");
+    const std::vector<std::pair<QString, QString>> cases{
+        {"   ", "You forgot to write a comment."},
+        {QString(250, u'é') + '!', "Your comment can be a maximum of 500 characters long."},
+        {QString(250, u'é'), "Please wait for the comments section to load."},
+    };
+    for (const auto& [text, objection] : cases) {
+        send(text);
+        expectAlert("", objection);
+        phone.tapAt({100, screenHeight() - 60});
+    }
+    wire().release("fetchComments");
+    appdata().last_comment = unixTime();
+    send("Again");
+    EXPECT_TRUE(phone.alert().message.startsWith("You are too fast. Please try again in "));
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.seesImage("sendComment.png"));
+    EXPECT_THAT(wire().requests("addComment"), IsEmpty());
+}
+
+TEST_F(WritingComments, KeepsTheTextUntilTheServerHasTakenIt) {
+    openUpload();
+    phone.tapImage("commentbtn.png");
+    phone.type("Precious words");
+    const std::vector<std::pair<QByteArray, QString>> refusals{
+        {R"({"type":"Blocked"})", "Blocked"},
+        {R"({"type":"Profanity"})", "Profanity detected"},
+        {R"({"type":"Posted"})", "Oops!"},
+        {"<html>", "Oops!"},
+    };
+    for (const auto& [reply, title] : refusals) {
+        wire().answer("addComment", reply);
+        phone.tapImage("sendComment.png");
+        EXPECT_EQ(phone.alert().title, title);
+        phone.tap("Ok");
+    }
+
+    wire().restore("addComment");
+    wire().hold("addComment");
+    phone.tapImage("sendComment.png");
+    tapOutside();
+    EXPECT_TRUE(phone.seesImage("emptySendComment.png"));
+    wire().release("addComment");
+    phone.settle();
+    EXPECT_EQ(phone.alert().title, "Posted!");
+    EXPECT_EQ(sent("addComment", "comment"), "Precious words");
+}
+
+}  // namespace
+}  // namespace tollundra
