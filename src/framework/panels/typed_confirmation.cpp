@@ -15,7 +15,7 @@ constexpr double kButtonHeight = 39;
 }  // namespace
 
 TypedConfirmation::TypedConfirmation(const QString& explanation, Callback<void()> onConfirmed)
-    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .veil = black(220)}) {
+    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .blurred = stage(), .veil = black(220)}) {
     creator::newImage(content()).onTouch(*this, [](const Touch&) {
         clearKeyboardFocus();
         return true;

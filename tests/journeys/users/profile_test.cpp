@@ -7,6 +7,8 @@
 #include "framework/people/profile_link.h"
 #include "framework/screen/screen.h"
 #include "journeys/support/journey.h"
+#include "platform/input/pointer.h"
+#include "platform/native/activity_indicator.h"
 #include "server/model/profile_pictures.h"
 #include "server/storage/images.h"
 #include "users/profile/shown_user.h"
@@ -152,6 +154,41 @@ TEST_F(ProfileJourney, NamesAreCopiedByALongPress) {
     EXPECT_EQ(recorded().pasteboard.text, "Sam");
 }
 
+TEST_F(ProfileJourney, AnAdministratorOfUsertagsReportsOneWithATap) {
+    community.setSetting("usertagAdminUdids", QJsonArray{me.udid});
+    phone.launch();
+    recorded().settings.usertagAdminUdids = QStringList{me.udid};
+    open(sam);
+    phone.tap("@sam");
+    phone.tap("Report");
+    EXPECT_TRUE(phone.sees("User doesn't have a usertag set yet"));
+    EXPECT_FALSE(isActivityIndicatorShown());
+}
+
+TEST_F(ProfileJourney, PullingDownStretchesThePictureUnderAToolbarThatStays) {
+    phone.launch();
+    open(me);
+    const QPointF backButton = phone.pointOfImage("back.png");
+    const auto hintScale = [] { return sightings(isText(kAddPicture)).at(0).leaf->screenTransform().m22(); };
+    const double nameY = phone.pointOf("@alex").y();
+
+    pointer().press({200, 300});
+    for (double y = 300; y <= 500; y += 10) {
+        pointer().move({200, y});
+        phone.wait(20ms);
+    }
+    const double pull = phone.pointOf("@alex").y() - nameY;
+    EXPECT_GT(pull, 20);
+    EXPECT_NEAR(hintScale(), 1 + pull / bandHeight(), 0.01);
+    EXPECT_EQ(phone.pointOfImage("back.png"), backButton);
+
+    phone.wait(200ms);
+    pointer().release({200, 500});
+    phone.settle();
+    EXPECT_EQ(hintScale(), 1);
+    EXPECT_EQ(phone.pointOfImage("back.png"), backButton);
+}
+
 TEST_F(ProfileJourney, EveryRowLeadsSomewhereAndBackWithoutTouchingTheListBelow) {
     phone.launch();
     creator::update({.sort = "views", .worldType = "Flat"});
@@ -209,10 +246,6 @@ TEST_F(ProfileJourney, APictureIsFramedUploadedAndDeleted) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(999, 335)}) EXPECT_LT(sent.pixelColor(corner).green(), 30);
     EXPECT_GT(colorAt(bandHeight() - 5).red(), 200);
     for (const File& file : filesIn(Folder::Temporary)) EXPECT_FALSE(file.name().startsWith("pp-"));
-
-    const QPointF backButton = phone.pointOfImage("back.png");
-    phone.drag({200, 300}, {200, 500});
-    EXPECT_EQ(phone.pointOfImage("back.png"), backButton);
 
     tapBand();
     phone.tap("Delete");
