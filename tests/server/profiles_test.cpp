@@ -76,11 +76,13 @@ TEST_F(Profiles, StatisticsKeepPrivateCountsAndAHiddenStatusFromOthers) {
     community.follow(stranger, owner);
     community.favorite(owner, upload);
     community.call("updateActivity", {}, owner);
+    community.setHostFile("highscores", QJsonObject{{"1", QJsonObject{{owner.udid, 40}}}, {"2", QJsonObject()}});
     community.advance(30s);
 
     const QJsonObject seen = stats(owner, stranger);
     EXPECT_EQ(seen["followers"], 1);
     EXPECT_EQ(seen["uploads"], 1);
+    EXPECT_EQ(seen["highscores"], 1);
     EXPECT_EQ(seen["status"], 30);
     EXPECT_EQ(seen["isFollowing"], true);
     EXPECT_FALSE(seen.contains("favorites") || stats(owner, impostor).contains("notifications"));

@@ -33,6 +33,12 @@ qint64 countPublishedUploads(const Call& call, const User& user) {
     return call.db.integer(query.add(kIsPublished).add("AND").add(visibleTo(call.caller)));
 }
 
+qint64 countGamesPlayed(const Call& call, const User& user) {
+    const QJsonObject games = call.content.file("highscores").toObject();
+    return std::count_if(games.begin(), games.end(),
+                         [&](const QJsonValue& scores) { return scores.toObject().contains(user.udid); });
+}
+
 void addOwnersCounts(const Call& call, QJsonObject& stats) {
     const User& user = call.user();
     Sql favorites("SELECT count(*) FROM favorites JOIN uploads ON uploads.id = favorites.upload_id");
@@ -52,7 +58,7 @@ Reply getProfileStats(const Call& call) {
                       {"isFollowing", isFollowing(call, idOf(call.caller), user.id)},
                       {"bn", "no"},
                       {"uploads", isOwn ? countUploadsOf(call, user) : countPublishedUploads(call, user)},
-                      {"highscores", 0}};
+                      {"highscores", countGamesPlayed(call, user)}};
     if (isOwn) addOwnersCounts(call, stats);
     return stats;
 }
