@@ -5,6 +5,8 @@
 #include "server/dispatch/paging.h"
 #include "server/dispatch/subject.h"
 #include "server/failures.h"
+#include "server/model/identity.h"
+#include "server/model/social.h"
 #include "server/model/uploads.h"
 
 namespace tollundra::server {
@@ -64,12 +66,17 @@ QJsonObject listPage(const Call& call, const Sql& query, QJsonObject (*toRecord)
     return {{"seeds", jsonArray(page.rows, toRecord)}, {"loadMore", json::yesNo(page.hasMore)}};
 }
 
+// The app asks for its first list before it has logged in, so without a caller the device's last player counts.
+Sql notIgnored(const Call& call) {
+    return Sql("AND").add(uploadNotIgnoredBy(call.caller ? call.caller : lastPlayerOn(call, call.device)));
+}
+
 Sql publishedInSection(const Call& call) {
     Sql condition = Sql("AND uploads.category = ? AND", call.params.text("category")).add(kIsPublished);
     if (const QString platform = call.params.textOr("platform", kAll); platform != kAll) {
         condition.add("AND uploads.platform = ?", platform);
     }
-    return condition;
+    return condition.add(notIgnored(call));
 }
 
 // An upload that nobody has rated or favoured is merely new, and a skin's unfolded texture makes no slideshow.
@@ -111,7 +118,7 @@ Reply getHistory(const Call& call) {
 }
 
 Reply getStream(const Call& call) {
-    Sql query = selectMatching(call).add("AND").add(kIsPublished);
+    Sql query = selectMatching(call).add("AND").add(kIsPublished).add(notIgnored(call));
     query.add("AND uploads.user_id IN (SELECT followed_id FROM follows WHERE follower_id = ?)", listOwner(call).id);
     return listPage(call, query.add("ORDER BY").add(sortOrder(call)));
 }
