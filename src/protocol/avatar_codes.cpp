@@ -1,5 +1,7 @@
 #include "protocol/avatar_codes.h"
 
+#include <QRegularExpression>
+
 namespace tollundra {
 namespace {
 
@@ -171,5 +173,10 @@ constexpr BuiltInAvatar kAvatars[] = {
 }  // namespace
 
 std::span<const BuiltInAvatar> builtInAvatars() { return kAvatars; }
+
+bool isCompleteAvatarCode(const QString& code) {
+    static const QRegularExpression kForm(QRegularExpression::anchoredPattern("([0-9A-Fa-f]{6}#){64}"));
+    return kForm.match(code).hasMatch();
+}
 
 }  // namespace tollundra

@@ -15,4 +15,7 @@ struct BuiltInAvatar {
 /// In the order in which the editor offers them. The first stands in for a user without an avatar.
 std::span<const BuiltInAvatar> builtInAvatars();
 
+/// Whether the text is exactly 64 well-formed colours.
+bool isCompleteAvatarCode(const QString& code);
+
 }  // namespace tollundra

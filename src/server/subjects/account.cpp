@@ -1,6 +1,5 @@
 // What players change about themselves: names, bios, avatar and the online badge.
-#include <QRegularExpression>
-
+#include "protocol/avatar_codes.h"
 #include "server/dispatch/subject.h"
 #include "server/model/names.h"
 
@@ -50,9 +49,8 @@ Reply updateAccountSettings(const Call& call) {
 }
 
 Reply uploadAvatar(const Call& call) {
-    static const QRegularExpression kForm(QRegularExpression::anchoredPattern("([0-9A-Fa-f]{6}#){64}"));
     const QString code = call.params.text("avatar");
-    if (!kForm.match(code).hasMatch()) throw Refusal(Status::BadRequest, "malformed avatar");
+    if (!isCompleteAvatarCode(code)) throw Refusal(Status::BadRequest, "malformed avatar");
     call.db.run("UPDATE users SET avatar = ? WHERE id = ?", code, call.user().id);
     return "Updated";
 }

@@ -1,13 +1,12 @@
 #include "users/avatar_editor/design_strip.h"
 
-#include <QRegularExpression>
-
 #include "core/alerts/alerts.h"
 #include "framework/avatars/avatar.h"
 #include "framework/avatars/avatar_code.h"
 #include "framework/widgets/button.h"
 #include "framework/widgets/tappable.h"
 #include "platform/time/timers.h"
+#include "protocol/avatar_codes.h"
 #include "users/avatar_editor/saved_avatars.h"
 
 namespace tollundra::users {
@@ -22,11 +21,6 @@ constexpr HandOver kDrift = HandOver::beyond(1);
 constexpr Millis kLongPress = 500ms;
 
 double centerOfItem(size_t position) { return kMargin + kPitch * static_cast<double>(position); }
-
-bool isComplete(const QString& code) {
-    static const QRegularExpression kForm(QRegularExpression::anchoredPattern("([0-9A-Fa-f]{6}#){64}"));
-    return kForm.match(code).hasMatch();
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ DesignStrip::DesignStrip(double top, double width, Callback<void(const QString&)
                                     kPictureSide, *this, load, kDrift);
     }
     for (qsizetype index = 0; index < saved_.size(); ++index) {
-        if (isComplete(saved_[index])) addDesign(index);
+        if (isCompleteAvatarCode(saved_[index])) addDesign(index);
     }
     fitTo(designs_.size());
 }
