@@ -43,7 +43,7 @@ double listWidth() { return screenWidth() - 2 * kListLeft; }
 
 class RestrictionPopup : public ModalPanel {
 public:
-    RestrictionPopup(Restriction kind, const std::optional<PreAddedUser>& preAdded);
+    RestrictionPopup(Group& screen, Restriction kind, const std::optional<PreAddedUser>& preAdded);
 
 private:
     void drawFrame();
@@ -72,8 +72,8 @@ private:
     ProgressAlert progress_;
 };
 
-RestrictionPopup::RestrictionPopup(Restriction kind, const std::optional<PreAddedUser>& preAdded)
-    : ModalPanel({.entrance = ModalOptions::Entrance::Uncover, .ease = Ease::OutQuad, .veil = black(220)}),
+RestrictionPopup::RestrictionPopup(Group& screen, Restriction kind, const std::optional<PreAddedUser>& preAdded)
+    : ModalPanel({.entrance = ModalOptions::Entrance::Uncover, .ease = Ease::OutQuad, .blurred = screen, .veil = black(220)}),
       kind_(kind),
       words_(wordingOf(kind)) {
     drawFrame();
@@ -112,7 +112,7 @@ void RestrictionPopup::drawSearchBar() {
         At::topLeft(kListLeft, kSearchTop),
         TextFieldOptions{.background = SliceSheet{"blockIgnoreUsersSearchField-slice", 3, 6, kSearchHeight},
                          .width = listWidth() - kSearchButtonWidth - 5,
-                         .height = kSearchHeight,
+                         .height = kSearchHeight, .insets = {.topPadding = 2},
                          .font = Font::light(14),
                          .initialLabel = "Search user",
                          .initialColor = gray(140),
@@ -237,11 +237,11 @@ void RestrictionPopup::save() {
 }  // namespace
 
 void blockedusers::make(Group& screen, const std::optional<PreAddedUser>& preAdded) {
-    screen.add<RestrictionPopup>(Restriction::Block, preAdded);
+    screen.add<RestrictionPopup>(screen, Restriction::Block, preAdded);
 }
 
 void ignoredusers::make(Group& screen, const std::optional<PreAddedUser>& preAdded) {
-    screen.add<RestrictionPopup>(Restriction::Ignore, preAdded);
+    screen.add<RestrictionPopup>(screen, Restriction::Ignore, preAdded);
 }
 
 }  // namespace tollundra::users
