@@ -1,0 +1,128 @@
+#include "journeys/users/settings_journey.h"
+#include "framework/scenwright.h"
+#include "server/model/users.h"
+#include "users/blocking/restriction_popup.h"
+
+namespace tollundra {
+namespace {
+
+class BlockingJourney : public SettingsJourney {
+protected:
+    void search(const QString& text) {
+        phone.tapAt({100, 106});
+        phone.replaceText(text);
+        phone.type("\n");
+    }
+
+    void store(const char* action, const char* key, QJsonObject entry, const Player& player) {
+        entry["udid"] = player.udid;
+        community.call(action, {{key, QJsonArray{entry}}}, me);
+    }
+
+    // Each entry as "nickname type status".
+    QStringList save(const char* action, const char* key) {
+        phone.tap("Save");
+        QStringList entries;
+        for (const QJsonValue entry : wire().last(action).params[key].toArray()) {
+            entries << QStringList{entry["nickname"].toString(), entry["type"].toString(), entry["status"].toString()}.join(' ').trimmed();
+        }
+        return entries;
+    }
+
+    void openBlockingWith(const Player& player) {
+        qint64 userid = 0;
+        community.transact([&](const server::Context& context) { userid = Community::user(context, player).id; });
+        users::blockedusers::make(*Scenwright::current().currentScreen(), users::PreAddedUser{{player.udid, player.nickname}, userid});
+        phone.settle();
+    }
+
+    static size_t rowsOf(const QString& nickname) { return sightings(isText(nickname)).size(); }
+
+    Player ann = community.addUser("Pest Ann");
+    Player bob = community.addUser("Pest Bob");
+    Player cat = community.addUser("Pest Cat");
+};
+
+TEST_F(BlockingJourney, OnlyRealChangesReachTheServerAndModeratorsAreSpared) {
+    store("blockusers", "blockedusers", {{"type", "blocked"}}, ann);
+    community.makeModerator(community.addUser("Pest Control"));
+    openSettings("Upload settings");
+    phone.tap("Block users");
+    phone.tap("Pest Ann");
+    search("pest");
+    EXPECT_FALSE(phone.seesImage("blockignoreuserscheckmark.png"));
+    phone.tap("(Mod)");
+    dismiss("Cannot block moderators");
+    for (const QString nickname : {"Pest Cat", "Pest Bob", "Pest Cat"}) phone.tap(nickname);
+
+    wire().fail("blockusers");
+    phone.tap("Save");
+    dismiss("Oops!");
+    wire().restore("blockusers");
+    EXPECT_EQ(save("blockusers", "blockedusers"), (QStringList{"Pest Ann unblocked", "Pest Bob blocked"}));
+    phone.tap("Block users");
+    EXPECT_TRUE(phone.sees("Pest Bob"));
+    EXPECT_FALSE(phone.sees("Pest Ann"));
+}
+
+TEST_F(BlockingJourney, AUserFoundBeforeTheListArrivesIsListedOnceWithTheScopeChosenHere) {
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "all"}}, ann);
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "uploads"}}, bob);
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "all"}}, cat);
+    openSettings("Upload settings");
+    wire().hold("fetch_ignored_users");
+    phone.tap("Ignore users");
+    search("ann");
+    phone.tap("Pest Ann");
+    wire().release("fetch_ignored_users");
+    phone.settle();
+    EXPECT_EQ(rowsOf("Pest Ann"), 2U);
+
+    phone.tap("Uploads");
+    EXPECT_EQ(save("ignoreusers", "ignoredusers"),
+              (QStringList{"Pest Ann comments updateignored", "Pest Bob all updateignored", "Pest Cat all ignoredfrombefore"}));
+}
+
+TEST_F(BlockingJourney, IgnoredUploadsLeaveTheListAndTheCrossSavesNothing) {
+    community.addSeeds(1);
+    community.addUpload({.title = "Yet another village", .owner = ann});
+    openSettings("Upload settings");
+    const auto ignoreUploadsOfAnn = [this] {
+        phone.tap("Ignore users");
+        search("ann");
+        phone.tap("Pest Ann");
+        phone.tap("Comments");
+    };
+    ignoreUploadsOfAnn();
+    phone.tapImage("crossclose.png");
+    EXPECT_TRUE(wire().requests("ignoreusers").empty());
+
+    ignoreUploadsOfAnn();
+    phone.tap("Save");
+    phone.restart();
+    EXPECT_TRUE(phone.sees("Seed 1"));
+    EXPECT_FALSE(phone.sees("Yet another village"));
+}
+
+TEST_F(BlockingJourney, APreAddedUserIsAddedOnceAndOnlyTheLatestSearchCounts) {
+    openSettings();
+    openBlockingWith(ann);
+    wire().hold("get_users_to_block_or_ignore");
+    search("bob");
+    search("ann");
+    wire().release("get_users_to_block_or_ignore");
+    phone.settle();
+    EXPECT_FALSE(phone.sees("Pest Bob"));
+    EXPECT_TRUE(phone.seesImage("blockignoreuserscheckmark.png"));
+    EXPECT_EQ(save("blockusers", "blockedusers"), QStringList{"Pest Ann blocked"});
+
+    openBlockingWith(ann);
+    dismiss("User blocked");
+    search("ann");
+    phone.tap("Pest Ann");
+    phone.tap("Pest Ann");
+    EXPECT_EQ(save("blockusers", "blockedusers"), QStringList{"Pest Ann blockedfrombefore"});
+}
+
+}  // namespace
+}  // namespace tollundra
