@@ -73,7 +73,8 @@ private:
 };
 
 RestrictionPopup::RestrictionPopup(Group& screen, Restriction kind, const std::optional<PreAddedUser>& preAdded)
-    : ModalPanel({.entrance = ModalOptions::Entrance::Uncover, .ease = Ease::OutQuad, .blurred = screen, .veil = black(220)}),
+    : ModalPanel(
+          {.entrance = ModalOptions::Entrance::Uncover, .ease = Ease::OutQuad, .blurred = screen, .veil = black(220)}),
       kind_(kind),
       words_(wordingOf(kind)) {
     drawFrame();
@@ -112,7 +113,8 @@ void RestrictionPopup::drawSearchBar() {
         At::topLeft(kListLeft, kSearchTop),
         TextFieldOptions{.background = SliceSheet{"blockIgnoreUsersSearchField-slice", 3, 6, kSearchHeight},
                          .width = listWidth() - kSearchButtonWidth - 5,
-                         .height = kSearchHeight, .insets = {.topPadding = 2},
+                         .height = kSearchHeight,
+                         .insets = {.topPadding = 2},
                          .font = Font::light(14),
                          .initialLabel = "Search user",
                          .initialColor = gray(140),

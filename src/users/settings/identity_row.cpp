@@ -84,7 +84,8 @@ void IdentityRow::drawField(RowView& view, NameKind kind, double centerY) {
     view.add<TextField>(
         At::centerLeft(kFieldLeft, centerY),
         TextFieldOptions{.width = width() - kFieldLeft - 8,
-                         .height = kFieldHeight, .insets = {.topPadding = 1.5},
+                         .height = kFieldHeight,
+                         .insets = {.topPadding = 1.5},
                          .font = kind == NameKind::Username ? Font::regular(14) : Font::italic(14),
                          .defaultColor = gray(60),
                          .defaultLabel = prefix + ownName(kind),

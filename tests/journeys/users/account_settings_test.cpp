@@ -41,6 +41,23 @@ TEST_F(AccountSettingsJourney, ARefusedNameOpensItsFieldAgainAndAnAcceptedOneIsK
     EXPECT_EQ(globals().nickname, "Sam %1");
 }
 
+TEST_F(AccountSettingsJourney, TheProfileShowsTheNewNameAndAvatarOnTheWayBack) {
+    phone.launch();
+    phone.chooseFromMenu("Alex");
+    phone.tapImage("settingsbtn.png");
+    retype("Alex", "Sam");
+    phone.tap("Update");
+    dismiss("Updated!");
+    phone.tap("Edit avatar");
+    phone.tapImage("avatars/pig.png");
+    phone.tapImage("apply.png");
+    phone.tapImage("back.png");
+
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    EXPECT_TRUE(phone.sees("Sam"));
+    EXPECT_TRUE(phone.seesImage("avatars/pig.png"));
+}
+
 TEST_F(AccountSettingsJourney, AUsertagKeepsItsAtSignAndIsCheckedBeforeItIsSent) {
     openSettings();
     retype("@alex", "@");

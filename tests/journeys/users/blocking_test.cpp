@@ -1,5 +1,5 @@
-#include "journeys/users/settings_journey.h"
 #include "framework/scenwright.h"
+#include "journeys/users/settings_journey.h"
 #include "server/model/users.h"
 #include "users/blocking/restriction_popup.h"
 
@@ -24,7 +24,9 @@ protected:
         phone.tap("Save");
         QStringList entries;
         for (const QJsonValue entry : wire().last(action).params[key].toArray()) {
-            entries << QStringList{entry["nickname"].toString(), entry["type"].toString(), entry["status"].toString()}.join(' ').trimmed();
+            entries << QStringList{entry["nickname"].toString(), entry["type"].toString(), entry["status"].toString()}
+                           .join(' ')
+                           .trimmed();
         }
         return entries;
     }
@@ -32,7 +34,8 @@ protected:
     void openBlockingWith(const Player& player) {
         qint64 userid = 0;
         community.transact([&](const server::Context& context) { userid = Community::user(context, player).id; });
-        users::blockedusers::make(*Scenwright::current().currentScreen(), users::PreAddedUser{{player.udid, player.nickname}, userid});
+        users::blockedusers::make(*Scenwright::current().currentScreen(),
+                                  users::PreAddedUser{{player.udid, player.nickname}, userid});
         phone.settle();
     }
 
@@ -80,7 +83,8 @@ TEST_F(BlockingJourney, AUserFoundBeforeTheListArrivesIsListedOnceWithTheScopeCh
 
     phone.tap("Uploads");
     EXPECT_EQ(save("ignoreusers", "ignoredusers"),
-              (QStringList{"Pest Ann comments updateignored", "Pest Bob all updateignored", "Pest Cat all ignoredfrombefore"}));
+              (QStringList{"Pest Ann comments updateignored", "Pest Bob all updateignored",
+                           "Pest Cat all ignoredfrombefore"}));
 }
 
 TEST_F(BlockingJourney, IgnoredUploadsLeaveTheListAndTheCrossSavesNothing) {

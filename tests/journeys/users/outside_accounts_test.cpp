@@ -11,11 +11,14 @@ protected:
         phone.tapImage(button);
     }
 
-    QString linked(const char* service) { return community.call("getLinkedUsernames", {}, me).object()[service].toString(); }
+    QString linked(const char* service) {
+        return community.call("getLinkedUsernames", {}, me).object()[service].toString();
+    }
 
     void openFriends() {
         phone.launch();
-        phone.jumpTo(screens::kFindFbFriends, [] { creator::insert({.pageLabel = "Friends", .prevScene = screens::kSeedList}); });
+        phone.jumpTo(screens::kFindFbFriends,
+                     [] { creator::insert({.pageLabel = "Friends", .prevScene = screens::kSeedList}); });
     }
 };
 
@@ -69,10 +72,12 @@ TEST_F(OutsideAccountsJourney, ALatePsnReplyLeavesTheNextPanelOpen) {
 
 TEST_F(OutsideAccountsJourney, FacebookFriendsAreGroupedInvitedAndVisited) {
     for (const auto& [fbid, nickname] : {std::pair{"1", "Ant"}, {"2", "Zed"}}) {
-        community.call("find_facebook_friends", {{"fbid", fbid}, {"friends", QJsonArray()}}, community.addUser(nickname));
+        community.call("find_facebook_friends", {{"fbid", fbid}, {"friends", QJsonArray()}},
+                       community.addUser(nickname));
     }
     community.setAppInfo("fb_invite_t", QJsonObject{{"name", "<username> invites you"}});
-    recorded().facebook.account->friends = {{"1", "Ada"}, {"3", "Finn of the very long name"}, {"4", "Émile"}, {"2", "Zoe"}, {"5", "dora"}};
+    recorded().facebook.account->friends = {
+        {"1", "Ada"}, {"3", "Finn of the very long name"}, {"4", "Émile"}, {"2", "Zoe"}, {"5", "dora"}};
     openFriends();
     EXPECT_TRUE(phone.texts().join('|').endsWith("Zed|Zoe|Ant|Ada|dora|Émile|Finn of the very long.."));
 
