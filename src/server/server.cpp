@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include "server/model/bulletins.h"
 #include "server/model/posting.h"
 #include "server/sample/sample.h"
 
@@ -10,6 +11,7 @@ Server::Server(const ServerOptions& options)
     store_.transact([&](const Context& context) {
         clearAbandonedUploads(context);
         if (options.sample) makeSample(context, Folder(options.store.shareDir + "/server/sample"));
+        announceNewBulletins(context);
     });
     listener_.emplace(socket_, dispatcher_);
 }

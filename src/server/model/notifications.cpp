@@ -1,5 +1,7 @@
 #include "server/model/notifications.h"
 
+#include <set>
+
 #include "protocol/json.h"
 
 namespace tollundra::server {
@@ -10,6 +12,18 @@ void notify(const Context& context, qint64 userId, const Notification& notificat
         userId, notification.custom["t"].toString(), notification.header, notification.message,
         QString::fromUtf8(json::serialize(notification.custom)), context.now);
     pushToUser(context, userId, notification.topic, {notification.message, notification.custom});
+}
+
+void notifySubscribers(const Context& context, const Notification& notification) {
+    std::set<qint64> players;
+    for (const QString& token : subscribersOf(context, notification.topic)) {
+        if (const qint64 player = context.db.integer("SELECT user_id FROM push_tokens WHERE token = ?", token)) {
+            players.insert(player);
+        } else {
+            pushToDevice(context, token, notification.topic, {notification.message, notification.custom});
+        }
+    }
+    for (const qint64 player : players) notify(context, player, notification);
 }
 
 QString excerpt(const QString& text, qsizetype mostCharacters) {

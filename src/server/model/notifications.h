@@ -22,6 +22,9 @@ inline QJsonObject opensUser(const QString& udid) { return {{"t", "user"}, {"use
 // The row is always stored; the push obeys each device's switches.
 void notify(const Context& context, qint64 userId, const Notification& notification);
 
+// For the topics that devices subscribe to, whether or not anybody is logged in there.
+void notifySubscribers(const Context& context, const Notification& notification);
+
 // The beginning of `text` on one line, with ".." where it was cut.
 QString excerpt(const QString& text, qsizetype mostCharacters = 100);
 

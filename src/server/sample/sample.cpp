@@ -18,6 +18,7 @@ void makeSample(const Context& context, const Folder& texts) {
     addSampleUploads(sample);
     addSampleComments(sample);
     addSampleGameServers(sample);
+    addSampleNews(sample);
     linkSampleBanners(sample);
     addSampleVideos(sample);
     addSampleApps(sample);

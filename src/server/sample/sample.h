@@ -35,6 +35,7 @@ void addSampleProfiles(Sample& sample);
 void addSampleUploads(Sample& sample);
 void addSampleComments(Sample& sample);
 void addSampleGameServers(Sample& sample);
+void addSampleNews(Sample& sample);
 void linkSampleBanners(Sample& sample);
 void addSampleVideos(Sample& sample);
 void addSampleApps(Sample& sample);
