@@ -20,11 +20,13 @@ bool isOnNotificationList() { return scenwright::currentName() == screens::kNoti
 
 // Snapshots are part of the PC edition's update history.
 void openSnapshots() {
-    SceneValues keys{.listPos = kTopPadding,
+    SceneValues keys{.isSearchActive = false,
+                     .listPos = kTopPadding,
                      .page = screens::kUpdates,
                      .pageLabel = "Updates",
                      .platform = "PC",
                      .pop = kListPageSize,
+                     .searchString = "",
                      .start = 0};
     if (isOnNotificationList()) {
         keys.prevScene = screens::kNotifications;
@@ -40,7 +42,7 @@ void openSnapshots() {
 void openNews() {
     const int depth = nextDepth();
     if (isOnNotificationList()) {
-        creator::insert({.page = screens::kNews, .prevScene = screens::kNotifications});
+        creator::insert({.page = screens::kNews, .prevScene = screens::kNotifications, .searchString = ""});
     } else {
         creator::restore(screens::kNews, screens::kMore);
         creator::insert({.prevScene = screens::kMore});

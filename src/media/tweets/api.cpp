@@ -1,0 +1,43 @@
+#include "media/tweets/api.h"
+
+#include "core/network/replies.h"
+
+namespace tollundra::media {
+namespace {
+
+std::optional<Tweet::Photo> parsePhoto(const QJsonValue& media) {
+    const double width = json::number(media["sizes"]["medium"]["w"]);
+    const double height = json::number(media["sizes"]["medium"]["h"]);
+    const QString shortLink = json::text(media["url"]);
+    if (media["type"] != "photo" || shortLink.isEmpty() || width <= 0 || height <= 0) return std::nullopt;
+    return Tweet::Photo{json::text(media["id_str"]), shortLink, json::text(media["media_url_https"]), height / width};
+}
+
+Tweet parseTweet(const QJsonObject& tweet) {
+    const QJsonValue user = tweet["user"];
+    return {.id = json::text(tweet["id_str"]),
+            .text = json::text(tweet["text"]),
+            .name = json::text(user["name"]),
+            .screenName = json::text(user["screen_name"]),
+            .avatarAddress = json::text(user["profile_image_url"]),
+            .photo = parsePhoto(tweet["entities"]["media"][0])};
+}
+
+std::optional<TweetPage> parsePage(const QJsonObject& reply) {
+    if (!reply["tweets"].isArray()) return std::nullopt;
+    return TweetPage{json::list(reply["tweets"], parseTweet), reply["loadMore"].toBool()};
+}
+
+QJsonValue idOrZero(const QString& id) { return id.isEmpty() ? QJsonValue(0) : QJsonValue(id); }
+
+}  // namespace
+
+void api::getMojangTweets(const Owner& owner, const TweetQuery& query, OnReply<TweetPage> done) {
+    const QJsonObject params{{"lastTweetID", idOrZero(query.lastTweetID)},
+                             {"start", idOrZero(query.start)},
+                             {"sort", query.sort == TweetSort::Older ? "older" : "newer"},
+                             {"pop", query.pop}};
+    creator::ask(owner, {"getMojangTweets", params}, reply::object(parsePage), std::move(done));
+}
+
+}  // namespace tollundra::media

@@ -1,0 +1,44 @@
+// The tweets that the server relays.
+#pragma once
+
+#include "core/network/request.h"
+
+namespace tollundra::media {
+
+struct Tweet {
+    struct Photo {
+        QString id;
+        QString shortLink;  // Stands for the photo in the text.
+        QString address;
+        double heightPerWidth = 1;
+    };
+
+    QString id;  // An unsigned 64-bit number.
+    QString text;
+    QString name;
+    QString screenName;
+    QString avatarAddress;
+    std::optional<Photo> photo;
+};
+
+struct TweetPage {
+    std::vector<Tweet> tweets;
+    bool loadMore = false;
+};
+
+enum class TweetSort { Older, Newer };
+
+// An id is empty until a tweet has given one.
+struct TweetQuery {
+    TweetSort sort = TweetSort::Older;
+    QString start;        // Older tweets are those before this one, newest first.
+    QString lastTweetID;  // Newer tweets are those after this one, oldest first.
+    int pop = 0;
+};
+
+namespace api {
+
+void getMojangTweets(const Owner& owner, const TweetQuery& query, OnReply<TweetPage> done);
+
+}  // namespace api
+}  // namespace tollundra::media
