@@ -10,6 +10,7 @@
 #include "framework/toolbar.h"
 #include "framework/widgets/button.h"
 #include "platform/device/game_network.h"
+#include "platform/native/status_bar.h"
 #include "platform/time/timers.h"
 #include "uploads/posting/form/upload_form.h"
 #include "uploads/posting/images/images_area.h"
@@ -58,6 +59,7 @@ private:
 UploadWindow::UploadWindow(UploadTarget target)
     : ModalPanel({.time = kSlideTime, .ease = Ease::OutCubic}), target_(std::move(target)) {
     creator::makeBlurryBg(content());
+    content().add<Rect>(screenRect(), black(80));  // The form's lettering is small and light.
     auto& page = content().add<Group>();
     auto& view = page.add<ScrollView>(ScrollViewOptions{.top = Toolbar::kHeight,
                                                         .bgColor = kTransparent,
@@ -79,6 +81,9 @@ UploadWindow::UploadWindow(UploadTarget target)
 
     auto& toolbar = page.add<Toolbar>(target_.windowTitle(), ToolbarOptions{.list = view, .line = true});
     toolbar.contents().add<Button>(At::centerLeft(0, Toolbar::kYCenter), "cross", 50, 50, *this, [this] { close(); });
+
+    // Keeps the form from under the status bar while the page has moved up for the keyboard.
+    content().add<Rect>(screenWidth(), kStatusBarHeight, globals().UIDefaultColorSolid());
 
     if (draft) offerNewDraft();
     globals().gamecenter ? showRulesOnArrival() : demandLogIn();

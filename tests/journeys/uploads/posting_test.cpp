@@ -9,6 +9,7 @@
 #include "platform/time/timers.h"
 #include "protocol/upload_form.h"
 #include "support/test_pictures.h"
+#include "uploads/posting/rate_limit.h"
 
 namespace tollundra::uploads {
 namespace {
@@ -302,6 +303,12 @@ TEST_F(PostingJourney, TooManyUploadsLockThePicturesUntilTheOldestHasExpired) {
     EXPECT_FALSE(phone.seesPart("too quick"));
     phone.tap("Tap to add image 1");
     EXPECT_TRUE(phone.sees("Photo Library"));
+}
+
+TEST(UploadCountdown, CountsMinutesOnlyAboveSixtySeconds) {
+    EXPECT_EQ(waitingText(800s), "13 minutes");
+    EXPECT_EQ(waitingText(60s), "60 seconds");
+    EXPECT_EQ(waitingText(1s), "1 second");
 }
 
 TEST_F(PostingJourney, AScreenChangeEndsWhateverTheWindowWasDoing) {

@@ -32,6 +32,13 @@ constexpr QColor kGoodNews{50, 255, 50};
 
 double listLeft() { return screenWidth() - kMargin - kListSize.width(); }
 
+// On a dark plate, without which red is lost on most backgrounds.
+void drawVerdict(Group& parent, const QString& verdict, QColor color) {
+    constexpr double kPadding = 5;
+    const auto& text = parent.add<Text>(At::centerRight(-kPadding, 0), verdict, Font::light(11), color);
+    parent.add<RoundedRect>(At::centerRight(0, 0), text.width() + 2 * kPadding, 15, 4, black(200)).toBack();
+}
+
 void fill(TextField& field, const QString& text) { text.isEmpty() ? field.clear() : field.setText(text); }
 
 }  // namespace
@@ -75,7 +82,8 @@ void UploadForm::addByline() {
 void UploadForm::addTitle(const QString& label, const QString& placeholder) {
     title_ = addLine(label, kTitleTop, {.id = "uploadSeedTextfield", .initialLabel = placeholder}, &UploadDraft::title);
 
-    checkResult_ = add<Text>(At::bottomRight(listLeft() - kGap, kTitleTop - 2), QString(), Font::light(11));
+    checkResult_ = add<Group>();
+    checkResult_->moveTo(listLeft() - kGap, kTitleTop - 9);
     seedCheck_.onChanged.add(*this, [this](SeedCheck::State state) { showCheck(state); });
 }
 
@@ -107,6 +115,7 @@ void UploadForm::addDescription(const QString& label, const QString& placeholder
                              .boxType = BoxType::TextBox,
                              .width = screenWidth() - 2 * kMargin,
                              .height = height,
+                             .insets = {.topPadding = 3, .textAdditionalWidth = -4, .textAdditionalHeight = -4},
                              .font = Font::light(14),
                              .initialLabel = placeholder,
                              .maxLength = upload_form::kMostDescriptionBytes},
@@ -119,6 +128,7 @@ TextField& UploadForm::addLine(const QString& label, double top, TextFieldOption
     add<Text>(At::centerLeft(kMargin, top + kLineHeight / 2), label, kHeadingFont).shrinkToFit(kLineLeft - kMargin - 3);
     options.width = listLeft() - kGap - kLineLeft;
     options.height = kLineHeight;
+    options.insets.topPadding = 1;
     options.font = Font::light(13);
     return addField({kLineLeft, top}, std::move(options), stored);
 }
@@ -177,16 +187,15 @@ void UploadForm::showDraft() {
 
 void UploadForm::showCheck(SeedCheck::State state) {
     using enum SeedCheck::State;
-    dispose(checkSpinner_);
-    if (state == Checking || state == Failed) {
-        checkSpinner_ = creator::makeSprite(*this, checkResult_->x() - 7, checkResult_->y() - 7, {.scale = 0.5});
-    }
-    checkResult_->setColor(state == Available ? kGoodNews : kBadNews);
+    Group& result = *checkResult_;
+    result.removeChildren();
     switch (state) {
-        case Exists: return checkResult_->setText("Exists");
-        case Down: return checkResult_->setText("Server is not online or does not exist");
-        case Available: return checkResult_->setText("Available");
-        default: return checkResult_->setText({});
+        case Unchecked: break;
+        case Checking:
+        case Failed: creator::makeSprite(result, -7, 0, {.scale = 0.5}); break;
+        case Exists: drawVerdict(result, "Exists", kBadNews); break;
+        case Down: drawVerdict(result, "Server is not online or does not exist", kBadNews); break;
+        case Available: drawVerdict(result, "Available", kGoodNews); break;
     }
 }
 

@@ -53,8 +53,7 @@ private:
     Ref<TextField> port_;
     Ref<TextField> description_;
     Ref<Text> counter_;
-    Ref<Text> checkResult_;
-    Ref<DisplayObject> checkSpinner_;
+    Ref<Group> checkResult_;
 };
 
 }  // namespace tollundra::uploads
