@@ -1,5 +1,6 @@
 #include "uploads/default_platform_screen.h"
 
+#include "core/text/platform_label.h"
 #include "core/app_data.h"
 #include "core/globals.h"
 #include "framework/lists/settings_rows.h"
@@ -24,7 +25,7 @@ DefaultPlatformScreen::DefaultPlatformScreen()
     : FramedScreen(screens::kChangeDefaultSeedSection, {.title = "Select default seed section"}), list_(addTable()) {
     for (const QString platform : kPossibleDefaultSections) {
         list_.insertRow<MenuRow>(
-            MenuItem{.label = platform == "iOS" ? "PE" : platform,
+            MenuItem{.label = platformLabel(platform),
                      .isAvailable = {*this, [platform] { return platform != globals().defaultPlatform; }},
                      .onChosen = {*this, [this, platform] { choose(platform); }}},
             lookOf(platform == kPossibleDefaultSections.back()));

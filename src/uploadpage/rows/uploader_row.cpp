@@ -1,5 +1,6 @@
 #include "uploadpage/rows/uploader_row.h"
 
+#include "core/text/platform_label.h"
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
 #include "core/masks/masks.h"
@@ -28,7 +29,7 @@ QString nameLabel(const QString& name) {
 
 QString placeLabel(const UploadRecord& upload) {
     if (upload.category == uploads::category::kPrivate) return upload.user + "'s uploads";
-    const QString place = upload.category + " › " + (upload.platform == "iOS" ? "PE" : upload.platform);
+    const QString place = upload.category + " › " + platformLabel(upload.platform);
     return upload.version == "1" || upload.version.isEmpty() ? place : place + ' ' + upload.version;
 }
 
