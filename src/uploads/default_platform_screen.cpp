@@ -1,8 +1,8 @@
 #include "uploads/default_platform_screen.h"
 
-#include "core/text/platform_label.h"
 #include "core/app_data.h"
 #include "core/globals.h"
+#include "core/text/platform_label.h"
 #include "framework/lists/settings_rows.h"
 
 namespace tollundra::uploads {

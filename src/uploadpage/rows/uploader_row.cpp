@@ -1,10 +1,10 @@
 #include "uploadpage/rows/uploader_row.h"
 
-#include "core/text/platform_label.h"
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
 #include "core/masks/masks.h"
 #include "core/text/cuts.h"
+#include "core/text/platform_label.h"
 #include "framework/avatars/avatar.h"
 #include "framework/people/follow_button.h"
 #include "framework/pictures/remote_picture.h"

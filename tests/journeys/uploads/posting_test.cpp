@@ -166,8 +166,8 @@ TEST_F(PostingJourney, TheFirstPostToFollowersShowsTheGuidelinesAndReachesThemAt
     community.follow(sam, me);
     community.setSetting("holdUploadsForApproval", true);
     phone.launch();
-    appdata().tutorials.clear();
-    openUploadWindow(phone, "Private", "All");
+    appdata().tutorials.erase("hasReadUploadRules");
+    phone.chooseFromMenu("Post new upload");
     EXPECT_TRUE(phone.sees("Be kind"));
     phone.tapImage("done.png");
     phone.tapImageNear("cross.png", "By:");
