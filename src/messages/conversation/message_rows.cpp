@@ -1,6 +1,7 @@
 #include "messages/conversation/message_rows.h"
 
 #include "core/globals.h"
+#include "core/text/age.h"
 #include "framework/avatars/avatar.h"
 #include "platform/time/timers.h"
 
@@ -27,24 +28,6 @@ double heightOf(const PmMessage& entry, MessageLook look) {
 }
 
 }  // namespace
-
-QString messageAge(qint64 seconds) {
-    constexpr qint64 kMinute = 60;
-    constexpr qint64 kHour = 3600;
-    constexpr qint64 kDay = 86400;
-    constexpr qint64 kMonth = 2629743;
-    constexpr qint64 kYear = 31556926;
-    const auto in = [seconds](qint64 length, const char* unit) {
-        const qint64 count = seconds / length;
-        return QString("%1 %2%3 ago").arg(count).arg(unit, count == 1 ? "" : "s");
-    };
-    if (seconds <= kMinute) return QString("%1s ago").arg(seconds);
-    if (seconds <= kHour) return in(kMinute, "minute");
-    if (seconds <= kDay) return in(kHour, "hour");
-    if (seconds <= 2 * kDay) return "Yesterday";
-    if (seconds <= kMonth) return in(kDay, "day");
-    return seconds <= kYear ? in(kMonth, "month") : in(kYear, "year");
-}
 
 MessageRow::MessageRow(PmMessage entry, MessageLook look, Callback<void(Text&)> onTextDrawn)
     : TableRow(rowOfHeight(heightOf(entry, look))),
@@ -85,7 +68,7 @@ void DateRow::render(RowView& view) {
 }
 
 void DateRow::refresh() {
-    if (label_) label_->setText(messageAge(unixTime() - since_));
+    if (label_) label_->setText(ageLabel(unixTime() - since_));
 }
 
 }  // namespace tollundra::messages

@@ -7,9 +7,6 @@
 
 namespace tollundra::messages {
 
-// "45s ago", "1 minute ago", "Yesterday".
-QString messageAge(qint64 seconds);
-
 struct MessageLook {
     bool hasHeader = false;  // The author's name and avatar.
     bool fadesIn = false;

@@ -36,9 +36,6 @@ std::optional<Comment> parseComment(const QJsonObject& object);
 // How a reply names whom it answers: "@Alex,".
 QString mentionOf(const UserSummary& user);
 
-// "12s ago", "1 minute ago", "Yesterday".
-QString commentAge(qint64 seconds);
-
 // Shortens runs of line breaks, without promising to leave only two.
 QString collapseLineBreaks(QString text);
 

@@ -3,6 +3,7 @@
 #include "core/alerts/alerts.h"
 #include "core/alerts/prompts.h"
 #include "core/globals.h"
+#include "core/text/age.h"
 #include "core/text/cuts.h"
 #include "framework/avatars/avatar.h"
 #include "framework/lists/notice_rows.h"
@@ -67,7 +68,7 @@ void CommentRow::setMessage(const QString& message) {
 }
 
 void CommentRow::updateAge() {
-    ageLabel_ = commentAge(comment_->diff + unixTime() - insertTime_);
+    ageLabel_ = ageLabel(comment_->diff + unixTime() - insertTime_);
     if (age_) age_->setText(ageLabel_);
 }
 
