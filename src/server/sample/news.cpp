@@ -34,8 +34,9 @@ public:
         for (qsizetype i = 0; i < written + kSeedsOfTheWeek; ++i) {
             const Upload& seed = nextSeed();
             if (i >= written) {
-                items.append(
-                    QJsonObject{{"header", seed.title}, {"img", true}, {"text", about(seed, "seedOfTheWeek")}});
+                items.append(QJsonObject{{"header", "Seed of the week: " + seed.title},
+                                         {"img", true},
+                                         {"text", about(seed, "seedOfTheWeek")}});
             }
             QJsonObject item = items[i].toObject();
             item["id"] = written + kSeedsOfTheWeek - i;
