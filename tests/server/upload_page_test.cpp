@@ -82,5 +82,13 @@ TEST_F(UploadPageActions, AGameServersStatusComesFromTheHostsTable) {
     EXPECT_EQ(statusOf("unknown.example", "iOS"), "");
 }
 
+TEST_F(UploadPageActions, SharingPagesShowOutsideTextAsText) {
+    const ServerReply tweet = community.get("twitter/intent/tweet?text=%3Cscript%3E&url=%22%3E%3Cscript%3E");
+    EXPECT_TRUE(tweet.body.contains("&lt;script&gt;"));
+    EXPECT_FALSE(tweet.body.contains("<script>"));
+    EXPECT_EQ(community.get("game/profile/skin/remote?url=http://elsewhere.example/a.png").status, 400);
+    EXPECT_EQ(community.get("store/pro").status, 200);
+}
+
 }  // namespace
 }  // namespace tollundra
