@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/text/formatting.h"
 #include "framework/panels/typed_confirmation.h"
+#include "uploadpage/owner/edit_form.h"
 #include "uploadpage/owner/upload_kind.h"
 #include "uploadpage/upload_page.h"
 
@@ -58,6 +59,7 @@ void askToDelete(UploadPage& page) {
 void showOwnerMenu(UploadPage& page) {
     const auto onChoice = [&page](AlertEvent choice) {
         if (choice.clicked(1)) sticky(page);
+        if (choice.clicked(2)) page.add<EditForm>(page.upload());
         if (choice.clicked(3)) askToDelete(page);
     };
     creator::showAlert("", creator::firstToUpper(kindWord(page)) + " settings",
