@@ -1,3 +1,4 @@
+#include "protocol/share_code.h"
 #include "screens/gallery.h"
 
 namespace tollundra {
@@ -6,6 +7,7 @@ namespace {
 class UploadPages : public Gallery {
 protected:
     void openFromList() { phone.tapAt({200, 480}); }
+    void open(const TestUpload& upload) { phone.openLink(shareLink(QString::number(community.addUpload(upload)))); }
 };
 
 TEST_F(UploadPages, Seed) {
@@ -29,6 +31,24 @@ TEST_F(UploadPages, OtherSections) {
         shoot("upload-" + section.toLower());
         phone.tapImage("back.png");
     }
+}
+
+TEST_F(UploadPages, OwnGameServer) {
+    const QJsonObject status{{"players", QJsonArray{"PebbleFox", "LanternLuna", "Quartz Quill"}}, {"maxPlayers", 20}};
+    community.setHostFile("game_servers", QJsonObject{{"survival.newcomers-and-friends.example:19132", status}});
+    phone.launch();
+    open({.title = "survival.newcomers-and-friends.example", .owner = me, .category = "Servers", .port = 19132, .featured = true});
+    phone.drag({150, 300}, {150, 150});
+    shoot("upload-server");
+    phone.drag({150, 150}, {150, 400});
+    phone.tapImage("editSeed.png");
+    phone.tap("Edit upload");
+    shoot("upload-edit");
+    phone.tapImage("cancelbtn.png");
+    phone.tapImage("editSeed.png");
+    phone.tap("Delete upload");
+    phone.tap("Delete");
+    shoot("upload-delete");
 }
 
 }  // namespace

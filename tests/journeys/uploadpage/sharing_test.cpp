@@ -1,0 +1,56 @@
+#include "journeys/uploadpage/page_journey.h"
+
+namespace tollundra {
+namespace {
+
+using testing::SizeIs;
+
+class SharingAnUpload : public PageJourney {
+protected:
+    void share(const QString& choice) {
+        phone.tapImage("sharebtn.png");
+        phone.tap(choice);
+    }
+};
+
+TEST_F(SharingAnUpload, EachComposerGetsItsTemplateFilledIn) {
+    const qint64 id = open({.title = "<device> & 100%1 fun", .pictures = 2});
+    share("Facebook");
+    EXPECT_EQ(recorded().facebook.posts.at(0).message, "I found the seed '<device> & 100%1 fun' on Tollundra!");
+
+    share("Twitter");
+    EXPECT_EQ(recorded().twitter.posts.at(0).message, "Check out '<device> & 100..' on Tollundra Pro!");
+    EXPECT_THAT(recorded().twitter.posts.at(0).images, SizeIs(1));
+
+    share("Email");
+    const Mail mail = recorded().mailComposer.drafts.at(0);
+    EXPECT_TRUE(mail.htmlBody.contains("'&lt;device&gt; &amp; 100%1 fun' for the Pocket Edition"));
+    EXPECT_THAT(mail.attachments, SizeIs(2));
+
+    phone.tapImage("copyurlbtn.png");
+    EXPECT_EQ(recorded().pasteboard.text, shareLink(QString::number(id)));
+}
+
+TEST_F(SharingAnUpload, TheShareSheetGetsTheSkinItself) {
+    open({.category = "Skins"});
+    recorded().shareSheet.available = true;
+    share("All");
+    const SocialPost post = recorded().shareSheet.posts.at(0);
+    EXPECT_EQ(post.message, "I just found great skin in the app Tollundra Pro. Check it out!");
+    ASSERT_THAT(post.images, SizeIs(1));
+    EXPECT_TRUE(post.images[0].exists());
+    EXPECT_TRUE(post.images[0].name().endsWith("-1.png"));
+}
+
+TEST_F(SharingAnUpload, AModeratorsThreadStaysInItsSection) {
+    community.makeModerator(me);
+    open({.owner = me, .category = "Moderators", .platform = "Moderators"});
+    phone.tapImage("sharebtn.png");
+    dismiss("", "Can not share moderator uploads.");
+    phone.tapImage("copyurlbtn.png");
+    dismiss("Moderator upload", "Moderator uploads can not be copied to other sections.");
+    EXPECT_EQ(recorded().pasteboard.text, "");
+}
+
+}  // namespace
+}  // namespace tollundra
