@@ -1,3 +1,6 @@
+#include <QRegularExpression>
+
+#include "platform/input/pointer.h"
 #include "protocol/share_code.h"
 #include "screens/gallery.h"
 
@@ -21,6 +24,25 @@ TEST_F(UploadPages, Seed) {
     phone.scrollTo("Seed ID:");
     phone.tap("Seed ID:");
     shoot("upload-seed-zoom");
+}
+
+TEST_F(UploadPages, OnTheWayToTheNext) {
+    phone.launch();
+    openFromList();
+    const QPointF start = phone.pointOf("Rate now!");
+    pointer().press(start);
+    for (const double way : {10, 150}) {
+        pointer().move(start - QPointF(way, 0));
+        phone.wait(20ms);
+    }
+    shoot("upload-swiping");
+}
+
+TEST_F(UploadPages, Video) {
+    phone.launch();
+    const QByteArray feed = community.get("video/feeds/api/categories/1").body;
+    phone.openLink(shareLink(QRegularExpression("/vi/([\\w-]+)").match(feed).captured(1)));
+    shoot("upload-video");
 }
 
 TEST_F(UploadPages, OtherSections) {

@@ -3,6 +3,7 @@
 #include "core/app_info.h"
 #include "core/display/touch_blocker.h"
 #include "core/text/cuts.h"
+#include "core/text/platform_label.h"
 #include "framework/widgets/button.h"
 #include "uploadpage/owner/upload_kind.h"
 #include "uploads/version_list.h"
@@ -25,15 +26,14 @@ QStringList versionChoices(const UploadRecord& upload) {
     return versions;
 }
 
-QString platformLabel(const QString& platform) {
-    if (platform == "iOS") return "PE";
-    return byteCount(platform) > 12 ? cutToBytes(platform, 10, "..") : platform;
+QString shortPlatformLabel(const QString& platform) {
+    return byteCount(platform) > 12 ? cutToBytes(platform, 10, "..") : platformLabel(platform);
 }
 
 }  // namespace
 
-EditForm::EditForm(UploadRecord upload)
-    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .veil = black(220)}), upload_(std::move(upload)) {
+EditForm::EditForm(DisplayObject& page, UploadRecord upload)
+    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .blurred = page, .veil = black(220)}), upload_(std::move(upload)) {
     creator::newImage(content()).onTouch(*this, [](const Touch&) {
         clearKeyboardFocus();
         return true;
@@ -71,7 +71,7 @@ void EditForm::addVersions(const QRectF& frame) {
     const QStringList versions = versionChoices(upload_);
     std::vector<uploads::VersionList::Choice> choices;
     for (int id = 0; const QString& version : versions) {
-        choices.push_back({++id, (platformLabel(upload_.platform) + ' ' + version).trimmed()});
+        choices.push_back({++id, (shortPlatformLabel(upload_.platform) + ' ' + version).trimmed()});
     }
     const auto choose = [this, versions](int id) { version_ = id > 0 ? std::optional(versions[id - 1]) : std::nullopt; };
 

@@ -11,7 +11,7 @@ namespace tollundra::uploadpage {
 // It leaves the record as it is: the page goes on showing the old texts.
 class EditForm : public ModalPanel {
 public:
-    explicit EditForm(UploadRecord upload);
+    EditForm(DisplayObject& page, UploadRecord upload);
 
 private:
     void addLabel(const QString& text, const QRectF& field);

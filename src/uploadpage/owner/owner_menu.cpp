@@ -59,7 +59,7 @@ void askToDelete(UploadPage& page) {
 void showOwnerMenu(UploadPage& page) {
     const auto onChoice = [&page](AlertEvent choice) {
         if (choice.clicked(1)) sticky(page);
-        if (choice.clicked(2)) page.add<EditForm>(page.upload());
+        if (choice.clicked(2)) page.add<EditForm>(page.slidingGroup(), page.upload());
         if (choice.clicked(3)) askToDelete(page);
     };
     creator::showAlert("", creator::firstToUpper(kindWord(page)) + " settings",

@@ -136,6 +136,21 @@ TEST_F(VisitingAnUpload, PullingDownStretchesThePicturesUnderThePinnedUploader) 
     EXPECT_EQ(pictureBounds(), atRest);
 }
 
+TEST_F(VisitingAnUpload, AFeaturedUploadsVideosFollowItsPictures) {
+    community.addUpload({.featured = true});
+    community.transact([](const server::Context& context) {
+        context.db.run("UPDATE uploads SET videos = ?", QString(R"(["http://videos.example/tour"])"));
+    });
+    phone.launch();
+    phone.tap("Turn left at the spawn.");
+    EXPECT_TRUE(wire().last("/videos/").url.contains("1.jpg?a="));
+
+    slideToNextPicture();
+    EXPECT_TRUE(phone.seesImage("video-on.png"));
+    phone.tapAt({200, 220});
+    EXPECT_EQ(webAddress(), "http://videos.example/tour");
+}
+
 TEST_F(VisitingAnUpload, SlowPicturesGetAHintAndLostOnesAStandIn) {
     community.addUpload();
     phone.launch();
