@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/navigation.h"
+#include "framework/screen/single_upload.h"
 
 namespace tollundra::uploadpage {
-
-inline constexpr int kCommentsPerPage = 30;
 
 // What the way back pops besides `prevScene`.
 std::vector<Key> pageLevelKeys(bool removePageTable);

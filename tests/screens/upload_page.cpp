@@ -1,8 +1,7 @@
-#include <QRegularExpression>
-
 #include "platform/input/pointer.h"
 #include "protocol/share_code.h"
 #include "screens/gallery.h"
+#include "server/model/videos.h"
 
 namespace tollundra {
 namespace {
@@ -40,8 +39,9 @@ TEST_F(UploadPages, OnTheWayToTheNext) {
 
 TEST_F(UploadPages, Video) {
     phone.launch();
-    const QByteArray feed = community.get("video/feeds/api/categories/1").body;
-    phone.openLink(shareLink(QRegularExpression("/vi/([\\w-]+)").match(feed).captured(1)));
+    QString id;
+    community.transact([&id](const server::Context& context) { id = server::allVideos(context).at(0).id; });
+    phone.openLink(shareLink(id));
     shoot("upload-video");
 }
 

@@ -6,14 +6,15 @@
 
 namespace tollundra {
 
+inline constexpr int kCommentsPerPage = 30;
+
 // Shows the first record of `page`, and marks the page to be popped on the way back.
 inline SceneValues singleUploadLevel(const std::shared_ptr<PageTable>& page) {
-    constexpr int kCommentsPageSize = 30;
     page->removePageTable = true;
     return {.listPos = 0,
             .page = screens::kSeed,
             .pageTable = page,
-            .pop = kCommentsPageSize,
+            .pop = kCommentsPerPage,
             .script = "getSeeds",
             .start = 0,
             .which = 0};

@@ -1,11 +1,8 @@
 #include "uploads/lists/upload_list.h"
 
+#include "framework/screen/single_upload.h"
+
 namespace tollundra::uploads {
-namespace {
-
-constexpr int kCommentsPerPage = 30;
-
-}  // namespace
 
 void openUpload(UploadList& list, const UploadPtr& upload, const std::optional<QString>& script) {
     const Which which = upload == list.page().upotd ? Which(Upotd()) : Which(list.indexOf(upload));

@@ -66,6 +66,20 @@ TEST_F(VisitingAnUpload, RatingFavouringAndFollowingOutlastARestart) {
     EXPECT_TRUE(phone.sees("1 ratings"));
 }
 
+TEST_F(VisitingAnUpload, TheUploadersNameLeadsToTheProfileAndBack) {
+    community.addUpload();
+    openFromList("Floating islands");
+    phone.tap("Uploader");
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.sees("Seed ID:"));
+
+    wire().clear();
+    phone.tapImage("back.png");
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    EXPECT_THAT(wire().requests("getSeeds"), IsEmpty());
+}
+
 TEST_F(VisitingAnUpload, RatingWaitsForTheViewersStateAndTakesARefusalBack) {
     community.addUpload();
     phone.launch();
