@@ -59,7 +59,11 @@ TEST_F(UploadPages, OwnGameServer) {
     const QJsonObject status{{"players", QJsonArray{"PebbleFox", "LanternLuna", "Quartz Quill"}}, {"maxPlayers", 20}};
     community.setHostFile("game_servers", QJsonObject{{"survival.newcomers-and-friends.example:19132", status}});
     phone.launch();
-    open({.title = "survival.newcomers-and-friends.example", .owner = me, .category = "Servers", .port = 19132, .featured = true});
+    open({.title = "survival.newcomers-and-friends.example",
+          .owner = me,
+          .category = "Servers",
+          .port = 19132,
+          .featured = true});
     phone.drag({150, 300}, {150, 150});
     shoot("upload-server");
     phone.drag({150, 150}, {150, 400});

@@ -23,8 +23,8 @@ Reply skinPage(const Visit& visit) {
 
 Reply draftPage(const QString& network, const QString& message, const QString& link) {
     const QString draft = "<p>" + message.toHtmlEscaped() + "</p>" + note(link);
-    return htmlPage("Share on " + network,
-                    card(draft) + note("This page stands in for " + network + ", and posts nothing. Copy the text to share it."));
+    return htmlPage("Share on " + network, card(draft) + note("This page stands in for " + network +
+                                                              ", and posts nothing. Copy the text to share it."));
 }
 
 Reply tweetPage(const Visit& visit) {
@@ -36,11 +36,13 @@ Reply facebookPostPage(const Visit& visit) {
 }
 
 Reply storePage(const Visit& visit) {
-    const QHash<QString, QString> titles{{"pro", "Tollundra Pro"}, {"lite", "Tollundra Lite"}, {"reviews", "Reviews of Tollundra"}, {"apps", "Our apps"}};
+    const QHash<QString, QString> titles{{"pro", "Tollundra Pro"},
+                                         {"lite", "Tollundra Lite"},
+                                         {"reviews", "Reviews of Tollundra"},
+                                         {"apps", "Our apps"}};
     if (!titles.contains(visit.rest)) throw Refusal(Status::NotFound, "no such page");
-    const QString about =
-        R"(<div class="row"><img class="icon" alt="" src="../icon-tollundra(200x200).png">)"
-        "<p>Share, find, rate and discuss Minecraft seeds, servers, skins and creations.</p></div>";
+    const QString about = R"(<div class="row"><img class="icon" alt="" src="../icon-tollundra(200x200).png">)"
+                          "<p>Share, find, rate and discuss Minecraft seeds, servers, skins and creations.</p></div>";
     return htmlPage(titles[visit.rest], card(about) + note("This page stands in for the app store."));
 }
 

@@ -33,7 +33,8 @@ QString shortPlatformLabel(const QString& platform) {
 }  // namespace
 
 EditForm::EditForm(DisplayObject& page, UploadRecord upload)
-    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .blurred = page, .veil = black(220)}), upload_(std::move(upload)) {
+    : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .blurred = page, .veil = black(220)}),
+      upload_(std::move(upload)) {
     creator::newImage(content()).onTouch(*this, [](const Touch&) {
         clearKeyboardFocus();
         return true;
@@ -55,11 +56,14 @@ EditForm::EditForm(DisplayObject& page, UploadRecord upload)
     addLabel("Version", versions);
     addVersions(versions);
     addLabel("Description:", description);
-    description_ = content().add<TextInput>(description, TextInputOptions{.multiline = true, .font = Font::regular(13)});
+    description_ =
+        content().add<TextInput>(description, TextInputOptions{.multiline = true, .font = Font::regular(13)});
     description_->setText(upload_.directions);
 
-    content().add<Button>(At::topLeft(kMargin, buttonsTop), "cancelbtn", kButtonWidth, kButtonHeight, *this, [this] { dismiss(); });
-    content().add<Button>(At::topRight(right, buttonsTop), "savebtn", kButtonWidth, kButtonHeight, *this, [this] { save(); });
+    content().add<Button>(At::topLeft(kMargin, buttonsTop), "cancelbtn", kButtonWidth, kButtonHeight, *this,
+                          [this] { dismiss(); });
+    content().add<Button>(At::topRight(right, buttonsTop), "savebtn", kButtonWidth, kButtonHeight, *this,
+                          [this] { save(); });
     setKeyboardFocus(title_.get());
 }
 
@@ -73,7 +77,9 @@ void EditForm::addVersions(const QRectF& frame) {
     for (int id = 0; const QString& version : versions) {
         choices.push_back({++id, (shortPlatformLabel(upload_.platform) + ' ' + version).trimmed()});
     }
-    const auto choose = [this, versions](int id) { version_ = id > 0 ? std::optional(versions[id - 1]) : std::nullopt; };
+    const auto choose = [this, versions](int id) {
+        version_ = id > 0 ? std::optional(versions[id - 1]) : std::nullopt;
+    };
 
     content().add<Rect>(frame.adjusted(-2, -1, 2, 1), gray(50)).setCornerRadius(4);
     auto& list = content().add<uploads::VersionList>(frame, choices, Callback<void(int)>(*this, choose), kChosenBlue);
@@ -91,7 +97,8 @@ void EditForm::save() {
     if (edit == UploadEdit{upload_.seed, upload_.version, upload_.directions}) return;
 
     progress_ = creator::showProgress("Updating " + kindOf(upload_.category).word, "");
-    api::edit_seed(*this, upload_, edit, [this](api::EditOutcome outcome) { report(outcome); }, [this] { progress_ = {}; });
+    api::edit_seed(
+        *this, upload_, edit, [this](api::EditOutcome outcome) { report(outcome); }, [this] { progress_ = {}; });
 }
 
 void EditForm::report(api::EditOutcome outcome) {

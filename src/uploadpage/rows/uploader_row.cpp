@@ -70,7 +70,8 @@ void UploaderRow::findChannelPicture() {
 void UploaderRow::render(RowView& view) {
     Group& contents = page().header().addByline(view);
     // It reaches up behind the toolbar, which may collapse before the row has gone by.
-    passTouchesToList(contents.add<Rect>(0, -Toolbar::kHeight, width(), Toolbar::kHeight + kHeight, globals().UIDefaultColor));
+    passTouchesToList(
+        contents.add<Rect>(0, -Toolbar::kHeight, width(), Toolbar::kHeight + kHeight, globals().UIDefaultColor));
     drawName(contents);
     contents.add<Rect>(0, kHeight - 0.5, width(), 0.5, kBlack);
     if (page().upload().udid == globals().udid) return;

@@ -26,7 +26,8 @@ TEST_F(VisitingAnUpload, ShowsItAndComesBackToTheListWithoutAsking) {
     const qint64 id = community.addUpload({.worldType = "Infinite", .pictures = 2, .featured = true});
     phone.launch();
     phone.tap("Turn left at the spawn.");
-    for (const char* text : {"Uploader", "Seed ID:", "Infinite", "Featured, verified to work.", "0 ratings", "Rate now!"}) {
+    for (const char* text :
+         {"Uploader", "Seed ID:", "Infinite", "Featured, verified to work.", "0 ratings", "Rate now!"}) {
         EXPECT_TRUE(phone.sees(text)) << text;
     }
     EXPECT_TRUE(phone.seesPart("Seeds › PE"));
@@ -183,7 +184,8 @@ TEST_F(VisitingAnUpload, SlowPicturesGetAHintAndLostOnesAStandIn) {
 
 TEST_F(VisitingAnUpload, OneThatCannotBeShownLeadsBack) {
     const auto openWithStatus = [this](const QString& status) {
-        community.transact([&](const server::Context& context) { context.db.run("UPDATE uploads SET status = ?", status); });
+        community.transact(
+            [&](const server::Context& context) { context.db.run("UPDATE uploads SET status = ?", status); });
         phone.tapPart(kUrlScheme);
         phone.tap("Secret");
     };
@@ -251,7 +253,8 @@ TEST_F(VisitingAnUpload, AVideoPlaysAndLeadsToItsChannel) {
     wire().answer("feeds/api/users", "no feed");
     phone.jumpTo(screens::kSeed, [] {
         auto videos = std::make_shared<VideoPage>();
-        videos->append({{.id = "abc", .title = "Tour", .views = 1234567, .uploader = "Miner TV", .channelname = "miner"}});
+        videos->append(
+            {{.id = "abc", .title = "Tour", .views = 1234567, .uploader = "Miner TV", .channelname = "miner"}});
         creator::insert({.pageTable = videos, .pop = 30, .prevScene = screens::kSeedList, .which = 0});
     });
     phone.tap("Ok");
