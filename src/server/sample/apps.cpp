@@ -1,5 +1,6 @@
-// Made-up companion apps and mini games, and the players' scores in those.
+// Made-up companion apps and mini games with the players' scores, and the players on the partner's server.
 #include "protocol/json.h"
+#include "server/model/partner.h"
 #include "server/sample/sample.h"
 
 namespace tollundra::server {
@@ -20,6 +21,15 @@ void addSampleApps(Sample& sample) {
     }
     content.replace("apps", apps);
     content.replace("highscores", highscores);
+}
+
+void addSamplePartner(Sample& sample) {
+    QJsonArray online;
+    for (const User& player : sample.players) {
+        if (sample.chance(40)) online.append(QString(player.nickname).remove(' '));
+        if (sample.chance(60)) togglePartnerLike(sample.context, player);
+    }
+    sample.context.content.replace("partner", QJsonObject{{"players", online}});
 }
 
 }  // namespace tollundra::server

@@ -39,5 +39,6 @@ void addSampleNews(Sample& sample);
 void linkSampleBanners(Sample& sample);
 void addSampleVideos(Sample& sample);
 void addSampleApps(Sample& sample);
+void addSamplePartner(Sample& sample);
 
 }  // namespace tollundra::server

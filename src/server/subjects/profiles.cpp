@@ -1,5 +1,6 @@
 // What a profile shows of a player. A player who does not exist has an empty one.
 #include "server/dispatch/subject.h"
+#include "server/model/highscores.h"
 #include "server/model/listed_users.h"
 #include "server/model/social.h"
 #include "server/model/uploads.h"
@@ -33,12 +34,6 @@ qint64 countPublishedUploads(const Call& call, const User& user) {
     return call.db.integer(query.add(kIsPublished).add("AND").add(visibleTo(call.caller)));
 }
 
-qint64 countGamesPlayed(const Call& call, const User& user) {
-    const QJsonObject games = call.content.file("highscores").toObject();
-    return std::count_if(games.begin(), games.end(),
-                         [&](const QJsonValue& scores) { return scores.toObject().contains(user.udid); });
-}
-
 void addOwnersCounts(const Call& call, QJsonObject& stats) {
     const User& user = call.user();
     Sql favorites("SELECT count(*) FROM favorites JOIN uploads ON uploads.id = favorites.upload_id");
@@ -58,7 +53,7 @@ Reply getProfileStats(const Call& call) {
                       {"isFollowing", isFollowing(call, idOf(call.caller), user.id)},
                       {"bn", "no"},
                       {"uploads", isOwn ? countUploadsOf(call, user) : countPublishedUploads(call, user)},
-                      {"highscores", countGamesPlayed(call, user)}};
+                      {"highscores", highscoresOf(call, user.udid).size()}};
     if (isOwn) addOwnersCounts(call, stats);
     return stats;
 }

@@ -1,0 +1,58 @@
+// The community's rankings, and the questions of "Guess the best seed".
+#include "protocol/json.h"
+#include "server/dispatch/paging.h"
+#include "server/dispatch/subject.h"
+#include "server/model/highscores.h"
+#include "server/model/uploads.h"
+
+namespace tollundra::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+Reply usersPage(const Call& call, const Sql& query) {
+    const Page page = fetchPage(call.db, query, Paging::of(call.params));
+    return QJsonObject{{"users", jsonArray(page.rows)}, {"loadMore", page.hasMore}};
+}
+
+// Online is whoever's next sign of life is not yet overdue.
+Reply getWhoIsOnline(const Call& call) {
+    const std::chrono::seconds pause(json::integer(call.content.settings().app["backgroundRefreshTime"], 60'000) / 1000);
+    Sql query("SELECT");
+    query.add(kUserSummaryColumns).add("FROM users WHERE status_badge AND active_at >= ?", call.ago(pause + 8s));
+    return usersPage(call, query.add("ORDER BY nickname_key"));
+}
+
+Reply getTopUsers(const Call& call) {
+    Sql query("SELECT");
+    query.add(kUserSummaryColumns).add(", cnt FROM users JOIN (SELECT followed_id, count(*) AS cnt FROM follows");
+    query.add("GROUP BY followed_id ORDER BY cnt DESC, followed_id LIMIT 25) ON followed_id = users.id");
+    return usersPage(call, query.add("ORDER BY cnt DESC, users.id"));
+}
+
+Reply getMinigamesHighscore(const Call& call) {
+    return usersPage(call, selectHighscores(call, call.params.text("gameid")).add("ORDER BY rank"));
+}
+
+Reply getHighscoresOfUser(const Call& call) { return highscoresOf(call, call.params.text("fetchUdid")); }
+
+Reply getTriviaSeeds(const Call& call) {
+    Sql query = selectUploads(std::nullopt);
+    query.add("AND uploads.id IN (SELECT id FROM uploads WHERE category IN ('Seeds', 'Creations') AND pictures > 0 AND");
+    query.add(kIsPublished).add("ORDER BY random() LIMIT 2) ORDER BY random()");
+    return jsonArray(call.db.rows(query), uploadRecord);
+}
+
+}  // namespace
+
+Subject statisticsSubject() {
+    return {.actions = {
+                {"get_who_is_online", Access::Anyone, getWhoIsOnline},
+                {"get_top_users", Access::Anyone, getTopUsers},
+                {"get_minigames_highscore", Access::Anyone, getMinigamesHighscore},
+                {"getHighscoresOfUser", Access::Anyone, getHighscoresOfUser},
+                {"get_trivia_seeds", Access::Anyone, getTriviaSeeds},
+            }};
+}
+
+}  // namespace tollundra::server
