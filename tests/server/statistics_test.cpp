@@ -51,14 +51,17 @@ TEST_F(Statistics, TheMostFollowedStopAtTwentyFive) {
 TEST_F(Statistics, HighscoresRankRegisteredPlayersByNumber) {
     community.setHostFile("highscores",
                           QJsonObject{{"1", QJsonObject{{owner.udid, 90}, {stranger.udid, 100}, {"G:gone", 500}}}});
-    EXPECT_THAT(names("get_minigames_highscore", {{"start", 0}, {"pop", 9}, {"gameid", 1}}), ElementsAre("Stranger", "Owner"));
-    EXPECT_EQ(community.call("getHighscoresOfUser", {{"fetchUdid", owner.udid}}).text(), R"({"1":{"rank":2,"score":"90"}})");
+    EXPECT_THAT(names("get_minigames_highscore", {{"start", 0}, {"pop", 9}, {"gameid", 1}}),
+                ElementsAre("Stranger", "Owner"));
+    EXPECT_EQ(community.call("getHighscoresOfUser", {{"fetchUdid", owner.udid}}).text(),
+              R"({"1":{"rank":2,"score":"90"}})");
     EXPECT_EQ(community.call("getHighscoresOfUser", {{"fetchUdid", moderator.udid}}).text(), "{}");
 }
 
 TEST_F(Statistics, TriviaTakesOnlyPublicSeedsAndCreations) {
     const qint64 creation = community.addUpload({.category = "Creations"});
-    for (const char* category : {"Private", "Skins", "Forum"}) community.addSeeds(4, {.owner = owner, .category = category});
+    for (const char* category : {"Private", "Skins", "Forum"})
+        community.addSeeds(4, {.owner = owner, .category = category});
     const QJsonArray pair = community.call("get_trivia_seeds", {}, owner).array();
     EXPECT_THAT((std::vector{pair[0]["id"].toVariant().toLongLong(), pair[1]["id"].toVariant().toLongLong()}),
                 UnorderedElementsAre(upload, creation));

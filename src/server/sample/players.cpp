@@ -44,7 +44,8 @@ void addPlayer(Sample& sample, const QJsonValue& entry) {
     const QString mojangName = perhapsLinked(60);
     const QString psnName = perhapsLinked(20);
     // Made-up players never report back, so those who are to stay online were last active in the future.
-    const auto idle = index % 3 == 0 ? std::chrono::minutes(-std::chrono::days(3650)) : std::chrono::minutes(sample.between(5, 4000));
+    const auto idle =
+        index % 3 == 0 ? std::chrono::minutes(-std::chrono::days(3650)) : std::chrono::minutes(sample.between(5, 4000));
     context.db.run(
         "UPDATE users SET greeter = ?, active_at = ?, gamecenter_name = ?, xbox_name = ?, mojang_name = ?, psn_name = "
         "? "

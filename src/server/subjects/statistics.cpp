@@ -17,7 +17,8 @@ Reply usersPage(const Call& call, const Sql& query) {
 
 // Online is whoever's next sign of life is not yet overdue.
 Reply getWhoIsOnline(const Call& call) {
-    const std::chrono::seconds pause(json::integer(call.content.settings().app["backgroundRefreshTime"], 60'000) / 1000);
+    const std::chrono::seconds pause(json::integer(call.content.settings().app["backgroundRefreshTime"], 60'000) /
+                                     1000);
     Sql query("SELECT");
     query.add(kUserSummaryColumns).add("FROM users WHERE status_badge AND active_at >= ?", call.ago(pause + 8s));
     return usersPage(call, query.add("ORDER BY nickname_key"));
@@ -38,7 +39,8 @@ Reply getHighscoresOfUser(const Call& call) { return highscoresOf(call, call.par
 
 Reply getTriviaSeeds(const Call& call) {
     Sql query = selectUploads(std::nullopt);
-    query.add("AND uploads.id IN (SELECT id FROM uploads WHERE category IN ('Seeds', 'Creations') AND pictures > 0 AND");
+    query.add(
+        "AND uploads.id IN (SELECT id FROM uploads WHERE category IN ('Seeds', 'Creations') AND pictures > 0 AND");
     query.add(kIsPublished).add("ORDER BY random() LIMIT 2) ORDER BY random()");
     return jsonArray(call.db.rows(query), uploadRecord);
 }
