@@ -16,6 +16,9 @@ struct TapOptions {
 // The object follows only the touches that begin on it, and consumes every touch.
 Handle makeTappable(DisplayObject& object, TapOptions options);
 
+// A touch on the object can only scroll the list, and never reaches what lies under it.
+inline void passTouchesToList(DisplayObject& object) { makeTappable(object, {.handOver = HandOver::beyond(0)}); }
+
 // An `onHighlight` that makes the object translucent while it is pressed.
 Callback<void(bool)> dimming(DisplayObject& object, double pressedAlpha = 0.5);
 

@@ -5,7 +5,6 @@
 #include "framework/pictures/slide_view.h"
 #include "platform/random.h"
 #include "platform/time/timers.h"
-#include "uploadpage/rows/slide_dots.h"
 #include "uploadpage/upload_page.h"
 #include "uploadpage/video_pages.h"
 

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/native/web_view.h"
+#include "framework/pictures/slide_dots.h"
 #include "uploadpage/rows/page_row.h"
 
 namespace tollundra::uploadpage {
-
-class SlideDots;
 
 class ImagesRow final : public PageRow {
 public:

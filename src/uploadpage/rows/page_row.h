@@ -11,10 +11,8 @@ class UploadPage;
 inline constexpr QColor kInk = gray(60);
 inline constexpr QColor kSignalRed{245, 81, 64};
 
-// Rows overlap: the pictures lag behind under the rows that follow, and the buttons stick over them. So a touch on the
-// object scrolls the list, and never reaches what lies under it.
-inline void passTouchesToList(DisplayObject& object) { makeTappable(object, {.handOver = HandOver::beyond(0)}); }
-
+// Rows overlap: the pictures lag behind under the rows that follow, and the buttons stick over them. So each covers its
+// ground with passTouchesToList().
 class PageRow : public TableRow {
 protected:
     PageRow(UploadPage& page, double height, QColor color, bool sticks = false)

@@ -4,14 +4,13 @@
 #include "core/globals.h"
 #include "core/masks/masks.h"
 #include "core/text/cuts.h"
-#include "core/text/platform_label.h"
 #include "framework/avatars/avatar.h"
 #include "framework/people/follow_button.h"
 #include "framework/pictures/remote_picture.h"
 #include "platform/display/image.h"
 #include "uploadpage/upload_page.h"
 #include "uploadpage/video_pages.h"
-#include "uploads/sections.h"
+#include "uploads/rows/place_label.h"
 
 namespace tollundra::uploadpage {
 namespace {
@@ -25,12 +24,6 @@ constexpr QColor kPressedColor = gray(80);
 QString nameLabel(const QString& name) {
     const QString start = cutToBytes(name, kNameBytes);
     return byteCount(start) == kNameBytes ? start + "..." : name;
-}
-
-QString placeLabel(const UploadRecord& upload) {
-    if (upload.category == uploads::category::kPrivate) return upload.user + "'s uploads";
-    const QString place = upload.category + " › " + platformLabel(upload.platform);
-    return upload.version == "1" || upload.version.isEmpty() ? place : place + ' ' + upload.version;
 }
 
 }  // namespace
@@ -96,7 +89,7 @@ void UploaderRow::drawName(Group& contents) {
     auto& block = contents.add<Group>();
     drawAvatar(block);
     auto& name = block.add<Text>(At::centerLeft(46, 13), nameLabel(upload.user), Font::bold(12));
-    auto& place = block.add<Text>(At::centerLeft(47, 27), placeLabel(upload), Font::light(10), kPlaceColor);
+    auto& place = block.add<Text>(At::centerLeft(47, 27), uploads::placeLabel(upload), Font::light(10), kPlaceColor);
     if (globals().moderator && upload.flagged) {
         block.add<Image>(At::centerLeft(place.right() + 2, 28), "flagged-small.png", 10, 10);
     }

@@ -4,7 +4,7 @@
 #include "framework/pictures/slide_image.h"
 #include "platform/display/group.h"
 
-namespace tollundra::uploadpage {
+namespace tollundra {
 
 // Centres itself on the screen. A line too long for that shifts to keep the lit dot in sight.
 class SlideDots : public Group {
@@ -24,4 +24,4 @@ private:
     std::vector<Dot> dots_;
 };
 
-}  // namespace tollundra::uploadpage
+}  // namespace tollundra

@@ -1,9 +1,9 @@
-#include "uploadpage/rows/slide_dots.h"
+#include "framework/pictures/slide_dots.h"
 
 #include "core/transitions.h"
 #include "platform/display/image.h"
 
-namespace tollundra::uploadpage {
+namespace tollundra {
 namespace {
 
 constexpr double kSide = 8;
@@ -40,4 +40,4 @@ void SlideDots::showOnly(int slide) const {
     }
 }
 
-}  // namespace tollundra::uploadpage
+}  // namespace tollundra
