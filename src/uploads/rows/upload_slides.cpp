@@ -38,36 +38,40 @@ void UploadSlides::showIn(Group& layer, SlidesLook look) {
 
 void UploadSlides::fetchAll() {
     for (const SlidePicture& picture : pictures_) {
-        const bool wasThere = picture.file.exists();
-        sources_.emplace_back(picture.file, picture.addresses).fetch({*this, [this, &picture, wasThere] {
-                                                                          if (picture.fullSize && !wasThere)
-                                                                              download(*this, picture.addresses.last(),
-                                                                                       *picture.fullSize, [](bool) {});
-                                                                          showIfComplete();
-                                                                      }});
+        const auto onSettled = [this, &picture, isNew = !picture.file.exists()] { settle(picture, isNew); };
+        sources_.emplace_back(picture.file, picture.addresses).fetch({*this, onSettled});
     }
+}
+
+void UploadSlides::settle(const SlidePicture& picture, bool wasDownloaded) {
+    if (picture.fullSize && wasDownloaded) download(*this, picture.addresses.last(), *picture.fullSize, [](bool) {});
+    showIfComplete();
+}
+
+std::vector<SlideImage> UploadSlides::arrivedImages() const {
+    std::vector<SlideImage> images;
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        images.push_back({.path = pictures_[i].file,
+                          .fpath = pictures_[i].fullSize.value_or(pictures_[i].file),
+                          .hasImage = sources_[i].hasImage(),
+                          .hasDownloaded = true});
+    }
+    return images;
 }
 
 void UploadSlides::showIfComplete() {
     const auto settled = std::ranges::count_if(sources_, &PictureSource::isSettled);
-    if (settled < std::ssize(pictures_) || !layer_ || slideshow_) return;
+    if (settled < count() || !layer_ || slideshow_) return;
 
-    auto images = std::make_shared<std::vector<SlideImage>>();
-    for (size_t i = 0; i < pictures_.size(); ++i) {
-        images->push_back({.path = pictures_[i].file,
-                           .fpath = pictures_[i].fullSize.value_or(pictures_[i].file),
-                           .hasImage = sources_[i].hasImage(),
-                           .hasDownloaded = true});
-    }
-
+    if (!images_) images_ = std::make_shared<std::vector<SlideImage>>(arrivedImages());
     dispose(spinner_);
     slideshow_ = layer_->add<SlideView>(SlideViewOptions{
-        .images = std::move(images),
+        .images = images_,
         .startIndex = upload_->imageInView,
         .item = slideItemOf(*upload_),
         .row = row_,
         .size = look_.size,
-        .fadeIn = std::exchange(fadesIn_, false),
+        .fadeIn = std::exchange(upload_->animSlideView, false),
         .useMask = look_.useMask,
         .onViewingImage = {*this, [this](const ViewingImage& event) { noteViewing(event); }},
         .onMoved = {*this, [this] { scheduleRotation(); }},

@@ -37,9 +37,13 @@ public:
     // Adds a spinner to `layer`, which gives way to the slideshow once no picture is outstanding.
     void showIn(Group& layer, SlidesLook look);
 
+    int count() const { return static_cast<int>(pictures_.size()); }
+
 private:
     void fetchAll();
+    void settle(const SlidePicture& picture, bool wasDownloaded);
     void showIfComplete();
+    std::vector<SlideImage> arrivedImages() const;
     void noteViewing(const ViewingImage& event);
     void scheduleRotation();
 
@@ -47,7 +51,8 @@ private:
     std::shared_ptr<UploadRecord> upload_;
     std::vector<SlidePicture> pictures_;
     std::deque<PictureSource> sources_;
-    bool fadesIn_ = true;
+    // Outlasts the slideshow, which renames the file of a skin.
+    std::shared_ptr<std::vector<SlideImage>> images_;
 
     SlidesLook look_;
     Ref<Group> layer_;

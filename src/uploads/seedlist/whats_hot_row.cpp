@@ -47,7 +47,9 @@ WhatsHotRow::WhatsHotRow(UploadPtr upload, Callback<void()> onOpen)
     : TableRow(rowOptions()),
       upload_(std::move(upload)),
       onOpen_(std::move(onOpen)),
-      slides_(*this, upload_, replacePictures(*upload_)) {}
+      slides_(*this, upload_, replacePictures(*upload_)) {
+    upload_->animSlideView = true;
+}
 
 void WhatsHotRow::render(RowView& view) {
     pictures_ = view.add<Group>();
