@@ -43,6 +43,8 @@ TEST_F(UploadListRights, OwnListsAreForTheirOwnerAndFlaggedOnesForModerators) {
         {"get_flaggedUploads", query(), stranger, 403},
         {"get_flaggedUploads", query(), moderator, 200},
         {"getLatestFeatured", {{"platform", "iOS"}, {"lastFeatureTimestamp", ""}}, nobody, 200},
+        {"incrementViews", {{"seedid", upload}}, impostor, 403},
+        {"incrementViews", {{"seedid", upload}}, stranger, 200},
         {"addFav", {{"seedid", upload}}, impostor, 403},
         {"addFav", {{"seedid", upload}}, stranger, 200},
         {"addFav", {{"seedid", hidden}}, stranger, 404},

@@ -8,6 +8,7 @@
 #include "server/model/identity.h"
 #include "server/model/social.h"
 #include "server/model/uploads.h"
+#include "server/model/reactions.h"
 
 namespace tollundra::server {
 namespace {
@@ -158,6 +159,12 @@ Reply getLatestFeatured(const Call& call) {
     return featured.value().json();
 }
 
+// The stream shows an upload without opening its page, and so reports the view itself.
+Reply incrementViews(const Call& call) {
+    const auto upload = findVisibleUpload(call, call.params.integer("seedid"), call.caller);
+    return upload && countView(call, call.device, *upload) ? "1" : "0";
+}
+
 }  // namespace
 
 Subject uploadListsSubject() {
@@ -168,6 +175,7 @@ Subject uploadListsSubject() {
                 {"get_stream", Access::Player, getStream},
                 {"get_flaggedUploads", Access::Moderator, getFlaggedUploads},
                 {"getLatestFeatured", Access::Anyone, getLatestFeatured},
+{"incrementViews", Access::Player, incrementViews},
             }};
 }
 
