@@ -83,4 +83,20 @@ void addFav(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed) {
                  reply::oneOf<bool>({{"Favorited", true}, {"Unfavorited", false}}), std::move(done), std::move(failed));
 }
 
+void incrementViews(Owner owner, UploadId id, OnReply<bool> done) {
+    const auto wasCounted = [](const QByteArray& body) { return std::optional(body.trimmed() == "1"); };
+    creator::ask(std::move(owner), {"incrementViews", {{"seedid", id}}}, wasCounted, std::move(done));
+}
+
+void getMinecraftServerInfo(Owner owner, const UploadRecord& server, OnReply<ServerInfo> done) {
+    const auto parse = [platform = server.platform](const QByteArray& body) {
+        QJsonValue status;
+        if (const auto object = json::parseObject(body)) status = *object;
+        if (const auto array = json::parseArray(body)) status = *array;
+        return std::optional(parseServerInfo(status, platform));
+    };
+    const QJsonObject keys{{"platform", server.platform}, {"port", server.port}, {"ip", server.seed}};
+    creator::ask(std::move(owner), {"getMinecraftServerInfo", keys}, parse, std::move(done));
+}
+
 }  // namespace tollundra::uploads::api

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/network/request.h"
+#include "core/records/server_info.h"
 #include "core/records/upload_record.h"
 #include "framework/lists/pager.h"
 
@@ -26,5 +27,11 @@ void getLatestFeatured(Owner owner, const QString& platform, const QString& sinc
 
 // Toggles, and tells whether the upload is a favourite now.
 void addFav(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed = {});
+
+// Tells whether the server has counted the view.
+void incrementViews(Owner owner, UploadId id, OnReply<bool> done);
+
+// A reply that makes no sense means that the game server is offline.
+void getMinecraftServerInfo(Owner owner, const UploadRecord& server, OnReply<ServerInfo> done);
 
 }  // namespace tollundra::uploads::api

@@ -20,17 +20,17 @@ struct Limb {
 
 // Back to front.
 constexpr std::array<Limb, 12> kLimbs{{
-    {Layout::Unknown, {8, 8, 8, 8}, {26, 0}},  // head
-    {Layout::Unknown, {40, 8, 8, 8}, {26, 0}, true},  // hat
-    {Layout::Unknown, {20, 20, 8, 12}, {26, 8}},  // body
+    {Layout::Unknown, {8, 8, 8, 8}, {26, 0}},          // head
+    {Layout::Unknown, {40, 8, 8, 8}, {26, 0}, true},   // hat
+    {Layout::Unknown, {20, 20, 8, 12}, {26, 8}},       // body
     {Layout::Square, {20, 36, 8, 12}, {26, 8}, true},  // jacket
-    {Layout::Classic, {44, 20, 4, 12}, {22, 8}},  // right arm
+    {Layout::Classic, {44, 20, 4, 12}, {22, 8}},       // right arm
     {Layout::Square, {44, 36, 4, 12}, {22, 8}, true},  // right sleeve
-    {Layout::Classic, {4, 20, 4, 12}, {26, 20}},  // right leg
+    {Layout::Classic, {4, 20, 4, 12}, {26, 20}},       // right leg
     {Layout::Square, {4, 36, 4, 12}, {26, 20}, true},  // right trouser leg
-    {Layout::Square, {36, 52, 4, 12}, {34, 8}},  // left arm
+    {Layout::Square, {36, 52, 4, 12}, {34, 8}},        // left arm
     {Layout::Square, {52, 52, 4, 12}, {34, 8}, true},  // left sleeve
-    {Layout::Square, {20, 52, 4, 12}, {30, 20}},  // left leg
+    {Layout::Square, {20, 52, 4, 12}, {30, 20}},       // left leg
     {Layout::Square, {4, 52, 4, 12}, {30, 20}, true},  // left trouser leg
 }};
 
@@ -59,7 +59,8 @@ Group& previewSkin(Group& parent, const File& texture) {
         if (limb.since > layoutOf(skin.size()) || !skin.rect().contains(limb.region)) continue;
         const QImage texels = skin.copy(limb.region);
         if (limb.isOverlay && isBlank(texels, skin.pixel(0, 0))) continue;
-        preview.add<Image>(At::topLeft(limb.target.x(), limb.target.y()), texels, texels.width(), texels.height()).setPixelArt(true);
+        preview.add<Image>(At::topLeft(limb.target.x(), limb.target.y()), texels, texels.width(), texels.height())
+            .setPixelArt(true);
     }
     preview.place(At::center(screenWidth() / 2, screenHeight() / 2));
     return preview;

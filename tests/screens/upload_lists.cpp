@@ -1,5 +1,8 @@
 #include "core/navigation.h"
 #include "screens/gallery.h"
+#include "server/model/users.h"
+#include "server/sample/welcome.h"
+#include "uploads/lists/versions_drawer.h"
 
 namespace tollundra {
 namespace {
@@ -39,6 +42,28 @@ TEST_F(UploadLists, Favorites) {
     phone.swipe({250, 200}, {150, 200});
     phone.tapImage("report-deleteReport.png");
     shoot("seedlist-favorites");
+}
+
+TEST_F(UploadLists, ServersAndStream) {
+    community.transact(
+        [this](const server::Context& context) { server::welcomeNewcomer(context, Community::user(context, me)); });
+    phone.launch();
+    phone.chooseFromMenu("Servers");
+    shoot("servers");
+    phone.tapImage("hotservers.png");
+    shoot("servers-hot");
+
+    phone.chooseFromMenu("Stream");
+    shoot("stream");
+    phone.drag({100, 500}, {100, 200});
+    shoot("stream-scrolled");
+}
+
+TEST_F(UploadLists, VersionsDrawer) {
+    phone.launch();
+    uploads::makeVersions(stage(), "iOS");
+    phone.drag(phone.pointOf("Versions"), {screenWidth() - 40, screenHeight() - 150});
+    shoot("versions-drawer");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct UploadRecord {
 
     std::optional<qint64> commentid;  // The comment that the upload page is to show.
     int imageInView = 0;              // The picture that its slideshow in a list shows, counted from 0.
-    bool animSlideView = true;  // That slideshow has yet to fade in.
+    bool animSlideView = true;        // That slideshow has yet to fade in.
 
     UserSummary uploader() const { return {.udid = udid, .nickname = user, .avatar = avatar, .bios = bios}; }
     // The average rating in half stars: 0, 0.5 ... 5.

@@ -20,7 +20,7 @@ double buttonCenterX() { return screenWidth() - kBarButtonWidth / 2; }
 
 }  // namespace
 
-ListSearch::ListSearch(double top, Ref<Group> sortButtons) : sortButtons_(std::move(sortButtons)) {
+ListSearch::ListSearch(double top, Ref<Group> sortButtons, bool startsOpen) : sortButtons_(std::move(sortButtons)) {
     const SceneProperties state = creator::getSceneProperties();
     const double middle = top + kBarButtonHeight / 2;
     const double fieldRight = sortButtons_ ? buttonLeft() - 2 : screenWidth() - kFieldLeft;
@@ -34,7 +34,7 @@ ListSearch::ListSearch(double top, Ref<Group> sortButtons) : sortButtons_(std::m
         cross_->setAlpha(0);
     }
     magnifier_ = add<Image>(At::center(buttonCenterX(), middle), "search-magnifyer.png", 18, 18);
-    if (!sortButtons_ || state.isSearchActive) startOpen();
+    if (!sortButtons_ || startsOpen) startOpen();
 }
 
 void ListSearch::addField(const QString& text, double width) {

@@ -11,7 +11,7 @@ class TextField;
 class ListSearch : public Group {
 public:
     // Without sort buttons to share the bar with, the field is always open and has no button.
-    ListSearch(double top, Ref<Group> sortButtons);
+    ListSearch(double top, Ref<Group> sortButtons, bool startsOpen);
 
 private:
     void addField(const QString& text, double width);

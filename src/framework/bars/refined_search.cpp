@@ -49,11 +49,10 @@ struct RefinedSearch::Filter {
     bool isLowerCase = false;   // The values are the labels in lower case.
 };
 
-RefinedSearch::RefinedSearch(Group& groundLayer, double top, Ref<TableView> list)
-    : list_(std::move(list)), contents_(add<Group>()) {
+RefinedSearch::RefinedSearch(Group& groundLayer, double top, Ref<TableView> list, QString version)
+    : version_(std::move(version)), list_(std::move(list)), contents_(add<Group>()) {
     const SceneProperties state = creator::getSceneProperties();
     worldType_ = state.worldType;
-    version_ = state.version;
     uploadDate_ = state.extraSortOptions;
     const QStringList worldTypes = worldTypeNames(state);
     height_ = worldTypes.isEmpty() ? 70 : 90;

@@ -8,11 +8,12 @@ namespace tollundra {
 
 class TableView;
 
-// Starts closed, with the filters of the navigation state. A choice closes it and reloads the list.
+// Starts closed, with this version and the other filters of the navigation state. A choice closes it and reloads the
+// list.
 class RefinedSearch : public Group {
 public:
     // It comes out from under `top`. Its ground goes into `groundLayer`; `list`, if any, makes room for it.
-    RefinedSearch(Group& groundLayer, double top, Ref<TableView> list);
+    RefinedSearch(Group& groundLayer, double top, Ref<TableView> list, QString version);
 
     void toggle(Callback<void()> then = {});
 

@@ -37,8 +37,12 @@ SubMenu::SubMenu(Toolbar& toolbar, const SubMenuOptions& options)
     makeTappable(ground_->add<Rect>(0, kTop, screenWidth(), kHeight, globals().UIDefaultColor), {});
     ground_->add<Rect>(0, kLineTop, screenWidth(), kHeight - kBarButtonHeight, kBlack);
 
+    const SceneProperties state = creator::getSceneProperties();
+    version_ = options.startsPlain ? "All" : state.version;
+
     clipTo(screenRect());  // What the search slides aside would lie over an open menu.
-    add<ListSearch>(kTop, options.choices.isEmpty() ? nullptr : &addSortButtons(options.choices));
+    add<ListSearch>(kTop, options.choices.isEmpty() ? nullptr : &addSortButtons(options.choices),
+                    state.isSearchActive && !options.startsPlain);
 }
 
 Group& SubMenu::addSortButtons(const QStringList& choices) {
@@ -61,7 +65,7 @@ Group& SubMenu::addSortButtons(const QStringList& choices) {
 }
 
 void SubMenu::toggleRefinedSearch() {
-    if (!refinedSearch_) refinedSearch_ = add<RefinedSearch>(*ground_, kLineTop, list_);
+    if (!refinedSearch_) refinedSearch_ = add<RefinedSearch>(*ground_, kLineTop, list_, version_);
     refinedSearch_->toggle();
 }
 

@@ -14,6 +14,7 @@ class Toolbar;
 struct SubMenuOptions {
     QStringList choices;        // The labels of the sort buttons. Without any, the bar is a search field alone.
     TableView* list = nullptr;  // Is pushed down while the refined search is open.
+    bool startsPlain = false;   // Opens on the sort buttons and on all versions, whatever the last search was.
 };
 
 // Shows the choices in the navigation state; a new choice is written there and the state's page is built anew.
@@ -29,6 +30,7 @@ private:
     void toggleRefinedSearch();
 
     Ref<TableView> list_;
+    QString version_;
     Ref<Group> ground_;
     Ref<RefinedSearch> refinedSearch_;
 };

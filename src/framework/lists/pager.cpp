@@ -46,7 +46,7 @@ void Pager::showLoading(const Notice& notice) {
 SceneValues Pager::placeToReturnTo() const {
     // A later page that has not arrived must not be counted, or paging would skip it after the return.
     const int loaded = isFetching_ && hasFirstPage_ ? range_.start : range_.start + range_.pop;
-    return {.listPos = table_.getContentPosition(), .pop = loaded, .start = 0};
+    return {.listPos = table_.getContentPosition() + paging_.returnShift, .pop = loaded, .start = 0};
 }
 
 void Pager::beginPage() {

@@ -28,6 +28,8 @@ struct Paging {
     Callback<TableRow*()> addMoreRow;
     // Whether the first page is followed by a jump to the level's `listPos`.
     bool restoresPosition = true;
+    // Added to the position that is stored for the way back.
+    double returnShift = 0;
 };
 
 class Pager : public Lifetime {

@@ -6,9 +6,9 @@
 #include "server/dispatch/subject.h"
 #include "server/failures.h"
 #include "server/model/identity.h"
+#include "server/model/reactions.h"
 #include "server/model/social.h"
 #include "server/model/uploads.h"
-#include "server/model/reactions.h"
 
 namespace tollundra::server {
 namespace {
@@ -175,7 +175,7 @@ Subject uploadListsSubject() {
                 {"get_stream", Access::Player, getStream},
                 {"get_flaggedUploads", Access::Moderator, getFlaggedUploads},
                 {"getLatestFeatured", Access::Anyone, getLatestFeatured},
-{"incrementViews", Access::Player, incrementViews},
+                {"incrementViews", Access::Player, incrementViews},
             }};
 }
 

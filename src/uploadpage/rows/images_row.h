@@ -1,8 +1,8 @@
 // The slideshow of the upload's pictures with its dots, or the player of a video.
 #pragma once
 
-#include "platform/native/web_view.h"
 #include "framework/pictures/slide_dots.h"
+#include "platform/native/web_view.h"
 #include "uploadpage/rows/page_row.h"
 
 namespace tollundra::uploadpage {

@@ -4,6 +4,14 @@
 
 namespace tollundra::uploads {
 
+Paging slideshowPaging(const QString& loadingText, const QString& emptyText) {
+    return {.reach = [] { return 600.0; },
+            .oncePerLimit = true,
+            .loading = {loadingText},
+            .empty = {emptyText},
+            .returnShift = 1};
+}
+
 void openUpload(UploadList& list, const UploadPtr& upload, const std::optional<QString>& script) {
     const Which which = upload == list.page().upotd ? Which(Upotd()) : Which(list.indexOf(upload));
     list.goDeeper(screens::kSeed,

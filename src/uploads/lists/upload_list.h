@@ -9,6 +9,9 @@ namespace tollundra::uploads {
 using UploadPtr = std::shared_ptr<UploadRecord>;
 using UploadList = PagedList<ListPage>;
 
+// For the lists whose rows are slideshows: they ask for more only when their end comes into view.
+Paging slideshowPaging(const QString& loadingText, const QString& emptyText);
+
 // Opens the page of one of the list's uploads, or of its What's hot upload. `script` is the action that continues the
 // list.
 void openUpload(UploadList& list, const UploadPtr& upload, const std::optional<QString>& script);

@@ -1,8 +1,8 @@
 // Where an upload is to be found, in words: "Seeds › PE 0.9".
 #pragma once
 
-#include "core/text/platform_label.h"
 #include "core/records/upload_record.h"
+#include "core/text/platform_label.h"
 #include "uploads/sections.h"
 
 namespace tollundra::uploads {

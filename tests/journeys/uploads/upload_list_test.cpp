@@ -1,7 +1,7 @@
 #include "core/globals.h"
 #include "framework/hooks.h"
 #include "framework/screen/framed_screen.h"
-#include "journeys/support/journey.h"
+#include "journeys/uploads/pages_asked.h"
 #include "platform/input/pointer.h"
 #include "server/storage/context.h"
 #include "uploads/seen_list.h"
@@ -63,15 +63,6 @@ protected:
         swipeRow(title, -80);
         phone.tapImageNear("report-deleteReport.png", title);
         phone.tapImageNear("report-deleteReport.png", title);
-    }
-
-    // The `start` and `pop` of every page asked for.
-    static std::vector<std::pair<int, int>> pagesAsked(const QString& action = "getSeeds") {
-        std::vector<std::pair<int, int>> pages;
-        for (const SeenRequest& request : wire().requests(action)) {
-            pages.emplace_back(request.params["start"].toInt(), request.params["pop"].toInt());
-        }
-        return pages;
     }
 
     static QString lastAsked(const QString& key) { return wire().last("getSeeds").params[key].toString(); }
