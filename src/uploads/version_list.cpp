@@ -51,8 +51,6 @@ VersionList::VersionList(const QRectF& frame, const std::vector<Choice>& choices
       onChanged_(std::move(onChanged)),
       highlight_(highlight) {
     for (const Choice& choice : choices) insertRow<ChoiceRow>(*this, choice);
-    // A touch on a row would otherwise reach a scroll view around the list before the list's own background.
-    onTouch(*this, [this](const Touch& touch) { return bg().offerTouch(touch); });
 }
 
 void VersionList::select(int id) {

@@ -1,4 +1,6 @@
 #include "framework/list_fixture.h"
+#include "framework/widgets/table_view.h"
+#include "framework/widgets/tappable.h"
 
 namespace tollundra {
 namespace {
@@ -80,6 +82,23 @@ TEST_F(ScrollViewTest, ATouchCancelsAnAnimatedMoveUnlessThatBlocksTouches) {
     settle();
     EXPECT_NEAR(view.getContentPosition(), -450, 1);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(ScrollViewTest, HearsOnlyTheTouchesThatNothingInsideItTakes) {
+    const ScrollView& page = addView({.scrollHeight = 1000});
+    int taps = 0;
+    makeTappable(page.content().add<Rect>(100, 50), {.onRelease = {lifetime, [&] { ++taps; }}});
+    auto& table = page.content().add<TableView>(TableViewOptions{.top = 50, .height = 100});
+    table.insertRow({}, {}, {lifetime, [&](RowEvent) { ++taps; }});
+    page.content().add<Rect>(100, 300);  // Takes no touches itself, like a label.
+
+    tap({50, 25});
+    tap({50, 75});
+    EXPECT_EQ(taps, 2);
+    EXPECT_TRUE(events.empty());
+
+    pull({50, 250}, {50, 200});
+    EXPECT_EQ(page.getContentPosition(), -50);
 }
 
 TEST_F(ScrollViewTest, AListenerMayRemoveTheViewWhileItCoasts) {

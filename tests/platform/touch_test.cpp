@@ -33,7 +33,7 @@ TEST_F(Touches, GoFrontToBackThroughAncestorsUntilConsumed) {
     stage().add<Rect>(screenRect());
 
     pointer().press({10, 10});
-    EXPECT_THAT(log, ElementsAre("front began", "group began", "back began", "ground began"));
+    EXPECT_THAT(log, ElementsAre("front began", "back began", "group began", "ground began"));
 }
 
 TEST_F(Touches, SkipWhatIsHiddenMaskedOrFlat) {

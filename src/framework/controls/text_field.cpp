@@ -45,8 +45,7 @@ void TextField::drawBackground() {
     } else if (const auto* sheet = std::get_if<SliceSheet>(&options_.background)) {
         bg.add<SlicedImage>(*sheet, options_.width, options_.height);
     }
-    // On the whole field: a touch on its text would otherwise reach the list around it first.
-    onTouch(*this, [this](const Touch& touch) { return handleTouch(touch); });
+    bg.onTouch(*this, [this](const Touch& touch) { return handleTouch(touch); });
 }
 
 Text& TextField::addLabel(const QString& text, Font font, QColor color) {

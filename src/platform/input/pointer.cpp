@@ -86,11 +86,13 @@ void Pointer::deliver(TouchPhase phase) {
     }
 }
 
-// Hit leaves front to back, each followed by those of its ancestors that have not come yet.
+// Hit leaves front to back. A group comes after the last of its own, so that it hears only what nothing inside it has
+// taken: a label does not send a touch past the control under it to the list around both.
 std::vector<Ref<DisplayObject>> Pointer::receiversAt(QPointF position) const {
     std::vector<DisplayObject*> receivers;
     for (DisplayObject* object : display_.leavesAt(position)) {
-        for (; object && std::ranges::find(receivers, object) == receivers.end(); object = object->parent()) {
+        for (; object; object = object->parent()) {
+            std::erase(receivers, object);
             receivers.push_back(object);
         }
     }
