@@ -1,5 +1,6 @@
 #include "framework/pictures/image_viewer.h"
 
+#include "core/text/formatting.h"
 #include "core/transitions.h"
 #include "framework/controls/slider.h"
 #include "framework/pictures/slide_image.h"
@@ -99,7 +100,7 @@ void ImageViewer::zoom(int sliderValue) {
     const double scale = fitScale_ + (greatest - fitScale_) * (sliderValue - kFitValue) / kFitValue;
     if (sliderValue == 0 || scale < 0) return;
     image_.setScale(scale);
-    scaleText_->setText(scaleLabel(std::round(scale * 1000) / 1000));
+    scaleText_->setText(scaleLabel(creator::round(scale, 3)));
 }
 
 void ImageViewer::turn() {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kWidth = 4;
 constexpr double kRightInset = 3;
+constexpr Tween kFadeOut{.time = 300ms, .delay = 300ms, .alpha = 0};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void ScrollBar::show(double contentHeight, double position) {
 void ScrollBar::hideSoon() {
     cancelHiding();
     if (!bar_) return;
-    fade_ = tweenTo(*bar_, {.time = 300ms, .delay = 300ms, .alpha = 0}, {*bar_, [this] { bar_->remove(); }});
+    fade_ = tweenTo(*bar_, kFadeOut, {*bar_, [this] { bar_->remove(); }});
 }
 
 void ScrollBar::cancelHiding() {
