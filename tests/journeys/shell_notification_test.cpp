@@ -61,14 +61,18 @@ TEST_F(NotificationJourney, ANoticeStaysUntilReplacedOrDraggedUp) {
 }
 
 TEST_F(NotificationJourney, ANoticeOverTheSplashWaitsForTheFirstScreen) {
-    wire().hold("getAppInfo");
-    phone.launch();
-    follow({{"t", "news"}});
-    wire().release("getAppInfo");
-    phone.settle();
-    EXPECT_EQ(phone.screen(), screens::kSeedList);
-    phone.tap("Look");
-    EXPECT_EQ(phone.screen(), screens::kNews);
+    for (const auto& [link, firstScreen] :
+         {std::pair("", screens::kSeedList), std::pair("tollundra://@alex", screens::kProfile)}) {
+        phone.replace([](PhoneSetup&) {});
+        wire().hold("getAppInfo");
+        phone.launch({.link = link});
+        follow({{"t", "news"}});
+        wire().release("getAppInfo");
+        phone.settle();
+        EXPECT_EQ(phone.screen(), firstScreen);
+        phone.tap("Look");
+        EXPECT_EQ(phone.screen(), screens::kNews);
+    }
 }
 
 TEST_F(NotificationJourney, EachKindOpensItsScreenWithAWayBack) {

@@ -24,6 +24,11 @@ PushReceiver::PushReceiver() {
     });
     push().onNotification.add(*this, [this](const PushNotification& notification) { onNotification(notification); });
     push().registerDevice();
+
+    // A notice that came down before the first screen would be left behind it.
+    creator::listenOnce(*this, kSceneLoaded, [this] {
+        if (notice_) notice_->toFront();
+    });
 }
 
 // An open conversation shows its new messages itself.
@@ -39,10 +44,6 @@ void PushReceiver::showNotificationPopup(const PushNotification& notification) {
     if (custom && custom->t == NotificationKind::Pm) creator::dispatchEvent(kUpdatePmBadgeCount, 1);
     creator::dispatchEvent(kRemoveNotificationPopup, {.animate = true});
     notice_ = stage().add<PushNotice>(QString(notification.alert).replace(QRegularExpression("\r?\n"), ". "), custom);
-}
-
-void PushReceiver::raiseNotice() const {
-    if (notice_) notice_->toFront();
 }
 
 }  // namespace tollundra

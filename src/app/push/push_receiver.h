@@ -11,8 +11,6 @@ public:
     PushReceiver();
 
     void showNotificationPopup(const PushNotification& notification);
-    // A notice that came down over the splash would be left behind the first screen.
-    void raiseNotice() const;
 
 private:
     void onNotification(const PushNotification& notification);

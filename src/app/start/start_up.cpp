@@ -78,7 +78,6 @@ void StartUp::finishStartUp() {
 
     creator::restore(screens::kSeedList);
     openFirstScreen();
-    pushReceiver_.raiseNotice();
     splash_.reset();
 
     offerUpdate();
