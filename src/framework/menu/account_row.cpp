@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "framework/controls/text_field.h"
 #include "framework/hooks.h"
+#include "framework/menu/entry_rows.h"
 #include "framework/menu/profile_card.h"
 #include "framework/menu/sliding_group.h"
 #include "framework/widgets/button.h"
@@ -76,7 +77,7 @@ void AccountRow::onEvent(RowEvent event) {
 }
 
 void AccountRow::drawSearch(Group& parent) {
-    auto& strip = parent.add<Rect>(width(), kSearchHeight, white(26));
+    auto& strip = parent.add<Rect>(width(), kSearchHeight, kBandColor);
     const auto search = [this](const TextFieldEvent& event) {
         searchText_ = event.text;
         if (event.submitted()) leave_(userSearch(event.text));

@@ -29,7 +29,7 @@ QString newReportsText(qint64 count) {
 }  // namespace
 
 HeaderRow::HeaderRow(QString label)
-    : TableRow({.height = kHeaderHeight, .rowColor = white(26), .isCategory = true}), label_(std::move(label)) {}
+    : TableRow({.height = kHeaderHeight, .rowColor = kBandColor, .isCategory = true}), label_(std::move(label)) {}
 
 void HeaderRow::render(RowView& view) {
     if (&view != this->view()) view.background().setFill(kStuckHeader);

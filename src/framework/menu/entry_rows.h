@@ -8,6 +8,9 @@
 
 namespace tollundra::menu {
 
+// The headers and the search strip lighten the menu's ground by this.
+inline constexpr QColor kBandColor = white(26);
+
 class HeaderRow : public TableRow {
 public:
     explicit HeaderRow(QString label);

@@ -16,6 +16,18 @@ constexpr double kCountsY = 30;
 constexpr double kCaptionY = 44;
 constexpr QColor kCaptionBlue{125, 200, 255};
 
+// A spinner stands in for a count that is not known yet. Gives the right end of the word.
+double addCount(Group& line, double left, std::optional<qint64> count, const QString& word) {
+    DisplayObject* number = nullptr;
+    if (count) {
+        number = &line.add<Text>(creator::indentString(*count, ' '), Font::bold(12));
+    } else {
+        number = &creator::makeSprite(line, 0, 0, {.scale = 0.5});
+    }
+    number->place(At::centerLeft(left, 0));
+    return line.add<Text>(At::centerLeft(number->right() + 3, 0), word, Font::light(12)).right();
+}
+
 }  // namespace
 
 ProfileCard::ProfileCard(AccountSummary& summary, double width) : summary_(summary), width_(width) {
@@ -31,9 +43,7 @@ void ProfileCard::draw() {
     add<Text>(At::centerLeft(kTextLeft, kNameY), loggedIn ? globals().nickname : "My profile", Font::bold(15))
         .shrinkToFit(width_ - kTextLeft);
     if (loggedIn) {
-        const auto& counts = summary_.counts();
-        const double next = drawCount(kTextLeft, counts ? std::optional(counts->followers) : std::nullopt, "Followers");
-        drawCount(next + 10, counts ? std::optional(counts->following) : std::nullopt, "Following");
+        drawCounts();
     } else {
         add<Text>(At::centerLeft(kTextLeft, kCountsY), "Tap to log in", Font::light(11));
     }
@@ -52,16 +62,13 @@ void ProfileCard::drawAvatar() {
     framed.place(At::centerLeft(10, kHeight / 2 + 2));
 }
 
-double ProfileCard::drawCount(double left, std::optional<qint64> count, const QString& word) {
-    const At start = At::centerLeft(left, kCountsY);
-    DisplayObject* number = nullptr;
-    if (count) {
-        number = &add<Text>(creator::indentString(*count, ' '), Font::bold(12));
-    } else {
-        number = &creator::makeSprite(*this, 0, 0, {.scale = 0.5});
-    }
-    number->place(start);
-    return add<Text>(At::centerLeft(number->right() + 3, kCountsY), word, Font::light(12)).right();
+void ProfileCard::drawCounts() {
+    const auto& counts = summary_.counts();
+    auto& line = add<Group>();
+    const double middle = addCount(line, 0, counts ? std::optional(counts->followers) : std::nullopt, "Followers");
+    const double end = addCount(line, middle + 10, counts ? std::optional(counts->following) : std::nullopt, "Following");
+    line.setScale(std::min((width_ - kTextLeft) / end, 1.0));
+    line.moveTo(kTextLeft, kCountsY);
 }
 
 }  // namespace tollundra::menu

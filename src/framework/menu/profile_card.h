@@ -16,8 +16,7 @@ public:
 private:
     void draw();
     void drawAvatar();
-    // Gives the right end of what it drew.
-    double drawCount(double left, std::optional<qint64> count, const QString& word);
+    void drawCounts();
 
     const AccountSummary& summary_;
     double width_;

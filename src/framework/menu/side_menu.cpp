@@ -5,6 +5,7 @@
 #include "core/navigation.h"
 #include "framework/menu/account_row.h"
 #include "framework/menu/entries.h"
+#include "framework/menu/entry_rows.h"
 #include "framework/one_time_hint.h"
 #include "framework/scenwright.h"
 #include "framework/widgets/table_view.h"
@@ -12,6 +13,20 @@
 #include "platform/native/status_bar.h"
 
 namespace tollundra {
+namespace {
+
+void addGround(Group& parent) { parent.add<Image>(At::topLeft(0, 0), "bg-sidemenu.png", screenWidth(), screenHeight()); }
+
+// Repeats the top of the search strip, so that no entry scrolls through the status bar's lettering.
+void addStatusBarCover(Group& parent) {
+    const QRectF area(0, 0, screenWidth(), kStatusBarHeight);
+    auto& cover = parent.add<Group>();
+    cover.clipTo(area);
+    addGround(cover);
+    cover.add<Rect>(area, menu::kBandColor);
+}
+
+}  // namespace
 
 SideMenu::SideMenu(SlidingGroup& screen) : screen_(screen) {
     const SceneProperties state = creator::getSceneProperties();
@@ -28,12 +43,13 @@ SideMenu::SideMenu(SlidingGroup& screen) : screen_(screen) {
 
 void SideMenu::build() {
     if (list_) return;
-    add<Image>(At::topLeft(0, 0), "bg-sidemenu.png", screenWidth(), screenHeight());
+    addGround(*this);
     list_ = add<TableView>(TableViewOptions{.bgColor = kTransparent,
                                             .clipped = true,
                                             .categoryYPos = kStatusBarHeight,
                                             .noLines = true,
                                             .hideScrollBar = true});
+    addStatusBarCover(*this);
 
     const TableView::Batch batch(*list_);
     const menu::Leave leave{*this, [this](const menu::Destination& destination) { leaveFor(destination); }};
