@@ -3,6 +3,7 @@
 #include "core/display/spinner.h"
 #include "framework/widgets/button.h"
 #include "platform/input/pointer.h"
+#include "platform/native/status_bar.h"
 #include "platform/time/timers.h"
 
 namespace tollundra::users {
@@ -11,9 +12,16 @@ namespace {
 constexpr double kMargin = 53;
 constexpr QSizeF kButtonSize{150, 40};
 
+// When it is lifted, the column passes out of sight below the status bar.
+Group& addColumn(Group& window) {
+    auto& frame = window.add<Group>();
+    frame.clipTo(screenRect().adjusted(0, kStatusBarHeight, 0, 0));
+    return frame.add<Group>();
+}
+
 // The veil alone lets the lettering of the screen behind run through the window's own.
 void shadeBehind(Group& column) {
-    constexpr QColor kShade = black(215);
+    constexpr QColor kShade = black(245);
     constexpr double kFade = 70;
     const QRectF extent = column.localBounds();
     auto& shade = column.add<Group>();
@@ -26,7 +34,7 @@ void shadeBehind(Group& column) {
 }  // namespace
 
 NameWindow::NameWindow(NameWindowOptions options)
-    : options_(std::move(options)), veil_(add<Rect>(screenRect(), black(200))), front_(add<Group>()) {
+    : options_(std::move(options)), veil_(add<Rect>(screenRect(), black(200))), front_(addColumn(*this)) {
     veil_.swallowTouches();
     const double middle = screenWidth() / 2;
     if (options_.showCross) {
