@@ -7,7 +7,7 @@ namespace {
 TEST_F(Gallery, Splash) {
     wire().hold("getAppInfo");
     phone.launch();
-    phone.wait(8s);
+    phone.wait(17s);
     shoot("splash");
 }
 
