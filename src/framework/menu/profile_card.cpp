@@ -66,7 +66,8 @@ void ProfileCard::drawCounts() {
     const auto& counts = summary_.counts();
     auto& line = add<Group>();
     const double middle = addCount(line, 0, counts ? std::optional(counts->followers) : std::nullopt, "Followers");
-    const double end = addCount(line, middle + 10, counts ? std::optional(counts->following) : std::nullopt, "Following");
+    const double end =
+        addCount(line, middle + 10, counts ? std::optional(counts->following) : std::nullopt, "Following");
     line.setScale(std::min((width_ - kTextLeft) / end, 1.0));
     line.moveTo(kTextLeft, kCountsY);
 }

@@ -15,7 +15,9 @@
 namespace tollundra {
 namespace {
 
-void addGround(Group& parent) { parent.add<Image>(At::topLeft(0, 0), "bg-sidemenu.png", screenWidth(), screenHeight()); }
+void addGround(Group& parent) {
+    parent.add<Image>(At::topLeft(0, 0), "bg-sidemenu.png", screenWidth(), screenHeight());
+}
 
 // Repeats the top of the search strip, so that no entry scrolls through the status bar's lettering.
 void addStatusBarCover(Group& parent) {
