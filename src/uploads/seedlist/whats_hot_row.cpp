@@ -4,6 +4,7 @@
 #include "core/records/upload_images.h"
 #include "platform/display/text.h"
 #include "platform/time/timers.h"
+#include "uploads/rows/caption_shade.h"
 #include "uploads/rows/counters.h"
 #include "uploads/rows/title_cut.h"
 
@@ -68,10 +69,7 @@ void WhatsHotRow::onEvent(RowEvent event) {
 }
 
 void WhatsHotRow::drawCaption(Group& view) const {
-    // One shade alone is too faint behind the title's line when the picture is snow or sand.
-    for (const auto& [rise, foot] : {std::pair(2 * kShadeHeight, black(190)), std::pair(kShadeHeight, kBlack)}) {
-        view.add<Rect>(0, height() - rise, width(), rise).setGradient({kTransparent, foot});
-    }
+    addCaptionShade(view, height(), kShadeHeight);
 
     auto& title = view.add<Text>(At::topLeft(kMargin, height() - 33), cutTitle(upload_->seed, rowTitleLimit() - 2),
                                  Font::bold(12));

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/tappable.h"
 #include "platform/display/text.h"
+#include "uploads/rows/caption_shade.h"
 #include "uploads/rows/counters.h"
 #include "uploads/rows/title_cut.h"
 
@@ -70,10 +71,7 @@ void ServerRow::render(RowView& view) {
         view.add<Text>(At::topRight(width() - kMargin, 5), "Sponsored", Font::light(15), black(200));
         view.add<Text>(At::topRight(width() - kMargin, 4), "Sponsored", Font::light(15));
     }
-    // The lower half's shade alone is too faint behind the address when the picture is snow or sand.
-    for (const auto& [top, foot] : {std::pair(kHeight / 4, black(190)), std::pair(kHeight / 2, kBlack)}) {
-        view.add<Rect>(0, top, width(), kHeight - top).setGradient({kTransparent, foot});
-    }
+    addCaptionShade(view, kHeight, kHeight / 2);
     drawAddress(view);
     drawFoot(view);
     statusLayer_ = view.add<Group>();
