@@ -108,6 +108,22 @@ TEST_F(StreamJourney, ComesBackFromAnUploadAndAProfileOnTheSamePicture) {
     EXPECT_THAT(pagesAsked("get_stream"), IsEmpty());
 }
 
+TEST_F(StreamJourney, OpenedFromTheProfileItPagesAndLeadsBack) {
+    community.addSeeds(53, {.owner = steve});
+    phone.launch();
+    phone.chooseFromMenu("My profile");
+    phone.scrollTo("Stream");
+    phone.tap("Stream");
+    phone.scrollTo("Seed 53");
+    EXPECT_THAT(pagesAsked("get_stream"), ElementsAre(Pair(0, 50), Pair(50, 30)));
+
+    phone.drag({100, 200}, {100, 400});  // brings the toolbar back
+    phone.tapImage("back.png");
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    EXPECT_EQ(creator::getSceneProperties().fetchUdid, me.udid);
+    EXPECT_EQ(creator::getSceneProperties().taps, 0);
+}
+
 TEST_F(StreamJourney, ASkinStillShowsWhenItsRowIsDrawnAgain) {
     const qint64 id = community.addUpload({.title = "Knight", .owner = steve, .category = "Skins"});
     community.addSeeds(4, {.owner = steve, .age = 1h});
