@@ -37,7 +37,7 @@ void addNameAndIntroduction(Group& page, const DisplayObject& icon) {
         "Housing TONS of Minigames including: " +
         buildSettings().partnerMinigames.join(", ") + ", and more!";
     page.add<Text>(At::topLeft(left, name.bottom()), introduction, Font::light(11), kWhite,
-                   TextBox{.width = name.width() + 2});
+                   TextBox{.width = screenWidth() - kMargin - 6 - left});
 }
 
 double addInfoCard(Group& page, double top) {

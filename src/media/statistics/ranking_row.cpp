@@ -11,7 +11,7 @@ constexpr double kAvatarCell = 3.5;
 constexpr double kSecondLine = 29;
 constexpr int kNameLimit = 32;
 constexpr int kFollowedNameLimit = 26;
-constexpr QColor kOnlineColor{93, 181, 72};
+constexpr QColor kOnlineColor{150, 235, 110};
 constexpr QColor kSeparatorColor = white(50);
 
 }  // namespace

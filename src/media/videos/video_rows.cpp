@@ -16,7 +16,8 @@ constexpr double kTextLeft = 132;
 constexpr int kTitleLimit = 23;
 constexpr int kUploaderLimit = 26;
 constexpr QColor kRatersColor{249, 246, 0, 200};
-constexpr QColor kHeaderColor = white(140);
+constexpr QColor kHeaderColor{72, 98, 118};  // Opaque, since it lies over the rows that scroll by.
+constexpr QColor kHeaderLineColor = white(140);
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void VideoRow::drawTexts(RowView& view) const {
     const QString channel = uploads::cutTitle(video_->uploader, uploads::scaledLimit(kUploaderLimit));
     const auto& uploader = view.add<Text>(At::topLeft(kTextLeft, 26), channel, Font::regular(10), white(190));
     const auto& views = view.add<Text>(At::topLeft(kTextLeft, uploader.bottom() + 1),
-                                       QString("%1 views").arg(video_->views), Font::light(10), white(120));
+                                       QString("%1 views").arg(video_->views), Font::light(10), white(175));
 
     const double y = views.bottom() + 8;
     auto& stars = view.add<uploads::StarStrip>(video_->rating);
@@ -65,11 +66,11 @@ void VideoRow::drawTexts(RowView& view) const {
 }
 
 ChannelHeaderRow::ChannelHeaderRow(QString uploader)
-    : TableRow({.height = 20, .rowColor = kHeaderColor, .lineColor = kHeaderColor, .isCategory = true}),
+    : TableRow({.height = 20, .rowColor = kHeaderColor, .lineColor = kHeaderLineColor, .isCategory = true}),
       uploader_(std::move(uploader)) {}
 
 void ChannelHeaderRow::render(RowView& view) {
-    view.add<Rect>(width(), 1, kHeaderColor);
+    view.add<Rect>(width(), 1, kHeaderLineColor);
     view.add<Text>(At::centerLeft(5, height() / 2), creator::firstToUpper(uploader_), Font::bold(12));
 }
 
