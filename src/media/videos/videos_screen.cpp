@@ -4,6 +4,7 @@
 #include "framework/menu/channel_menu.h"
 #include "framework/menu/menu_button.h"
 #include "framework/rate_app.h"
+#include "framework/screen/single_upload.h"
 #include "framework/screen_names.h"
 #include "media/videos/video_rows.h"
 #include "platform/time/timers.h"
@@ -12,7 +13,6 @@ namespace tollundra::media {
 namespace {
 
 constexpr double kRoomBelowBanner = 52;
-constexpr int kCommentsPerPage = 30;
 
 VideoSort sortOf(const SceneProperties& query) {
     if (query.sort == "views") return VideoSort::Views;

@@ -8,6 +8,7 @@ constexpr auto kPage = R"(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>%1</title>
+<link rel="icon" href="data:,">
 <style>
 * { box-sizing: border-box; }
 body { max-width: 640px; margin: 0 auto; padding: 16px; background: #f1f3f7; color: #1c2433;
