@@ -8,6 +8,7 @@
 #include "app/launch/embedded_server.h"
 #include "app/launch/options.h"
 #include "app/launch/single_instance.h"
+#include "core/edition.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/platform.h"
 #include "platform/window/window.h"
@@ -61,7 +62,7 @@ int runApp(const Options& options, const DataFolders& folders, BuildSettings set
                        .folders = folders.paths,
                        .randomSeed = static_cast<quint32>(QDateTime::currentSecsSinceEpoch())},
                       ticker, std::move(services));
-    Window window(buildSettings().isPaidApp ? "Tollundra Pro" : "Tollundra Lite");
+    Window window(editionName());
 
     const Lifetime lifetime;
     connectWindow(window, desktop, lifetime);

@@ -6,6 +6,8 @@
 
 namespace tollundra {
 
+QString editionName() { return creator::getAppType() ? "Tollundra Pro" : "Tollundra Lite"; }
+
 QString imgSuff() {
     const DeviceFacts& device = deviceFacts();
     if (device.model == "iPad") return "-Portrait";

@@ -5,6 +5,9 @@
 
 namespace tollundra {
 
+// "Tollundra Pro" or "Tollundra Lite".
+QString editionName();
+
 // The suffix of the full-screen pictures that fit this device, such as "-667h". Empty when it has none of its own.
 QString imgSuff();
 

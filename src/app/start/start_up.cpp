@@ -40,8 +40,7 @@ void preloadAvatars() {
 void offerUpdate() {
     const AppInfo& info = appInfo();
     if (info.liveAppVersion <= creator::getLatestAppVersion()) return;
-    const QString edition = creator::getAppType() ? "Tollundra Pro " : "Tollundra Lite ";
-    creator::showAlert(edition + info.liveAppVersionDots + " available!", info.liveAppVersionMsg, {"Later", "Update"},
+    creator::showAlert(editionName() + ' ' + info.liveAppVersionDots + " available!", info.liveAppVersionMsg, {"Later", "Update"},
                        {stage(), [](AlertEvent event) {
                             if (event.clicked(2)) openAddress(buildSettings().storePage);
                         }});

@@ -5,6 +5,9 @@
 
 namespace tollundra::server {
 
+// The app's icon, as a path of the site.
+inline constexpr char kSiteIcon[] = "icon-tollundra(200x200).png";
+
 // `title` is plain text. `body` is HTML, so whatever goes into it is escaped first; besides the plain elements it may
 // use the classes card, row (a picture beside its text), icon, button and faint. `style` is further CSS.
 Reply htmlPage(const QString& title, const QString& body, const QString& style = {});

@@ -4,6 +4,7 @@
 #include "protocol/escaping.h"
 #include "protocol/json.h"
 #include "server/dispatch/paging.h"
+#include "server/dispatch/search.h"
 #include "server/dispatch/subject.h"
 #include "server/http/html_page.h"
 #include "server/model/bulletins.h"
@@ -24,12 +25,6 @@ QString dateOf(const QJsonObject& entry, const char* format = "d MMMM yyyy") {
 QString linkOf(const Call& call, const QString& file, const QJsonObject& entry) {
     const QString page = call.site + file + '/' + urlEscape(json::text(entry["id"]));
     return json::text(entry["link"], entry.contains("article") ? page : QString());
-}
-
-bool matchesSearch(const Call& call, const QJsonObject& entry, const QStringList& keys) {
-    const QString wanted = call.params.textOr("searchString");
-    return std::ranges::any_of(
-        keys, [&](const QString& key) { return json::text(entry[key]).contains(wanted, Qt::CaseInsensitive); });
 }
 
 Reply pageReply(const Call& call, const QString& key, const QJsonArray& entries) {
