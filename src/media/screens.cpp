@@ -2,8 +2,8 @@
 
 #include "framework/scenwright.h"
 #include "framework/screen_names.h"
-#include "media/game/guess_screen.h"
 #include "media/commands/commands_screen.h"
+#include "media/game/guess_screen.h"
 #include "media/help/help_screen.h"
 #include "media/more/about_screen.h"
 #include "media/more/more_screen.h"

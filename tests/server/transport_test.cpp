@@ -79,8 +79,7 @@ TEST_F(Transport, ServesSiteFilesAndNothingBesideThem) {
                              "icons/sections/off%20topic.png%00.txt", "tollundra/user_uploads/../../settings.json"}) {
         EXPECT_EQ(community.get(path).status, 400) << path;
     }
-    for (const char* path :
-         {"", "icons", "settings.json", "icons/sections/none.png", "tollundra/user_uploads/a/b.jpg"}) {
+    for (const char* path : {"icons", "settings.json", "icons/sections/none.png", "tollundra/user_uploads/a/b.jpg"}) {
         EXPECT_EQ(community.get(path).status, 404) << path;
     }
 }

@@ -40,10 +40,10 @@ void preloadAvatars() {
 void offerUpdate() {
     const AppInfo& info = appInfo();
     if (info.liveAppVersion <= creator::getLatestAppVersion()) return;
-    creator::showAlert(editionName() + ' ' + info.liveAppVersionDots + " available!", info.liveAppVersionMsg, {"Later", "Update"},
-                       {stage(), [](AlertEvent event) {
-                            if (event.clicked(2)) openAddress(buildSettings().storePage);
-                        }});
+    creator::showAlert(editionName() + ' ' + info.liveAppVersionDots + " available!", info.liveAppVersionMsg,
+                       {"Later", "Update"}, {stage(), [](AlertEvent event) {
+                                                 if (event.clicked(2)) openAddress(buildSettings().storePage);
+                                             }});
 }
 
 }  // namespace

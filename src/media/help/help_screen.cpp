@@ -20,6 +20,18 @@ RowLook headingLook() {
             .textWidth = screenWidth() - 2 * kMargin};
 }
 
+class SectionRow : public HeadingRow {
+public:
+    explicit SectionRow(QString heading) : HeadingRow(std::move(heading), headingLook(), Sticks::Yes) {}
+
+private:
+    // The copy that sticks to the top is opaque, or the questions would show through its text.
+    void render(RowView& drawn) override {
+        HeadingRow::render(drawn);
+        if (&drawn != view()) drawn.background().setFill(globals().UIDefaultColorSolid().darker(130));
+    }
+};
+
 RowLook questionLook(const QString& question) {
     const double textHeight = measureText(question, kBodyFont, {.width = 290}).height();
     RowLook look = kClearRowLook;
@@ -36,7 +48,7 @@ HelpScreen::HelpScreen() : FramedScreen(screens::kHelp, {.title = "Help"}), tabl
     table_.bg().setFill(kShade);
     const TableView::Batch batch(table_);
     for (const HelpSection& section : readHelp()) {
-        table_.insertRow<HeadingRow>(section.heading, headingLook(), HeadingRow::Sticks::Yes);
+        table_.insertRow<SectionRow>(section.heading);
         for (const HelpTopic& topic : section.topics) appendQuestion(topic);
     }
     table_.scrollToY(entry().listPos);

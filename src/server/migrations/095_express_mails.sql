@@ -2,4 +2,4 @@
 CREATE TABLE express_mails (
     user_id INTEGER NOT NULL REFERENCES users (id),
     created_at INTEGER NOT NULL
-);
+) STRICT;

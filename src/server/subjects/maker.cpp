@@ -27,8 +27,9 @@ Reply timeline(const Visit& visit, const QString& network, bool withTexts) {
     QString html = QString(kProfile).arg(visit.site.toHtmlEscaped() + kSiteIcon, network);
     const ArrayPage latest = cutPage(visit.hostFile("news").toArray(), kLatestPosts);
     for (const QJsonValue news : latest.entries) html += postOf(visit, news, withTexts);
-    return htmlPage("Tollundra on " + network, html,
-                    "article img { display: block; margin-top: 8px; } article p { margin: 4px 0; white-space: pre-line; }");
+    return htmlPage(
+        "Tollundra on " + network, html,
+        "article img { display: block; margin-top: 8px; } article p { margin: 4px 0; white-space: pre-line; }");
 }
 
 Reply twitterPage(const Visit& visit) { return timeline(visit, "Twitter", false); }
@@ -44,8 +45,9 @@ Reply hasEmailedExpress(const Call& call) {
 }  // namespace
 
 Subject makerSubject() {
-    return {.actions = {{"hasEmailedExpress", Access::Moderator, hasEmailedExpress}},
-            .routes = {{Method::Get, "twitter/tollundra", twitterPage}, {Method::Get, "facebook/tollundra", facebookPage}}};
+    return {
+        .actions = {{"hasEmailedExpress", Access::Moderator, hasEmailedExpress}},
+        .routes = {{Method::Get, "twitter/tollundra", twitterPage}, {Method::Get, "facebook/tollundra", facebookPage}}};
 }
 
 }  // namespace tollundra::server

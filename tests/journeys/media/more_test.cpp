@@ -18,7 +18,9 @@ protected:
     static const WebView* webView() {
         return findShown<WebView>(stage(), [](const WebView&) { return true; });
     }
-    static const Mail& lastMail() { return recorded().mailComposer.drafts.at(recorded().mailComposer.drafts.size() - 1); }
+    static const Mail& lastMail() {
+        return recorded().mailComposer.drafts.at(recorded().mailComposer.drafts.size() - 1);
+    }
 };
 
 TEST_F(MoreJourney, VisitsAboutAndTheSocialPages) {
