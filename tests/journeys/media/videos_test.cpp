@@ -72,6 +72,15 @@ TEST_F(VideosJourney, ComingBackAsksForNothingAndPagingMissesNoVideo) {
     for (int number = 9; number <= 30; ++number) EXPECT_THAT(seen, Contains(QString("Build %1").arg(number)));
 }
 
+TEST_F(VideosJourney, AVideoIsNewUntilItHasBeenOpened) {
+    openWith(1, 0);
+    EXPECT_TRUE(phone.seesImage("newbanner.png"));
+    phone.tap("Tour 1");
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.sees("Tour 1"));
+    EXPECT_FALSE(phone.seesImage("newbanner.png"));
+}
+
 TEST_F(VideosJourney, UnratedVideosAreLeftOutWithoutShiftingTheNextPage) {
     QJsonArray videos = makeVideos(community, "alpha", "Tour", 30);
     QJsonObject unrated = videos[0].toObject();
