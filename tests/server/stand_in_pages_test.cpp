@@ -37,6 +37,10 @@ TEST_F(ExtrasServer, EveryPageThatTheShippedSettingsNameExistsAndEscapesWhatItSh
         {pro.otherAppsPage, "&lt;x&gt;Game"},
         {pro.twitterPage, "&lt;x&gt;Header"},
         {pro.facebookPage, "&lt;x&gt;Text"},
+        {pro.twitterRoot + "intent/tweet?text=%3Cx%3ETweet", "&lt;x&gt;Tweet"},
+        {pro.facebookRoot + "sharer/sharer.php?u=%3Cx%3ELink", "&lt;x&gt;Link"},
+        {pro.gameSiteRoot + "profile/skin/remote?url=" + pro.site + "skin.png", "skin.png"},
+        {pro.partnerSiteRoot + "serverlist/", "<table"},
         {pro.gamercardRoot + "en-US/Alex.card", "Alex"},
     };
     for (const auto& [address, text] : pages) {

@@ -87,7 +87,6 @@ TEST_F(UploadPageActions, SharingPagesShowOutsideTextAsText) {
     EXPECT_TRUE(tweet.body.contains("&lt;script&gt;"));
     EXPECT_FALSE(tweet.body.contains("<script>"));
     EXPECT_EQ(community.get("game/profile/skin/remote?url=http://elsewhere.example/a.png").status, 400);
-    EXPECT_EQ(community.get("store/pro").status, 200);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Stand-ins for the outside pages to which an upload can be taken: the game's skin page, the social networks' composers
-// and the stores.
+// Stand-ins for the outside pages to which an upload can be taken: the game's skin page and the social networks'
+// composers.
 #include "server/dispatch/subject.h"
 #include "server/http/html_page.h"
 
@@ -23,8 +23,9 @@ Reply skinPage(const Visit& visit) {
 
 Reply draftPage(const QString& network, const QString& message, const QString& link) {
     const QString draft = "<p>" + message.toHtmlEscaped() + "</p>" + note(link);
-    return htmlPage("Share on " + network, card(draft) + note("This page stands in for " + network +
-                                                              ", and posts nothing. Copy the text to share it."));
+    return htmlPage("Share on " + network,
+                    "<h1>Share on " + network + "</h1>" + card(draft) +
+                        note("This page stands in for " + network + ", and posts nothing. Copy the text to share it."));
 }
 
 Reply tweetPage(const Visit& visit) {
@@ -35,17 +36,6 @@ Reply facebookPostPage(const Visit& visit) {
     return draftPage("Facebook", visit.request.query.value("quote"), visit.request.query.value("u"));
 }
 
-Reply storePage(const Visit& visit) {
-    const QHash<QString, QString> titles{{"pro", "Tollundra Pro"},
-                                         {"lite", "Tollundra Lite"},
-                                         {"reviews", "Reviews of Tollundra"},
-                                         {"apps", "Our apps"}};
-    if (!titles.contains(visit.rest)) throw Refusal(Status::NotFound, "no such page");
-    const QString about = R"(<div class="row"><img class="icon" alt="" src="../icon-tollundra(200x200).png">)"
-                          "<p>Share, find, rate and discuss Minecraft seeds, servers, skins and creations.</p></div>";
-    return htmlPage(titles[visit.rest], card(about) + note("This page stands in for the app store."));
-}
-
 }  // namespace
 
 Subject sharingPagesSubject() {
@@ -53,7 +43,6 @@ Subject sharingPagesSubject() {
                 {Method::Get, "game/profile/skin/remote", skinPage},
                 {Method::Get, "twitter/intent/tweet", tweetPage},
                 {Method::Get, "facebook/sharer/sharer.php", facebookPostPage},
-                {Method::Get, "store/*", storePage},
             }};
 }
 
