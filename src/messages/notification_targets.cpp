@@ -42,7 +42,12 @@ void openSnapshots() {
 void openNews() {
     const int depth = nextDepth();
     if (isOnNotificationList()) {
-        creator::insert({.page = screens::kNews, .prevScene = screens::kNotifications, .searchString = ""});
+        creator::insert({.listPos = 0,
+                         .page = screens::kNews,
+                         .pop = kListPageSize,
+                         .prevScene = screens::kNotifications,
+                         .searchString = "",
+                         .start = 0});
     } else {
         creator::restore(screens::kNews, screens::kMore);
         creator::insert({.prevScene = screens::kMore});

@@ -17,6 +17,13 @@ void offer(const Alert& alert, std::function<void()> accept, Callback<void()> on
     creator::showAlert(alert.title, alert.message, alert.buttons, {Core::current().lifetime, listener});
 }
 
+bool hasPushTokenOrOffers(const QString& reason, Callback<void()> onAnswered) {
+    if (!globals().pushtoken.isEmpty()) return true;
+    const auto turnOn = [] { push().registerDevice(); };
+    offer({"Push notifications", reason, {"Later", "Turn it on"}}, turnOn, std::move(onAnswered));
+    return false;
+}
+
 }  // namespace
 
 QString gameNetworkName() { return deviceFacts().isAndroid() ? "Game Services" : "Game Center"; }
@@ -32,13 +39,14 @@ bool creator::isGameCenter(Callback<void()> onAnswered) {
 }
 
 bool creator::isPushToken(Callback<void()> onAnswered) {
-    if (!globals().pushtoken.isEmpty()) return true;
-    const Alert alert{"Push notifications",
-                      "In order to subscribe to this feature, please activate push notifications for the app.",
-                      {"Later", "Turn it on"}};
-    const auto turnOn = [] { push().registerDevice(); };
-    offer(alert, turnOn, std::move(onAnswered));
-    return false;
+    return hasPushTokenOrOffers(
+        "In order to subscribe to this feature, please activate push notifications for the app.",
+        std::move(onAnswered));
+}
+
+bool creator::mayModifyNotifications() {
+    return hasPushTokenOrOffers("In order to modify your notifications you must have push notifications turned on.",
+                                {});
 }
 
 }  // namespace tollundra

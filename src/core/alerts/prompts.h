@@ -16,6 +16,8 @@ namespace creator {
 // `onAnswered` runs after either button of the offer.
 bool isGameCenter(Callback<void()> onAnswered = {});
 bool isPushToken(Callback<void()> onAnswered = {});
+// isPushToken() in the words for the way to the push settings.
+bool mayModifyNotifications();
 
 }  // namespace creator
 }  // namespace tollundra

@@ -3,21 +3,18 @@
 #include "protocol/json.h"
 
 namespace tollundra {
-namespace {
 
-std::optional<NotificationKind> parseKind(const QJsonValue& value) {
+NotificationKind notificationKindOf(const QString& word) {
     using enum NotificationKind;
     static const QMap<QString, NotificationKind> kKinds{
         {"snapshot", Snapshot},       {"news", News}, {"ad", Ad},          {"pm", Pm}, {"seed", Seed},
         {"reportNotif", ReportNotif}, {"user", User}, {"warning", Warning}};
-    if (!value.isString()) return std::nullopt;
-    return kKinds.value(value.toString(), Other);
+    return kKinds.value(word, Other);
 }
 
-}  // namespace
-
 NotificationCustom parseNotificationCustom(const QJsonObject& object) {
-    return {.t = parseKind(object["t"]),
+    const QJsonValue kind = object["t"];
+    return {.t = kind.isString() ? std::optional(notificationKindOf(kind.toString())) : std::nullopt,
             .url = json::text(object["url"]),
             .sessionid = json::text(object["sessionid"]),
             .udid = json::text(object["udid"]),

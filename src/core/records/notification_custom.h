@@ -23,6 +23,7 @@ struct NotificationCustom {
     bool resetAppOnFailure = false;
 };
 
+NotificationKind notificationKindOf(const QString& word);
 NotificationCustom parseNotificationCustom(const QJsonObject& object);
 
 }  // namespace tollundra

@@ -1,5 +1,6 @@
 #include "media/stories/story_page.h"
 
+#include "core/network/page_reply.h"
 #include "core/network/replies.h"
 #include "protocol/escaping.h"
 
@@ -43,13 +44,8 @@ Request requestOf(const QString& action, const StoryQuery& query) {
 }
 
 auto pageAt(const QString& key, Story (*parse)(const QJsonObject&)) {
-    return reply::object([key, parse](const QJsonObject& reply) -> std::optional<StoryPage> {
-        if (!reply[key].isArray()) return std::nullopt;
-        StoryPage page;
-        page.append(json::list(reply[key], parse));
-        page.loadMore = reply["loadMore"].toBool();
-        return page;
-    });
+    return reply::object(
+        [key, parse](const QJsonObject& reply) { return reply::pageIn<StoryPage>(reply, key, parse); });
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ void announceNewBulletins(const Context& context) {
     announce(context, "updates", describeUpdate);
 }
 
+void announceLatestBulletins(const Context& context, qint64 userId) {
+    for (const auto& [file, describe] : {std::pair("updates", &describeUpdate), std::pair("news", &describeNews)}) {
+        const QJsonArray entries = context.content.file(file).toArray();
+        if (!entries.isEmpty()) notify(context, userId, describe(entries.first().toObject()));
+    }
+}
+
 QString newsPicturePath(const QJsonObject& item) { return "tollundra/news/" + json::text(item["id"]) + ".jpg"; }
 
 QString updatePicturePath(const QJsonObject& update) {

@@ -33,10 +33,10 @@ void tellReaders(const Context& context, const User& author, const CommentDraft&
                {topic, header, QString("%1 %2: %3").arg(author.nickname, deed, excerpt(draft.message)), link});
     };
     if (draft.replyTo && mayRead(context, *draft.replyTo, upload)) {
-        tell(repliedToId, Topic::NewCommentReply, "New comment reply!", "replied to your comment");
+        tell(repliedToId, Topic::NewCommentReply, "New Reply!", "replied to your comment");
     }
     if (upload && ownerId != repliedToId) {
-        tell(ownerId, Topic::NewComment, "New comment!", QString("commented on '%1'").arg(excerpt(upload->title)));
+        tell(ownerId, Topic::NewComment, "New Comment!", QString("commented on '%1'").arg(excerpt(upload->title)));
     }
 }
 

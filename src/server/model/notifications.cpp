@@ -26,6 +26,10 @@ void notifySubscribers(const Context& context, const Notification& notification)
     for (const qint64 player : players) notify(context, player, notification);
 }
 
+qint64 countNotificationsAfter(const Context& context, qint64 userId, qint64 lastSeenId) {
+    return context.db.integer("SELECT count(*) FROM notifications WHERE user_id = ? AND id > ?", userId, lastSeenId);
+}
+
 QString excerpt(const QString& text, qsizetype mostCharacters) {
     const QString line = text.simplified();
     const std::u32string characters = line.toStdU32String();

@@ -25,6 +25,8 @@ void notify(const Context& context, qint64 userId, const Notification& notificat
 // For the topics that devices subscribe to, whether or not anybody is logged in there.
 void notifySubscribers(const Context& context, const Notification& notification);
 
+qint64 countNotificationsAfter(const Context& context, qint64 userId, qint64 lastSeenId);
+
 // The beginning of `text` on one line, with ".." where it was cut.
 QString excerpt(const QString& text, qsizetype mostCharacters = 100);
 

@@ -19,7 +19,7 @@ void announce(const Context& context, const Upload& upload) {
     const User owner = findUserById(context, upload.ownerId).value();
     const bool isForModerators = upload.place.category == kModeratorsSection;
     const Notification notification{
-        isForModerators ? Topic::NewModeratorUpload : Topic::NewUploadByFollowed, "New upload!",
+        isForModerators ? Topic::NewModeratorUpload : Topic::NewUploadByFollowed, "New Upload!",
         QString("%1 uploaded '%2'.").arg(owner.nickname, excerpt(upload.title)), opensUpload(upload.id)};
     const Sql audience =
         isForModerators ? Sql("moderator AND id != ?", owner.id)
@@ -35,7 +35,8 @@ void publish(const Context& context, const Upload& upload) {
 void tellOwner(const Context& context, const Upload& upload, const QString& outcome) {
     notify(context, upload.ownerId,
            {Topic::UploadApproved, QString("Upload %1!").arg(outcome),
-            QString("Your upload '%1' has been %2.").arg(excerpt(upload.title), outcome), opensUpload(upload.id)});
+            QString("Your upload '%1' has been %2.").arg(excerpt(upload.title), outcome.toLower()),
+            opensUpload(upload.id)});
 }
 
 }  // namespace
@@ -88,14 +89,14 @@ Upload postUpload(const Context& context, const User& owner, UploadDraft draft,
 void approveUpload(const Context& context, const Upload& upload) {
     if (upload.status != UploadStatus::Pending) return;
     publish(context, upload);
-    tellOwner(context, upload, "approved");
+    tellOwner(context, upload, "Approved");
 }
 
 void featureUpload(const Context& context, const Upload& upload) {
     if (upload.status == UploadStatus::Featured) return;
     if (upload.status == UploadStatus::Pending) publish(context, upload);
     context.db.run("UPDATE uploads SET status = 'featured', featured_at = ? WHERE id = ?", context.now, upload.id);
-    tellOwner(context, upload, "featured");
+    tellOwner(context, upload, "Featured");
 }
 
 void clearAbandonedUploads(const Context& context) {

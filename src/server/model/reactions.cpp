@@ -13,7 +13,7 @@ void rateUpload(const Context& context, const User& user, const Upload& upload, 
     if (!isFirst || user.id == upload.ownerId) return;
     const QString message =
         QString("%1 gave '%2' %3 out of 5 stars.").arg(user.nickname, excerpt(upload.title), QString::number(stars));
-    notify(context, upload.ownerId, {Topic::NewRating, "New rating!", message, opensUpload(upload.id)});
+    notify(context, upload.ownerId, {Topic::NewRating, "New Rating!", message, opensUpload(upload.id)});
 }
 
 std::optional<int> ratingOf(const Context& context, const Viewer& viewer, qint64 uploadId) {

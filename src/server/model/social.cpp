@@ -45,7 +45,7 @@ void follow(const Context& context, const User& follower, const User& followed) 
     if (isFollowing(context, followed.id, follower.id)) reopenOneToOne(context, follower, followed);
     notify(
         context, followed.id,
-        {Topic::NewFollower, "New follower!", follower.nickname + " is now following you.", opensUser(follower.udid)});
+        {Topic::NewFollower, "New Follower!", follower.nickname + " is now following you.", opensUser(follower.udid)});
 }
 
 void unfollow(const Context& context, const User& follower, const User& followed) {

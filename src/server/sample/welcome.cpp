@@ -1,5 +1,6 @@
 #include "server/sample/welcome.h"
 
+#include "server/model/bulletins.h"
 #include "server/model/conversations.h"
 #include "server/model/social.h"
 
@@ -24,7 +25,10 @@ void startGroup(const Context& context, const std::vector<User>& friends, const 
 
 void welcomeNewcomer(const Context& context, const User& newcomer) {
     std::vector<User> greeters = findUsers(context, "greeter ORDER BY id");
-    for (const User& greeter : greeters) follow(context, greeter, newcomer);
+    if (greeters.empty()) return;
+    const Context earlier = context.at(context.ago(5min));
+    announceLatestBulletins(earlier, newcomer.id);
+    for (const User& greeter : greeters) follow(earlier, greeter, newcomer);
     if (greeters.size() < kFriends) return;
 
     greeters.resize(kFriends);

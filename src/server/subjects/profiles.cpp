@@ -2,6 +2,7 @@
 #include "server/dispatch/subject.h"
 #include "server/model/highscores.h"
 #include "server/model/listed_users.h"
+#include "server/model/notifications.h"
 #include "server/model/social.h"
 #include "server/model/uploads.h"
 
@@ -39,8 +40,7 @@ void addOwnersCounts(const Call& call, QJsonObject& stats) {
     Sql favorites("SELECT count(*) FROM favorites JOIN uploads ON uploads.id = favorites.upload_id");
     stats["favorites"] =
         call.db.integer(favorites.add("WHERE favorites.user_id = ? AND", user.id).add(visibleTo(user)));
-    stats["notifications"] = call.db.integer("SELECT count(*) FROM notifications WHERE user_id = ? AND id > ?", user.id,
-                                             call.params.integerOr("lastNotif", 0));
+    stats["notifications"] = countNotificationsAfter(call, user.id, call.params.integerOr("lastNotif", 0));
 }
 
 Reply getProfileStats(const Call& call) {

@@ -2,7 +2,6 @@
 
 #include "core/alerts/prompts.h"
 #include "core/core.h"
-#include "platform/device/push.h"
 #include "users/settings/bios_row.h"
 #include "users/settings/identity_row.h"
 
@@ -33,16 +32,7 @@ void AccountSettingsScreen::addLink(const QString& label, const QString& screenN
 }
 
 void AccountSettingsScreen::open(const QString& screenName) {
-    if (screenName != screens::kNotificationSettings || !globals().pushtoken.isEmpty()) {
-        goDeeper(screenName);
-        return;
-    }
-    const auto answered = [](AlertEvent event) {
-        if (event.clicked(2)) push().registerDevice();
-    };
-    creator::showAlert("Push notifications",
-                       "In order to modify your notifications you must have push notifications turned on.",
-                       {"Later", "Turn it on"}, {*this, answered});
+    if (screenName != screens::kNotificationSettings || creator::mayModifyNotifications()) goDeeper(screenName);
 }
 
 void AccountSettingsScreen::addStatusSwitch() {

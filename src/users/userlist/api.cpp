@@ -1,5 +1,6 @@
 #include "users/userlist/api.h"
 
+#include "core/network/page_reply.h"
 #include "core/network/replies.h"
 #include "users/userlist/list_kind.h"
 
@@ -17,11 +18,7 @@ const char* actionOf(UserListKind kind) {
 }
 
 std::optional<UserPage> parsePage(const QJsonObject& reply) {
-    if (!reply["users"].isArray()) return std::nullopt;
-    UserPage page;
-    page.append(json::list(reply["users"], parseListedUser));
-    page.loadMore = json::flag(reply["loadMore"]);
-    return page;
+    return reply::pageIn<UserPage>(reply, "users", parseListedUser);
 }
 
 }  // namespace

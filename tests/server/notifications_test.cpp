@@ -1,0 +1,124 @@
+#include "server/model/bulletins.h"
+#include "server/model/comments.h"
+#include "server/model/posting.h"
+#include "server/model/push.h"
+#include "server/rights.h"
+
+namespace tollundra {
+namespace {
+
+class NotificationsServer : public Rights {
+protected:
+    NotificationsServer() { community.call("addUser", {{"type", "push"}, {"pushtoken", "token"}}, owner); }
+
+    static QJsonObject setting(const QString& key, const QString& value, const QString& token = "token") {
+        return {{"pushtoken", token}, {"key", key}, {"val", value}};
+    }
+    qsizetype takePushes() const { return community.post("push/fetch", "token=token").array().size(); }
+    QJsonObject newest() const {
+        const ServerReply reply = community.call("get_notifications", {{"start", 0}, {"pop", 1}}, owner);
+        return reply.object()["notifications"].toArray().at(0).toObject();
+    }
+    Player somebodyNew() { return community.addUser("Player" + QString::number(++serial)); }
+
+    void approveOneOfOwners() {
+        const qint64 id = community.addUpload({.owner = owner});
+        community.transact([id](const server::Context& context) {
+            context.db.run("UPDATE uploads SET status = 'pending' WHERE id = ?", id);
+            server::approveUpload(context, server::findUpload(context, id).value());
+        });
+    }
+    void publish(const QString& file) {
+        community.setHostFile(file, QJsonArray{QJsonObject{{"id", ++serial}}});
+        community.transact(server::announceNewBulletins);
+    }
+    void commentAs(const Player& author, bool isReply, bool isWarning = false) {
+        community.transact([&](const server::Context& context) {
+            server::CommentDraft draft{server::findUpload(context, upload).value(), "Hello", {}, isWarning};
+            if (isReply) draft.replyTo = Community::user(context, owner);
+            server::addComment(context, Community::user(context, author), draft);
+        });
+    }
+
+    int serial = 0;
+};
+
+TEST_F(NotificationsServer, ListsAndSettingsAreTheirOwnersAlone) {
+    community.follow(owner, stranger);
+    const QJsonObject page{{"start", 0}, {"pop", 30}, {"fetchUdid", owner.udid}};
+    expectRights({
+        {"get_notifications", page, owner, 200},
+        {"get_notifications", page, impostor, 403},
+        {"get_notification_settings", {{"pushtoken", "token"}}, owner, 200},
+        {"get_notification_settings", {{"pushtoken", "token"}}, stranger, 403},
+        {"update_notification_settings", setting("news", "yes"), stranger, 403},
+        {"update_notification_settings", setting("news", "yes", "other"), nobody, 403},
+        {"update_notification_settings", setting("moderator", "yes"), owner, 400},
+        {"update_notification_settings", setting("newmoderatorupload", "no"), owner, 403},
+        {"update_notification_settings", setting("newmoderatorupload", "no", "other"), moderator, 200},
+        {"get_followingsWithNotifications", page, owner, 200},
+        {"get_followingsWithNotifications", page, stranger, 403},
+        {"updateNewUploadNotification", {{"blocked", stranger.udid}, {"state", "no"}}, owner, 200},
+        {"updateNewUploadNotification", {{"blocked", owner.udid}, {"state", "no"}}, stranger, 403},
+    });
+}
+
+TEST_F(NotificationsServer, EachSettingSilencesThePushOfItsKindOnly) {
+    community.makeModerator(owner);
+    community.follow(owner, stranger);
+    community.follow(stranger, owner);
+    const QJsonObject message{
+        {"sessionid", "No session"}, {"users", QJsonArray{QJsonObject{{"udid", owner.udid}}}}, {"message", "Hi"}};
+    const struct {
+        QString key;
+        QString header;
+        std::function<void()> cause;
+    } kinds[] = {
+        {"newfollower", "New Follower!", [&] { community.follow(somebodyNew(), owner); }},
+        {"newprivatemessage", "New Message!", [&] { community.call("postmessage", message, stranger); }},
+        {"uploadapproved", "Upload Approved!", [&] { approveOneOfOwners(); }},
+        {"newrating", "New Rating!", [&] { community.rate(somebodyNew(), upload, 4); }},
+        {"newcomment", "New Comment!", [&] { commentAs(stranger, false); }},
+        {"newsubscriberseed", "New Upload!", [&] { community.addUpload({.owner = stranger}); }},
+        {"newcommentreply", "New Reply!", [&] { commentAs(stranger, true); }},
+        {"newmoderatorupload", "New Upload!",
+         [&] { community.addUpload({.owner = moderator, .category = server::kModeratorsSection}); }},
+        {"news", "News", [&] { publish("news"); }},
+        {"updates", "Update", [&] { publish("updates"); }},
+    };
+    for (const auto& kind : kinds) community.call("update_notification_settings", setting(kind.key, "no"), owner);
+    takePushes();
+
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.key.toStdString());
+        kind.cause();
+        EXPECT_EQ(takePushes(), 0);
+        // News and updates are subscriptions: without one there is no row either.
+        if (kind.header.endsWith('!')) {
+            EXPECT_EQ(newest()["header"], kind.header);
+        }
+
+        EXPECT_EQ(community.call("update_notification_settings", setting(kind.key, "yes"), owner).body, "yes");
+        kind.cause();
+        EXPECT_EQ(takePushes(), 1);
+        EXPECT_EQ(newest()["header"], kind.header);
+        community.call("update_notification_settings", setting(kind.key, "no"), owner);
+    }
+
+    commentAs(moderator, false, true);
+    EXPECT_EQ(takePushes(), 1);
+    EXPECT_EQ(newest()["type"], "warning");
+}
+
+TEST_F(NotificationsServer, OneFollowedPlayersUploadsCanBeSilenced) {
+    community.follow(owner, stranger);
+    community.follow(owner, moderator);
+    community.call("updateNewUploadNotification", {{"blocked", stranger.udid}, {"state", "no"}}, owner);
+    community.addUpload({.owner = stranger});
+    EXPECT_EQ(takePushes(), 0);
+    community.addUpload({.owner = moderator});
+    EXPECT_EQ(takePushes(), 1);
+}
+
+}  // namespace
+}  // namespace tollundra
