@@ -2,6 +2,7 @@
 #include "server/model/comments.h"
 #include "server/model/posting.h"
 #include "server/model/social.h"
+#include "server/sample/welcome.h"
 
 namespace tollundra {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 using NotificationScreens = Gallery;
 
 TEST_F(NotificationScreens, ListAndSettings) {
+    community.transact(
+        [&](const server::Context& context) { server::welcomeNewcomer(context, Community::user(context, me)); });
     const qint64 id = community.addUpload({.owner = me});
     const Player fan = community.addUser("A fan with a very long name");
     community.rate(fan, id, 5);

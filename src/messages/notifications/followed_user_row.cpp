@@ -24,7 +24,7 @@ FollowedUserRow::FollowedUserRow(std::shared_ptr<FollowedUser> followed, Callbac
 
 void FollowedUserRow::drawControl(RowView& view, double nameY) {
     // Without a bios the row's middle is too near the game names, which may reach under the switch.
-    const double y = followed_->bios.isEmpty() ? nameY + 2 : height() / 2 - 4;
+    const double y = followed_->bios.isEmpty() ? nameY + 3 : height() / 2 - 4;
     if (isUpdating_) {
         creator::makeSprite(view, width() - 40, y, {.scale = kControlScale});
         return;
