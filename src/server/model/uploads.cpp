@@ -64,7 +64,11 @@ Sql selectUploads(const Viewer& viewer, const UploadSelection& selection) {
     const QString& search = selection.search;
     const bool isIndexedSearch = search.toUcs4().size() >= kShortestIndexedSearch;
 
-    Sql query("SELECT uploads.*, users.udid, users.nickname, users.avatar, users.bios FROM uploads");
+    Sql query("SELECT uploads.*, users.udid, users.nickname, users.avatar, users.bios");
+    // The app opens no upload of this status, and a moderator must get in to take the report back. Of two columns
+    // with one name, a row holds the later.
+    if (!viewer || !viewer->moderator) query.add(", iif(uploads.reported, 'reported', uploads.status) AS status");
+    query.add("FROM uploads");
     // Left to itself, SQLite walks a whole section in the order of its sort rather than sort a few hits.
     if (isIndexedSearch) query.add("NOT INDEXED");
     query.add("JOIN users ON users.id = uploads.user_id").add(selection.joins).add("WHERE").add(visibleTo(viewer));

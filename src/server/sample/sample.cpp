@@ -22,6 +22,7 @@ void makeSample(const Context& context, const Folder& texts) {
     linkSampleBanners(sample);
     addSampleVideos(sample);
     addSampleApps(sample);
+    addSampleReports(sample);
     addSamplePartner(sample);
 }
 

@@ -39,6 +39,7 @@ void addSampleNews(Sample& sample);
 void linkSampleBanners(Sample& sample);
 void addSampleVideos(Sample& sample);
 void addSampleApps(Sample& sample);
+void addSampleReports(Sample& sample);
 void addSamplePartner(Sample& sample);
 
 }  // namespace tollundra::server
