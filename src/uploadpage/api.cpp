@@ -8,14 +8,6 @@
 namespace tollundra::uploadpage::api {
 namespace {
 
-// Unlike reply::oneOf, takes any reply.
-template <class Meaning>
-auto wordOr(Meaning otherwise, std::map<QByteArray, Meaning> words) {
-    return [otherwise, known = reply::oneOf(std::move(words))](const QByteArray& body) {
-        return std::optional(known(body).value_or(otherwise));
-    };
-}
-
 UploadViewerState parseViewerState(const QJsonObject& object, const UploadRecord& upload) {
     const int stars = json::count(object["rating"]);
     return {.rating = stars > 0 ? std::optional(stars) : std::nullopt,
@@ -50,18 +42,18 @@ void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> do
     const QJsonObject keys{{"seedid", upload.id},         {"rating", stars},
                            {"seed_udid", upload.udid},    {"seed", upload.seed},
                            {"platform", upload.platform}, {"status", nameOf(upload.status)}};
-    creator::ask(std::move(owner), {"rate", keys}, wordOr(Rating::Stored, {{"Blocked", Rating::Blocked}}),
+    creator::ask(std::move(owner), {"rate", keys}, reply::wordOr(Rating::Stored, {{"Blocked", Rating::Blocked}}),
                  std::move(done));
 }
 
 void exportedSkin(Owner owner, UploadId id, OnReply<bool> done) {
-    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id}}}, wordOr(false, {{"1", true}}), std::move(done));
+    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id}}}, reply::wordOr(false, {{"1", true}}), std::move(done));
 }
 
 void stickyUpload(Owner owner, UploadId id, OnReply<Stickiness> done, OnFailure failed) {
     using enum Stickiness;
     creator::ask(std::move(owner), {"stickyUpload", {{"seedid", id}}},
-                 wordOr(Unknown, {{"Stickied", Stickied}, {"Unstickied", Unstickied}}), std::move(done),
+                 reply::wordOr(Unknown, {{"Stickied", Stickied}, {"Unstickied", Unstickied}}), std::move(done),
                  std::move(failed));
 }
 
@@ -71,7 +63,7 @@ void edit_seed(Owner owner, const UploadRecord& upload, const UploadEdit& edit, 
     const QJsonObject keys{{"seedid", upload.id},         {"seed", edit.seed},
                            {"version", edit.version},     {"directions", edit.directions},
                            {"platform", upload.platform}, {"category", upload.category}};
-    creator::ask(std::move(owner), {"edit_seed", keys}, wordOr(Unknown, {{"Edited", Edited}, {"Taken", Taken}}),
+    creator::ask(std::move(owner), {"edit_seed", keys}, reply::wordOr(Unknown, {{"Edited", Edited}, {"Taken", Taken}}),
                  std::move(done), std::move(failed));
 }
 

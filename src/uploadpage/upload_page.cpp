@@ -6,6 +6,7 @@
 #include "framework/screen_names.h"
 #include "framework/widgets/button.h"
 #include "uploadpage/comments/comments.h"
+#include "uploadpage/moderation/moderator_button.h"
 #include "uploadpage/owner/owner_menu.h"
 #include "uploadpage/page_level.h"
 #include "uploadpage/rows/buttons_row.h"
@@ -102,6 +103,8 @@ void UploadPage::addToolButton() {
     const At corner = At::centerRight(screenWidth() - 2, Toolbar::kYCenter);
     if (isOwnUpload()) {
         toolbar().contents().add<Button>(corner, "editSeed", 40, 40, *this, [this] { showOwnerMenu(*this); });
+    } else if (globals().moderator && !isVideo()) {
+        toolbar().contents().add<ModeratorButton>(corner, *this);
     }
 }
 

@@ -23,6 +23,14 @@ auto oneOf(std::map<QByteArray, Meaning> words) {
     };
 }
 
+// The same, but takes any reply.
+template <class Meaning>
+auto wordOr(Meaning otherwise, std::map<QByteArray, Meaning> words) {
+    return [otherwise, known = oneOf(std::move(words))](const QByteArray& body) {
+        return std::optional(known(body).value_or(otherwise));
+    };
+}
+
 // A JSON object. `parse` turns it into a value, or into an optional one if it can reject it.
 template <class Parse>
 auto object(Parse parse) {

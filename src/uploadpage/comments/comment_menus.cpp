@@ -2,8 +2,10 @@
 
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
+#include "framework/people/flag_alerts.h"
 #include "framework/people/social_api.h"
 #include "platform/native/activity_indicator.h"
+#include "uploadpage/reports/report_form.h"
 #include "uploadpage/upload_page.h"
 #include "users/blocking/restriction_popup.h"
 
@@ -22,7 +24,7 @@ void CommentMenus::showOptions(CommentRow& row) {
         const users::PreAddedUser author{comment.author, comment.userid};
         if (event.clicked(1)) users::blockedusers::make(page_, author);
         if (event.clicked(2)) users::ignoredusers::make(page_, author);
-        if (event.clicked(3)) onReport(comment);
+        if (event.clicked(3)) openReportForm(page_, {ReportedObject::Kind::Comment, comment.id}, comment.author.nickname);
     };
     creator::showAlert(comment.author.nickname, "", {"Block user", "Ignore user", "Report comment", "Cancel"},
                        {row, choose});
@@ -52,14 +54,11 @@ void CommentMenus::flag(const UserSummary& author) {
     indicator_ = showActivityIndicator();
     const auto toggled = [this](bool isFlagged) {
         indicator_.reset();
-        const QString word = isFlagged ? "Flagged" : "Unflagged";
-        creator::showAlert(word + '!', "The user has successfully been " + word.toLower() + '.');
+        showFlagged("user", isFlagged);
     };
     const auto unclear = [this] {
         indicator_.reset();
-        creator::showAlert("Oops!",
-                           "Seems like something went wrong when flagging this user, if this error is consistent "
-                           "double check your connection or try again in a few minutes.");
+        showFlaggingTrouble("user");
     };
     tollundra::api::flagUser(
         page_, author, {}, toggled, [this] { indicator_.reset(); }, unclear);

@@ -15,8 +15,6 @@ public:
     void showOptions(CommentRow& row);
     void showModeration(CommentRow& row);
 
-    Callback<void(const Comment&)> onReport;
-
 private:
     void remove(CommentRow& row, RemovalBy by);
     void flag(const UserSummary& author);

@@ -4,6 +4,7 @@
 #include "core/alerts/prompts.h"
 #include "core/display/spinner.h"
 #include "framework/widgets/button.h"
+#include "uploadpage/reports/report_form.h"
 #include "uploadpage/rows/info_row.h"
 #include "uploadpage/sharing.h"
 #include "uploadpage/upload_page.h"
@@ -95,7 +96,7 @@ void ButtonsRow::report() const {
     } else if (page().upload().status == UploadStatus::Pending) {
         creator::showAlert(" ", "Can not report pending uploads.");
     } else {
-        onReport();
+        openReportForm(page(), {ReportedObject::Kind::Upload, page().upload().id}, page().upload().user);
     }
 }
 

@@ -13,8 +13,6 @@ public:
     void setFavoriteState(std::optional<bool> isFavorited);
 
     Callback<void()> onComment;
-    // Only for a user who is logged in, and an upload that can be reported.
-    Callback<void()> onReport;
 
 private:
     void render(RowView& view) override;

@@ -14,7 +14,7 @@ public:
     static constexpr double kWidth = 134;
     static constexpr double kHeight = 74;
 
-    explicit Thumbnail(PictureSource& source);
+    explicit Thumbnail(PictureSource& source, double width = kWidth, double height = kHeight);
 };
 
 }  // namespace tollundra::uploads
