@@ -47,7 +47,8 @@ void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> do
 }
 
 void exportedSkin(Owner owner, UploadId id, OnReply<bool> done) {
-    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id}}}, reply::wordOr(false, {{"1", true}}), std::move(done));
+    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id}}}, reply::wordOr(false, {{"1", true}}),
+                 std::move(done));
 }
 
 void stickyUpload(Owner owner, UploadId id, OnReply<Stickiness> done, OnFailure failed) {

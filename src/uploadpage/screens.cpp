@@ -7,8 +7,9 @@
 
 namespace tollundra::uploadpage {
 
-void registerScreens(Scenwright& scenwright) { scenwright.registerScreen(screens::kSeed, openPage);
+void registerScreens(Scenwright& scenwright) {
+    scenwright.registerScreen(screens::kSeed, openPage);
     scenwright.registerScreen(screens::kReports, [] { return std::make_unique<ReportsScreen>(); });
- }
+}
 
 }  // namespace tollundra::uploadpage

@@ -77,7 +77,8 @@ TEST_F(Reports, AnObjectHasOneOpenReportAndTheSearchFindsIt) {
     community.call("submitReport", complaint("comment", comment, "An advert"), moderator);
 
     EXPECT_THAT(listed("type"), ElementsAre("comment", "upload"));
-    for (const char* search : {"ISLAND", "stranger", "before"}) EXPECT_THAT(listed("type", search), ElementsAre("upload"));
+    for (const char* search : {"ISLAND", "stranger", "before"})
+        EXPECT_THAT(listed("type", search), ElementsAre("upload"));
     EXPECT_THAT(listed("type", "diamonds"), ElementsAre("comment"));
     EXPECT_THAT(listed("type", "%"), IsEmpty());
 

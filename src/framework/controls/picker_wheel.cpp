@@ -84,7 +84,7 @@ void PickerWheel::rollTo(int target) {
 void PickerWheel::turnTo(double position) {
     const int before = index();
     position_ = position;
-    for (int i = 0; Text* label : labels_) {
+    for (int i = 0; Text * label : labels_) {
         const double distance = i++ - position;
         const double angle = distance * kLabelAngle;
         label->setVisible(std::abs(angle) < std::numbers::pi / 2);

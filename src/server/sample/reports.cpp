@@ -28,8 +28,8 @@ void addSampleReports(Sample& sample) {
     const QJsonValue texts = sample.read("reports");
     const Sql publicUploads("SELECT id FROM uploads WHERE category NOT IN ('Private', 'Moderators') ORDER BY id");
     const auto uploads = someIds(sample, publicUploads, kReportCount);
-    const auto comments =
-        someIds(sample, "SELECT id FROM comments WHERE upload_id IS NOT NULL AND NOT warning ORDER BY id", kReportCount);
+    const auto comments = someIds(
+        sample, "SELECT id FROM comments WHERE upload_id IS NOT NULL AND NOT warning ORDER BY id", kReportCount);
 
     for (int index = 0; index < kReportCount; ++index) {
         const bool isComment = index % 3 == 0;
@@ -37,7 +37,8 @@ void addSampleReports(Sample& sample) {
         const Reported object{isComment ? "comment" : "upload", ids[index % ids.size()]};
         const QJsonArray complaints = texts[object.type].toArray();
         const QJsonValue complaint = complaints[index % complaints.size()];
-        const User& reporter = sample.players[sample.between(kModeratorCount, static_cast<int>(sample.players.size()) - 1)];
+        const User& reporter =
+            sample.players[sample.between(kModeratorCount, static_cast<int>(sample.players.size()) - 1)];
         fileReport(context.at(context.ago(kReportInterval * (kReportCount - index))), reporter, object,
                    complaint["reason"].toString(), complaint["message"].toString());
     }

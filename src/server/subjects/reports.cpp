@@ -68,7 +68,8 @@ Reply getReports(const Call& call) {
 
 // Counted from 1, as the caller will get the thread; 0 when the comment is not among those.
 qint64 placeInThread(const Call& call, const Upload& upload, qint64 commentId) {
-    const Rows thread = call.db.rows(selectComments(upload, call.caller).add(commentOrder(call.params.text("commentsSort"))));
+    const Rows thread =
+        call.db.rows(selectComments(upload, call.caller).add(commentOrder(call.params.text("commentsSort"))));
     const auto comment = std::ranges::find(thread, commentId, [](const Row& row) { return row.integer("id"); });
     return comment == thread.end() ? 0 : comment - thread.begin() + 1;
 }
@@ -86,14 +87,16 @@ Reply getReportedUpload(const Call& call) {
 
 template <Verdict kVerdict>
 Reply closeNamedReport(const Call& call) {
-    closeReport(call, call.user(), call.params.integer("reportid"), kVerdict, call.params.text("message", kReportAnswerBytes));
+    closeReport(call, call.user(), call.params.integer("reportid"), kVerdict,
+                call.params.text("message", kReportAnswerBytes));
     return "Closed";
 }
 
 Reply getResolveMessage(const Call& call) {
-    const Row report = found(call.db.row("SELECT answer FROM reports WHERE id = ? AND reporter_id = ? AND state != 'open'",
-                                         call.params.integer("reportid"), call.user().id),
-                             "report");
+    const Row report =
+        found(call.db.row("SELECT answer FROM reports WHERE id = ? AND reporter_id = ? AND state != 'open'",
+                          call.params.integer("reportid"), call.user().id),
+              "report");
     const QString answer = report.text("answer");
     return answer.isEmpty() ? "A moderator has dealt with your report. Thank you for sending it!" : answer;
 }

@@ -20,7 +20,8 @@ Reply flagUpload(const Call& call) {
     const qint64 id = namedUploadId(call);
     const QString notice = call.params.text("notice", kFlagNoticeBytes);
     const bool flagged = !call.db.exists("SELECT 1 FROM uploads WHERE id = ? AND flagged", id);
-    call.db.run("UPDATE uploads SET flagged = ?, flag_notice = ? WHERE id = ?", flagged, flagged ? notice : QString(""), id);
+    call.db.run("UPDATE uploads SET flagged = ?, flag_notice = ? WHERE id = ?", flagged, flagged ? notice : QString(""),
+                id);
     return flagged ? "Flagged" : "Unflagged";
 }
 
@@ -37,7 +38,8 @@ Reply moveUpload(const Call& call) {
     const Place from{params.text("categoryFrom"), params.text("platformFrom"), params.text("versionFrom")};
     if (from != upload.place) return "Already moved";
 
-    const auto to = call.content.settings().resolve({params.text("categoryTo"), params.text("platformTo"), params.text("versionTo")});
+    const auto to = call.content.settings().resolve(
+        {params.text("categoryTo"), params.text("platformTo"), params.text("versionTo")});
     if (!to) throw Refusal(Status::BadRequest, "no such section, platform or version");
     call.db.run("UPDATE uploads SET category = ?, platform = ?, version = ? WHERE id = ?", to->category, to->platform,
                 to->version, upload.id);

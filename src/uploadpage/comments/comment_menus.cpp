@@ -24,7 +24,8 @@ void CommentMenus::showOptions(CommentRow& row) {
         const users::PreAddedUser author{comment.author, comment.userid};
         if (event.clicked(1)) users::blockedusers::make(page_, author);
         if (event.clicked(2)) users::ignoredusers::make(page_, author);
-        if (event.clicked(3)) openReportForm(page_, {ReportedObject::Kind::Comment, comment.id}, comment.author.nickname);
+        if (event.clicked(3))
+            openReportForm(page_, {ReportedObject::Kind::Comment, comment.id}, comment.author.nickname);
     };
     creator::showAlert(comment.author.nickname, "", {"Block user", "Ignore user", "Report comment", "Cancel"},
                        {row, choose});

@@ -30,7 +30,8 @@ void ModeratorButton::showOptions() {
         if (choice.clicked(2)) showUploadOptions();
         if (choice.clicked(3)) askToFlag();
     };
-    creator::showAlert("Report", "Moderator options", {"Warn user", "Upload options", "Flag upload", "Cancel"}, {*this, onChoice});
+    creator::showAlert("Report", "Moderator options", {"Warn user", "Upload options", "Flag upload", "Cancel"},
+                       {*this, onChoice});
 }
 
 void ModeratorButton::showUploadOptions() {
@@ -59,7 +60,8 @@ void ModeratorButton::askToReport() {
     const auto onAnswer = [this](AlertEvent answer) {
         if (answer.clicked(1)) toggleReport();
     };
-    creator::showAlert("", "The upload has already been reported. Do you want to remove the report?", {"Yes", "No"}, {*this, onAnswer});
+    creator::showAlert("", "The upload has already been reported. Do you want to remove the report?", {"Yes", "No"},
+                       {*this, onAnswer});
 }
 
 void ModeratorButton::toggleReport() {
@@ -118,7 +120,8 @@ void ModeratorButton::askToConvert() {
     const auto onAnswer = [this](AlertEvent answer) {
         if (answer.clicked(2)) convert();
     };
-    creator::showAlert("", "Would you like to convert the seed id of this upload to its number equivalent?", {"Cancel", "Yes"}, {*this, onAnswer});
+    creator::showAlert("", "Would you like to convert the seed id of this upload to its number equivalent?",
+                       {"Cancel", "Yes"}, {*this, onAnswer});
 }
 
 void ModeratorButton::convert() {
@@ -129,7 +132,9 @@ void ModeratorButton::convert() {
         page_.upload().seed = number;
         page_.showTitle();
         page_.rows().uploadInfoRow->redraw();
-        creator::showAlert("Updated!", "The seed has successfully been converted! Please give it a few minutes to appear in the public lists");
+        creator::showAlert(
+            "Updated!",
+            "The seed has successfully been converted! Please give it a few minutes to appear in the public lists");
     };
     api::update_seed_id(*this, page_.upload().id, number, converted, [this] { indicator_.reset(); });
 }
@@ -137,7 +142,8 @@ void ModeratorButton::convert() {
 void ModeratorButton::askToFlag() {
     if (!creator::isGameCenter()) return;
     if (page_.upload().flagged) return toggleFlag("");
-    page_.slidingGroup().add<NoticePanel>(Callback<void(const QString&)>(*this, [this](const QString& notice) { toggleFlag(notice); }));
+    page_.slidingGroup().add<NoticePanel>(
+        Callback<void(const QString&)>(*this, [this](const QString& notice) { toggleFlag(notice); }));
 }
 
 void ModeratorButton::toggleFlag(const QString& notice) {

@@ -26,7 +26,8 @@ bool isSeed(const UploadRecord& upload) { return upload.category == uploads::cat
 QStringList destinationSections() {
     QStringList names;
     for (const Section& section : appInfo().appSections) {
-        if (section.name != uploads::category::kModerators && section.name != uploads::category::kServers) names << section.name;
+        if (section.name != uploads::category::kModerators && section.name != uploads::category::kServers)
+            names << section.name;
     }
     return names;
 }
@@ -69,7 +70,8 @@ void MovePanel::takeSnapshot(const DisplayObject& page) {
 void MovePanel::drawCurrentPlace() {
     overlay_.add<Text>(At::topCenter(middle(), 235), "Current section", Font::bold(14));
     const QStringList labels{"Category:", isSeed(upload_) ? "Platform:" : "Board:", "Version:"};
-    const QStringList values{upload_.category, isSeed(upload_) ? platformLabel(upload_.platform) : upload_.platform, upload_.version};
+    const QStringList values{upload_.category, isSeed(upload_) ? platformLabel(upload_.platform) : upload_.platform,
+                             upload_.version};
     auto& block = overlay_.add<Group>();
     for (int line = 0; line < labels.size(); ++line) {
         block.add<Text>(At::topLeft(0, 20 * line), labels[line], Font::bold(15));
@@ -87,16 +89,21 @@ void MovePanel::addControls() {
     const std::array<QString, 3> names{"category", isSeed(upload_) ? "platform" : "board", "version"};
     for (size_t slot = 0; slot < slots_.size(); ++slot) {
         const double top = kSlotsTop + kSlotPitch * static_cast<double>(slot);
-        auto& button = overlay_.add<Button>(At::topCenter(middle(), top), "moveupload_" + names[slot], kSlotSize.width(),
-                                            kSlotSize.height(), *this, [this, slot] { choose(slot); });
-        slots_[slot] = {button, overlay_.add<Text>(At::centerRight(middle() - 5, button.centerY()), "", Font::regular(15))};
+        auto& button =
+            overlay_.add<Button>(At::topCenter(middle(), top), "moveupload_" + names[slot], kSlotSize.width(),
+                                 kSlotSize.height(), *this, [this, slot] { choose(slot); });
+        slots_[slot] = {button,
+                        overlay_.add<Text>(At::centerRight(middle() - 5, button.centerY()), "", Font::regular(15))};
     }
 }
 
 void MovePanel::comeIn() {
     const double scale = std::min(kSnapshotBox.width() / head_.width(), kSnapshotBox.height() / head_.height());
-    transitions::to(snapshot_, {.time = 100ms, .delay = 50ms, .alpha = 1},
-                    {*this, [this, scale] { transitions::to(snapshot_, zoom({middle(), kSnapshotY}, scale), {*this, [this] { blocker_.reset(); }}); }});
+    transitions::to(
+        snapshot_, {.time = 100ms, .delay = 50ms, .alpha = 1},
+        {*this, [this, scale] {
+             transitions::to(snapshot_, zoom({middle(), kSnapshotY}, scale), {*this, [this] { blocker_.reset(); }});
+         }});
     transitions::to(overlay_, {.time = 450ms, .delay = 150ms, .ease = Ease::InOutQuad, .alpha = 1});
 }
 
@@ -109,7 +116,9 @@ void MovePanel::close() {
     blocker_ = creator::makePreventTouch();
     transitions::to(overlay_, {.time = 450ms, .ease = Ease::InOutQuad, .alpha = 0});
     transitions::to(snapshot_, zoom(head_.center(), 1),
-                    {*this, [this, leave] { transitions::to(snapshot_, {.time = 200ms, .alpha = 0}, {*this, leave}); }});
+                    {*this, [this, leave] {
+                         transitions::to(snapshot_, {.time = 200ms, .alpha = 0}, {*this, leave});
+                     }});
 }
 
 // "All" is no place to move to; where there is nothing else, the one choice is the empty text.
@@ -161,7 +170,8 @@ void MovePanel::move() {
         creator::showAlert("Error", "At least one option must be different to move the upload.");
     } else {
         progress_ = creator::showProgress("", "Moving upload...");
-        api::moveUpload(*this, upload_, chosen_, [this](api::Move outcome) { report(outcome); }, [this] { progress_ = {}; });
+        api::moveUpload(
+            *this, upload_, chosen_, [this](api::Move outcome) { report(outcome); }, [this] { progress_ = {}; });
     }
 }
 
@@ -176,8 +186,9 @@ void MovePanel::report(api::Move outcome) {
     const auto onAnswer = [this](AlertEvent answer) {
         if (answer.clicked(1)) after(*this, 20ms, [this] { close(); });
     };
-    creator::showAlert("Success!", "The upload has successfully been moved. Please give it a few minutes to take effect in the app.",
-                       {"Ok"}, {*this, onAnswer});
+    creator::showAlert(
+        "Success!", "The upload has successfully been moved. Please give it a few minutes to take effect in the app.",
+        {"Ok"}, {*this, onAnswer});
 }
 
 }  // namespace tollundra::uploadpage

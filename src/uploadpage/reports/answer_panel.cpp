@@ -21,8 +21,10 @@ AnswerPanel::AnswerPanel(const QString& reporter, Callback<void(const QString&)>
     Rect& veil = creator::newImage(*this, black(150));
     veil.swallowTouches();
     veil.toBack();
-    card_.add<Text>(At::centerLeft(MessageCard::kLeft, kSendY), "From " + globals().nickname, Font::regular(12), MessageCard::kInk);
-    card_.add<Button>(At::centerRight(MessageCard::contentRight(), kSendY), "report-send", 47, 19, *this, [this] { send(); });
+    card_.add<Text>(At::centerLeft(MessageCard::kLeft, kSendY), "From " + globals().nickname, Font::regular(12),
+                    MessageCard::kInk);
+    card_.add<Button>(At::centerRight(MessageCard::contentRight(), kSendY), "report-send", 47, 19, *this,
+                      [this] { send(); });
 }
 
 void AnswerPanel::send() {

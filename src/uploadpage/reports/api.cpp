@@ -12,18 +12,19 @@ std::optional<ReportRecord> parseReport(const QJsonObject& object) {
     const auto objectId = json::optionalInteger(object["report_id"]);
     if (!id || !objectId) return std::nullopt;
     const bool isComment = object["type"] == "comment";
-    return ReportRecord{.id = *id,
-                        .object = {isComment ? ReportedObject::Kind::Comment : ReportedObject::Kind::Upload, *objectId},
-                        .title = json::text(object[isComment ? "cMessage" : "uSeed"]),
-                        .upload = {.id = *objectId,
-                                   .date = json::text(object["uDate"]),
-                                   .platform = json::text(object["uPlatform"]),
-                                   .version = json::text(object["uVersion"]),
-                                   .filename = json::text(object["uFilename"])},
-                        .reporter = {.udid = json::text(object["reporter"]), .nickname = json::text(object["nickname"])},
-                        .reasonType = json::text(object["reasonType"]),
-                        .reason = json::text(object["reason"]),
-                        .date = json::text(object["date"])};
+    return ReportRecord{
+        .id = *id,
+        .object = {isComment ? ReportedObject::Kind::Comment : ReportedObject::Kind::Upload, *objectId},
+        .title = json::text(object[isComment ? "cMessage" : "uSeed"]),
+        .upload = {.id = *objectId,
+                   .date = json::text(object["uDate"]),
+                   .platform = json::text(object["uPlatform"]),
+                   .version = json::text(object["uVersion"]),
+                   .filename = json::text(object["uFilename"])},
+        .reporter = {.udid = json::text(object["reporter"]), .nickname = json::text(object["nickname"])},
+        .reasonType = json::text(object["reasonType"]),
+        .reason = json::text(object["reason"]),
+        .date = json::text(object["date"])};
 }
 
 std::optional<ReportPage> parseReportPage(const QJsonObject& object) {
@@ -50,26 +51,39 @@ void checkIfReportExists(Owner owner, const ReportedObject& object, OnReply<Repo
 
 void submitReport(Owner owner, const ReportedObject& object, const QString& reason, const QString& message,
                   std::function<void()> done) {
-    const QJsonObject keys{{"reportid", object.id}, {"type", object.kindName()}, {"reason", reason}, {"message", message}};
+    const QJsonObject keys{
+        {"reportid", object.id}, {"type", object.kindName()}, {"reason", reason}, {"message", message}};
     creator::send(std::move(owner), {"submitReport", keys}, std::move(done));
 }
 
 void getReports(Owner owner, const SceneProperties& query, PageRange range, OnReply<ReportPage> done) {
-    const QJsonObject keys{{"searchString", query.searchString}, {"fetchNick", query.fetchNick}, {"fetchUdid", query.fetchUdid},
-                           {"nickname", globals().nickname}, {"category", query.category}, {"platform", query.platform},
-                           {"section", query.section}, {"version", query.version}, {"sort", query.sort},
-                           {"start", range.start}, {"pop", range.pop}};
+    const QJsonObject keys{{"searchString", query.searchString},
+                           {"fetchNick", query.fetchNick},
+                           {"fetchUdid", query.fetchUdid},
+                           {"nickname", globals().nickname},
+                           {"category", query.category},
+                           {"platform", query.platform},
+                           {"section", query.section},
+                           {"version", query.version},
+                           {"sort", query.sort},
+                           {"start", range.start},
+                           {"pop", range.pop}};
     creator::ask(std::move(owner), {"getReports", keys}, reply::object(parseReportPage), std::move(done));
 }
 
 void getReportedUpload(Owner owner, const ReportedObject& object, OnReply<ReportedUpload> done) {
-    const QJsonObject keys{{"report_id", object.id}, {"type", object.kindName()}, {"commentsSort", nameOf(appdata().commentsSort)}};
-    creator::ask(std::move(owner), {"get_specific_seed_for_reports", keys}, reply::object(parseReportedUpload), std::move(done));
+    const QJsonObject keys{
+        {"report_id", object.id}, {"type", object.kindName()}, {"commentsSort", nameOf(appdata().commentsSort)}};
+    creator::ask(std::move(owner), {"get_specific_seed_for_reports", keys}, reply::object(parseReportedUpload),
+                 std::move(done));
 }
 
 void closeReport(const ReportRecord& report, Verdict verdict, const QString& message) {
-    const QJsonObject keys{{"reportid", report.id}, {"reporterNick", report.reporter.nickname}, {"reporterUdid", report.reporter.udid},
-                           {"nickname", globals().nickname}, {"message", message}};
+    const QJsonObject keys{{"reportid", report.id},
+                           {"reporterNick", report.reporter.nickname},
+                           {"reporterUdid", report.reporter.udid},
+                           {"nickname", globals().nickname},
+                           {"message", message}};
     creator::send({verdict == Verdict::Resolved ? "mark_report_as_resolved" : "delete_report", keys});
 }
 

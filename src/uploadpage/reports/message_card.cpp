@@ -18,10 +18,14 @@ constexpr QColor kTooLongColor{146, 42, 42};
 MessageCard::MessageCard(const MessageCardOptions& options)
     : mostBytes_(options.mostBytes),
       content_(add<Group>()),
-      closeButton_(add<Button>(At::center(screenWidth() - kMargin, kTop),
-                               ButtonOptions{.images = "report-closeBtn", .width = 26, .height = 26, .onRelease = options.onClose})) {
-    add<SlicedImage>(At::topLeft(kMargin, kTop), SliceSheet{"report-bg-slice", 9, 3, 3}, screenWidth() - 2 * kMargin, kHeight).toBack();
-    content_.add<Text>(At::centerLeft(kLeft, kTop + 17), options.title, Font::bold(13), kInk).shrinkToFit(contentRight() - kLeft - 6);
+      closeButton_(add<Button>(
+          At::center(screenWidth() - kMargin, kTop),
+          ButtonOptions{.images = "report-closeBtn", .width = 26, .height = 26, .onRelease = options.onClose})) {
+    add<SlicedImage>(At::topLeft(kMargin, kTop), SliceSheet{"report-bg-slice", 9, 3, 3}, screenWidth() - 2 * kMargin,
+                     kHeight)
+        .toBack();
+    content_.add<Text>(At::centerLeft(kLeft, kTop + 17), options.title, Font::bold(13), kInk)
+        .shrinkToFit(contentRight() - kLeft - 6);
     content_.add<Text>(At::bottomLeft(kLeft, kBoxTop - 3), "Message:", Font::bold(13), kInk);
     counter_ = content_.add<Text>(At::bottomRight(contentRight(), kBoxTop - 4), "", Font::regular(10), kInk);
     showRoomLeft("");
@@ -53,7 +57,8 @@ void MessageCard::showRoomLeft(const QString& message) {
 
 bool MessageCard::checkLength() const {
     if (byteCount(message()) <= mostBytes_) return true;
-    creator::showAlert("Description too long", QString("The description can't be longer than %1 characters.").arg(mostBytes_));
+    creator::showAlert("Description too long",
+                       QString("The description can't be longer than %1 characters.").arg(mostBytes_));
     return false;
 }
 

@@ -24,7 +24,8 @@ constexpr Millis kFade = 200ms;
 
 // Forgets the reports that no longer count.
 bool isReportingTooFast() {
-    std::erase_if(appdata().last_report, [](qint64 sent) { return unixTime() >= sent + appInfo().reportExhaustTime.count(); });
+    std::erase_if(appdata().last_report,
+                  [](qint64 sent) { return unixTime() >= sent + appInfo().reportExhaustTime.count(); });
     creator::updateAppData();
     return appdata().last_report.size() >= kReportsPerWindow;
 }
@@ -53,7 +54,8 @@ ReportForm::ReportForm(DisplayObject& screen, const ReportedObject& object, cons
       object_(object),
       isTooFast_(isReportingTooFast()),
       card_(content().add<MessageCard>(MessageCardOptions{
-          .title = "Report " + object.kindName() + " by " + uploads::cutTitle(author, uploads::scaledLimit(kAuthorLimit)),
+          .title =
+              "Report " + object.kindName() + " by " + uploads::cutTitle(author, uploads::scaledLimit(kAuthorLimit)),
           .placeholder = "Please fill in the reason for the report",
           .mostBytes = kReportMessageBytes,
           .boxHeight = 67,
@@ -66,23 +68,26 @@ ReportForm::ReportForm(DisplayObject& screen, const ReportedObject& object, cons
 void ReportForm::addControls() {
     Group& form = card_.content();
     const auto& label = form.add<Text>(At::centerLeft(MessageCard::kLeft, kReasonY), "Reason:", Font::bold(13), kInk);
-    auto& box = form.add<SlicedImage>(At::centerLeft(label.right() + 8, kReasonY), SliceSheet{"report-reasonbg-slice", 9, 3, 3},
-                                      screenWidth() - 178, kControlHeight);
+    auto& box =
+        form.add<SlicedImage>(At::centerLeft(label.right() + 8, kReasonY), SliceSheet{"report-reasonbg-slice", 9, 3, 3},
+                              screenWidth() - 178, kControlHeight);
     makeTappable(box, {.onRelease = {*this, [this] { pickReason(); }}});
     reasonLabel_ = form.add<Text>(At::centerLeft(box.left() + 6, kReasonY), kNoReasonLabel, Font::regular(10), kInk);
     form.add<Button>(At::centerRight(MessageCard::contentRight(), kReasonY), "report-submit", 47, kControlHeight, *this,
                      [this] { confirm(); });
 
     const auto& note = form.add<Text>(At::topLeft(MessageCard::kLeft, 311), "Note:", Font::bold(10), kInk);
-    form.add<Text>(At::topLeft(note.right() + 3, note.top()), "This feature should only be used to report", Font::regular(10), kInk);
-    form.add<Text>(At::topLeft(note.left(), note.bottom() + 1), object_.kindName() + "s you consider violate the app rules.",
+    form.add<Text>(At::topLeft(note.right() + 3, note.top()), "This feature should only be used to report",
                    Font::regular(10), kInk);
+    form.add<Text>(At::topLeft(note.left(), note.bottom() + 1),
+                   object_.kindName() + "s you consider violate the app rules.", Font::regular(10), kInk);
 }
 
 void ReportForm::check() {
     auto& indicator = card_.add<Group>();
     creator::makeSprite(indicator, screenWidth() / 2, MessageCard::kMiddle - 12, {.dark = true});
-    indicator.add<Text>(At::topCenter(screenWidth() / 2, MessageCard::kMiddle + 8), "Checking " + object_.kindName(), Font::regular(12), kInk);
+    indicator.add<Text>(At::topCenter(screenWidth() / 2, MessageCard::kMiddle + 8), "Checking " + object_.kindName(),
+                        Font::regular(12), kInk);
     api::checkIfReportExists(whileOpen(), object_, [this, &indicator](api::ReportState state) {
         fadeAway(indicator);
         showCheckResult(state);
@@ -118,9 +123,11 @@ void ReportForm::pickReason() {
 
 void ReportForm::confirm() {
     if (reason_.isEmpty()) {
-        creator::showAlert("Missing reason", "Please select the reason for the report of this " + object_.kindName() + ".");
+        creator::showAlert("Missing reason",
+                           "Please select the reason for the report of this " + object_.kindName() + ".");
     } else if (card_.message().isEmpty()) {
-        creator::showAlert("Missing description", "Please explain the report in just a few words in the message field.");
+        creator::showAlert("Missing description",
+                           "Please explain the report in just a few words in the message field.");
     } else if (card_.checkLength()) {
         const auto onAnswer = [this](AlertEvent answer) {
             if (answer.clicked(2)) send();
@@ -147,7 +154,8 @@ void ReportForm::thank() {
     fadeAway(card_.closeButton());
     auto& thanks = card_.add<Group>();
     thanks.add<Image>(At::topCenter(screenWidth() / 2, 170), "report-donemsg.png", 223, 99);
-    thanks.add<Button>(At::topCenter(screenWidth() / 2, 306), "report-done", 58, 26, *this, [this] { fadeAway(*this); });
+    thanks.add<Button>(At::topCenter(screenWidth() / 2, 306), "report-done", 58, 26, *this,
+                       [this] { fadeAway(*this); });
     fadeIn(thanks);
 }
 

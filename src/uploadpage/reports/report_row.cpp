@@ -65,17 +65,21 @@ void ReportRow::drawReport(Group& contents) {
         contents.add<Text>(At::topLeft(column.left, top), text, font, color).shrinkToFit(width() - column.left - 4);
     };
     const int reporterLimit = static_cast<int>(std::ceil(column.reporterLimit * globals().scaleFrom320));
-    addLine(7, uploads::cutTitle(report.title.simplified(), uploads::scaledLimit(column.titleLimit)), Font::bold(13), kWhite);
-    addLine(24, "Reported by " + uploads::cutTitle(report.reporter.nickname, reporterLimit), Font::light(12), white(200));
+    addLine(7, uploads::cutTitle(report.title.simplified(), uploads::scaledLimit(column.titleLimit)), Font::bold(13),
+            kWhite);
+    addLine(24, "Reported by " + uploads::cutTitle(report.reporter.nickname, reporterLimit), Font::light(12),
+            white(200));
     addLine(40, report.reasonType, Font::lightItalic(12), white(120));
 
-    const auto& reason = contents.add<Text>(At::topLeft(kMargin, 70), report.reason, kReasonFont, white(230), reasonBox());
+    const auto& reason =
+        contents.add<Text>(At::topLeft(kMargin, 70), report.reason, kReasonFont, white(230), reasonBox());
     contents.add<Text>(At::topLeft(kMargin, reason.bottom() + 6), report.date, Font::lightItalic(10), white(150));
 }
 
 void ReportRow::addVerdictButton(double left, const QString& images, const QString& label, Font font, Verdict verdict) {
-    contents_->add<Button>(At::topLeft(left, 0), images, kButtonWidth, height(), *this,
-                           [this, verdict] { actions_.onVerdict(*this, verdict); }, kInList);
+    contents_->add<Button>(
+        At::topLeft(left, 0), images, kButtonWidth, height(), *this,
+        [this, verdict] { actions_.onVerdict(*this, verdict); }, kInList);
     contents_->add<Text>(At::center(left + kButtonWidth / 2, height() / 2), label, font, kWhite,
                          TextBox{.width = kButtonWidth, .align = Align::Center});
 }

@@ -12,12 +12,17 @@ namespace {
 constexpr int kRowsAhead = 10;
 
 // Whole pages, and at least one.
-int commentsToLoad(int commentBatch) { return (std::max(commentBatch - 1, 0) / kCommentsPerPage + 1) * kCommentsPerPage; }
+int commentsToLoad(int commentBatch) {
+    return (std::max(commentBatch - 1, 0) / kCommentsPerPage + 1) * kCommentsPerPage;
+}
 
 }  // namespace
 
 ReportsScreen::ReportsScreen()
-    : FramedScreen(screens::kReports, {.title = creator::getSceneProperties().pageLabel, .button = FrameButton::Menu, .collapses = true, .masked = true}),
+    : FramedScreen(screens::kReports, {.title = creator::getSceneProperties().pageLabel,
+                                       .button = FrameButton::Menu,
+                                       .collapses = true,
+                                       .masked = true}),
       list_(*this, addTable({.top = kBelowSubMenu, .hideScrollBar = true}), paging(), source()) {
     addSubMenu({.list = &list_.table()});
     rateapp::checkHasRated();
@@ -36,22 +41,26 @@ Paging ReportsScreen::paging() {
 }
 
 ReportsScreen::List::Source ReportsScreen::source() {
-    const auto fetch = [this](PageRange range, List::OnPage onPage) { api::getReports(*this, entry(), range, std::move(onPage)); };
+    const auto fetch = [this](PageRange range, List::OnPage onPage) {
+        api::getReports(*this, entry(), range, std::move(onPage));
+    };
     return {.fetch = {*this, fetch}, .addRows = {*this, [this](const List::RecordPtr& report) { addRow(report); }}};
 }
 
 void ReportsScreen::addRow(const List::RecordPtr& report) {
     const Owner owner = hasOpened_ ? Owner() : Owner(untilOpened_);
     list_.table().insertRow<ReportRow>(
-        report, ReportRow::Actions{.onOpen = {owner, [this](ReportRow& row) { open(row); }},
-                                   .onVerdict = {owner, [this](ReportRow& row, Verdict verdict) { offerMessage(row, verdict); }}});
+        report, ReportRow::Actions{
+                    .onOpen = {owner, [this](ReportRow& row) { open(row); }},
+                    .onVerdict = {owner, [this](ReportRow& row, Verdict verdict) { offerMessage(row, verdict); }}});
 }
 
 void ReportsScreen::open(ReportRow& row) {
     hasOpened_ = true;
     untilOpened_.reset();
     const auto fetch = [this, report = row.report()] {
-        api::getReportedUpload(visit(), report->object, [this, report](api::ReportedUpload found) { showUpload(*report, std::move(found)); });
+        api::getReportedUpload(visit(), report->object,
+                               [this, report](api::ReportedUpload found) { showUpload(*report, std::move(found)); });
     };
     row.showFetching({visit(), fetch});
 }
@@ -73,15 +82,17 @@ void ReportsScreen::showUpload(const ReportRecord& report, api::ReportedUpload f
 }
 
 void ReportsScreen::offerMessage(ReportRow& row, Verdict verdict) {
-    const Callback<void(const QString&)> carryOut(row, [this, &row, verdict](const QString& message) { closeReport(row, verdict, message); });
+    const Callback<void(const QString&)> carryOut(
+        row, [this, &row, verdict](const QString& message) { closeReport(row, verdict, message); });
     const auto onAnswer = [this, &row, carryOut](AlertEvent answer) {
         if (answer.clicked(1)) carryOut("");
         if (answer.clicked(2)) add<AnswerPanel>(row.report()->reporter.nickname, carryOut);
     };
-    creator::showAlert("Add message?",
-                       "Do you wish to send a custom message to the reporter? This message will spawn a new PM as direct "
-                       "contact with the reporter.",
-                       {"No", "Yes"}, {row, onAnswer});
+    creator::showAlert(
+        "Add message?",
+        "Do you wish to send a custom message to the reporter? This message will spawn a new PM as direct "
+        "contact with the reporter.",
+        {"No", "Yes"}, {row, onAnswer});
 }
 
 void ReportsScreen::closeReport(ReportRow& row, Verdict verdict, const QString& message) {

@@ -1,8 +1,9 @@
+#include "server/model/reports.h"
+
 #include "core/app_data.h"
 #include "core/navigation.h"
 #include "journeys/uploadpage/comments_journey.h"
 #include "platform/time/timers.h"
-#include "server/model/reports.h"
 
 namespace tollundra {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(WorkingThroughReports, ACommentIsReportedLookedAtAndAnswered) {
     phone.tapImage("report-send.png");
     EXPECT_TRUE(phone.sees("No reports available"));
 
-    EXPECT_THAT(community.notificationsOf(me), testing::Contains("A moderator has dealt with the comment that you reported."));
+    EXPECT_THAT(community.notificationsOf(me),
+                testing::Contains("A moderator has dealt with the comment that you reported."));
     usePhoneOf(me);
     phone.launch({.notification = PushNotification{.custom = QJsonObject{{"t", "reportNotif"}, {"id", "1"}}}});
     EXPECT_EQ(phone.alert().message, "It is gone now.");
