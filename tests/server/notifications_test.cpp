@@ -2,6 +2,7 @@
 #include "server/model/comments.h"
 #include "server/model/posting.h"
 #include "server/model/push.h"
+#include "server/model/reports.h"
 #include "server/rights.h"
 
 namespace tollundra {
@@ -26,6 +27,14 @@ protected:
         community.transact([id](const server::Context& context) {
             context.db.run("UPDATE uploads SET status = 'pending' WHERE id = ?", id);
             server::approveUpload(context, server::findUpload(context, id).value());
+        });
+    }
+    void resolveOneOfOwnersReports() {
+        const qint64 comment = community.comment(stranger, community.addUpload(), "Buy diamonds");
+        community.transact([&](const server::Context& context) {
+            server::fileReport(context, Community::user(context, owner), {"comment", comment}, "Spam", "");
+            server::closeReport(context, Community::user(context, moderator),
+                                context.db.integer("SELECT max(id) FROM reports"), server::Verdict::Resolved, "");
         });
     }
     void publish(const QString& file) {
@@ -81,6 +90,7 @@ TEST_F(NotificationsServer, EachSettingSilencesThePushOfItsKindOnly) {
         {"newcomment", "New Comment!", [&] { commentAs(stranger, false); }},
         {"newsubscriberseed", "New Upload!", [&] { community.addUpload({.owner = stranger}); }},
         {"newcommentreply", "New Reply!", [&] { commentAs(stranger, true); }},
+        {"reportprocessed", "Report Processed!", [&] { resolveOneOfOwnersReports(); }},
         {"newmoderatorupload", "New Upload!",
          [&] { community.addUpload({.owner = moderator, .category = server::kModeratorsSection}); }},
         {"news", "News", [&] { publish("news"); }},

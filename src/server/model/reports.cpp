@@ -31,7 +31,7 @@ void closeReport(const Context& context, const User& moderator, qint64 reportId,
     if (wasOpen && isResolved) {
         notify(context, reporter.id,
                {Topic::ReportProcessed,
-                "Report processed!",
+                "Report Processed!",
                 QString("A moderator has dealt with the %1 that you reported.").arg(report.text("type")),
                 {{"t", "reportNotif"}, {"id", QString::number(reportId)}}});
     }

@@ -111,7 +111,7 @@ Subject reportsSubject() {
                 {"get_specific_seed_for_reports", Access::Moderator, getReportedUpload},
                 {"mark_report_as_resolved", Access::Moderator, closeNamedReport<Verdict::Resolved>},
                 {"delete_report", Access::Moderator, closeNamedReport<Verdict::Deleted>},
-                {"get_resolveMessage_of_report", Access::Player, getResolveMessage},
+                {"get_resolveMessage_of_report", Access::PlayerByDevice, getResolveMessage},
             }};
 }
 

@@ -179,6 +179,21 @@ TEST_F(NoticesAndLinks, LeadBackToATopLevel) {
     }
 }
 
+TEST_F(NoticesAndLinks, AReportsAnswerShowsFromTheListAndBeforeTheLogIn) {
+    community.makeModerator(bo);
+    const QJsonObject report{
+        {"type", "upload"}, {"reportid", community.addUpload()}, {"reason", "Spam"}, {"message", ""}};
+    community.call("submitReport", report, me);
+    community.call("mark_report_as_resolved", {{"reportid", 1}, {"message", "Well spotted"}}, bo);
+    openList();
+    phone.tap("Report Processed!");
+    EXPECT_EQ(phone.alert().message, "Well spotted");
+
+    phone.restart({.notification = PushNotification{"Look", QJsonObject{{"t", "reportNotif"}, {"id", "1"}}}});
+    EXPECT_EQ(phone.alert().message, "Well spotted");
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+}
+
 class PushSettings : public NotificationList {
 protected:
     void openSettings() {
