@@ -1,6 +1,5 @@
 #include "users/avatar_editor/design_strip.h"
 
-#include "core/alerts/alerts.h"
 #include "framework/avatars/avatar.h"
 #include "framework/avatars/avatar_code.h"
 #include "framework/widgets/button.h"
@@ -8,6 +7,7 @@
 #include "platform/time/timers.h"
 #include "protocol/avatar_codes.h"
 #include "users/avatar_editor/saved_avatars.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -124,12 +124,11 @@ void DesignStrip::endDeleteMode() {
 }
 
 void DesignStrip::confirmDeletion(Group& item) {
-    const auto answered = [this, &item](AlertEvent event) {
-        if (!event.clicked(2)) return;
+    const auto shrink = [this, &item] {
         transitions::to(item, {.time = 500ms, .ease = Ease::InOutQuad, .xScale = 0, .yScale = 0}, BlockTouch::Yes,
                         {item, [this, &item] { deleteDesign(item); }});
     };
-    creator::showAlert("Are you sure?", "Do you really want to delete this avatar?", {"No", "Yes"}, {item, answered});
+    creator::confirm("Are you sure?", "Do you really want to delete this avatar?", {"No", "Yes"}, {item, shrink});
 }
 
 void DesignStrip::deleteDesign(Group& item) {

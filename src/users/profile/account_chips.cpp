@@ -1,9 +1,9 @@
 #include "users/profile/account_chips.h"
 
-#include "core/alerts/alerts.h"
 #include "core/transitions.h"
 #include "framework/widgets/tappable.h"
 #include "users/profile/api.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -59,10 +59,11 @@ void AccountChips::expand(size_t index) {
 
 void AccountChips::collapse(size_t index) {
     chips_[index]->collapse();
-    transitions::to(*chips_[index], slide(index, restingX(index)), BlockTouch::Yes, {*this, [this, index] {
-                                                                                         lineUp();
-                                                                                         fadeOthers(index, 1);
-                                                                                     }});
+    const auto showAll = [this, index] {
+        lineUp();
+        fadeOthers(index, 1);
+    };
+    transitions::to(*chips_[index], slide(index, restingX(index)), BlockTouch::Yes, {*this, showAll});
 }
 
 void AccountChips::fadeOthers(size_t index, double alpha) {
@@ -72,15 +73,17 @@ void AccountChips::fadeOthers(size_t index, double alpha) {
 }
 
 void AccountChips::offerReport(size_t index) {
-    const auto onAnswer = [this, index](AlertEvent event) {
-        if (!event.clicked(2)) return;
-        api::report_linked_account(*this, user_.udid, chips_[index]->kind(), chips_[index]->name(), [this, index] {
-            creator::showAlert("Reported!", "The linked username has been reported.");
-            chips_[index]->setName("");
-            collapse(index);
-        });
-    };
-    creator::showAlert("Report", "Report the linked username?", {"Cancel", "Report"}, {*this, onAnswer});
+    creator::confirm("Report", "Report the linked username?", {"Cancel", "Report"}, {*this, [this, index] { report(index); }});
+}
+
+void AccountChips::report(size_t index) {
+    api::report_linked_account(*this, user_.udid, chips_[index]->kind(), chips_[index]->name(), [this, index] {
+        creator::showAlert("Reported!", "The linked username has been reported.");
+        chips_[index]->setName("");
+        // Another chip may have been opened meanwhile.
+        const auto open = std::ranges::find_if(chips_, [](const auto& chip) { return chip->isExpanded(); });
+        collapse(open == chips_.end() ? index : static_cast<size_t>(open - chips_.begin()));
+    });
 }
 
 }  // namespace tollundra::users

@@ -23,6 +23,7 @@ private:
     void collapse(size_t index);
     void fadeOthers(size_t index, double alpha);
     void offerReport(size_t index);
+    void report(size_t index);
 
     ShownUser user_;
     std::vector<Ref<AccountChip>> chips_;

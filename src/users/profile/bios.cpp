@@ -1,11 +1,11 @@
 #include "users/profile/bios.h"
 
-#include "core/alerts/alerts.h"
 #include "core/navigation.h"
 #include "framework/widgets/tappable.h"
 #include "platform/display/text.h"
 #include "platform/native/activity_indicator.h"
 #include "users/profile/api.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 
@@ -19,14 +19,13 @@ Bios::Bios(ShownUser user, Group& overlays, Callback<void()> onCleared)
 }
 
 void Bios::offerReport() {
-    const auto onAnswer = [this](AlertEvent event) {
-        if (!event.clicked(2)) return;
+    const auto askAgain = [this] {
         confirmation_ = overlays_.add<TypedConfirmation>(
             "To prevent reporting bios's by accident, type in 'Yes' in the textfield below to report, or tap cancel to "
             "go back.",
             Callback<void()>(*this, [this] { report(); }));
     };
-    creator::showAlert("Report bios", "Report this bios in for moderation?", {"Cancel", "Report"}, {*this, onAnswer});
+    creator::confirm("Report bios", "Report this bios in for moderation?", {"Cancel", "Report"}, {*this, askAgain});
 }
 
 void Bios::report() {

@@ -35,11 +35,11 @@ void CopyableLabel::handleTouch(const Touch& touch) {
 void CopyableLabel::offerCopy() {
     auto& highlight = add<Rect>(text_.bounds().adjusted(-3, 0, 3, 0), kHighlight);
     highlight.toBack();
-    const Alert& alert = offer_.alert;
-    creator::showAlert(alert.title, alert.message, alert.buttons, {highlight, [this, &highlight](AlertEvent event) {
-                                                                       highlight.remove();
-                                                                       offer_.onAnswer(event);
-                                                                   }});
+    const auto answered = [this, &highlight](AlertEvent event) {
+        highlight.remove();
+        offer_.onAnswer(event);
+    };
+    creator::showAlert(offer_.alert.title, offer_.alert.message, offer_.alert.buttons, {highlight, answered});
 }
 
 }  // namespace tollundra::users

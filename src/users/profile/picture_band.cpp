@@ -1,6 +1,5 @@
 #include "users/profile/picture_band.h"
 
-#include "core/alerts/alerts.h"
 #include "core/alerts/prompts.h"
 #include "core/display/spinner.h"
 #include "core/masks/masks.h"
@@ -12,6 +11,7 @@
 #include "platform/display/text.h"
 #include "platform/time/timers.h"
 #include "users/profile/framing_view.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -98,12 +98,9 @@ void PictureBand::addOwnersControls(bool hasPicture) {
 
 void PictureBand::addReportArea() {
     addTouchArea([this] {
-        creator::showAlert(
-            "Report",
+        creator::confirm("Report",
             "Send the profile picture in for moderation? If the picture is already reported, this will unreport it.",
-            {"Cancel", "Report"}, {*this, [this](AlertEvent event) {
-                                       if (event.clicked(2)) report();
-                                   }});
+            {"Cancel", "Report"}, {*this, [this] { report(); }});
     });
 }
 
@@ -118,23 +115,22 @@ void PictureBand::addTouchArea(std::function<void()> onTap) {
 void PictureBand::offerChange(bool hasPicture) {
     const QStringList buttons =
         hasPicture ? QStringList{"Upload", "Delete", "Cancel"} : QStringList{"Upload", "Cancel"};
-    creator::showAlert("Upload picture", "Upload a new picture or delete your current one?", buttons,
-                       {*this, [this, hasPicture](AlertEvent event) {
-                            if (event.clicked(1)) chooseProfilePicture(overlays_, {*this, [this] { load(); }});
-                            if (event.clicked(2) && hasPicture) confirmDelete();
-                        }});
+    const auto answered = [this, hasPicture](AlertEvent event) {
+        if (event.clicked(1)) chooseProfilePicture(overlays_, {*this, [this] { load(); }});
+        if (event.clicked(2) && hasPicture) confirmDelete();
+    };
+    creator::showAlert("Upload picture", "Upload a new picture or delete your current one?", buttons, {*this, answered});
 }
 
 void PictureBand::confirmDelete() {
-    const auto onAnswer = [this](AlertEvent event) {
-        if (!event.clicked(2)) return;
+    const auto deletePicture = [this] {
         api::deleteprofilepicture(*this, [this] {
             creator::showAlert("Deleted!", "Your profile picture has been removed.");
             load();
         });
     };
-    creator::showAlert("Delete profile picture?", "Are you sure you want to delete your profile picture?",
-                       {"Cancel", "Yes"}, {*this, onAnswer});
+    creator::confirm("Delete profile picture?", "Are you sure you want to delete your profile picture?",
+                       {"Cancel", "Yes"}, {*this, deletePicture});
 }
 
 void PictureBand::report() {

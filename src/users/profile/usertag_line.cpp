@@ -1,6 +1,5 @@
 #include "users/profile/usertag_line.h"
 
-#include "core/alerts/alerts.h"
 #include "core/display/spinner.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/pasteboard.h"
@@ -8,6 +7,7 @@
 #include "users/profile/api.h"
 #include "users/profile/copyable_label.h"
 #include "users/profile/shown_user.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -42,9 +42,7 @@ void UsertagLine::show(const QString& usertag) {
 
 void UsertagLine::offerReport() {
     if (!globals().gamecenter || !buildSettings().usertagAdminUdids.contains(globals().udid)) return;
-    creator::showAlert("Report usertag?", "", {"Cancel", "Report"}, {*this, [this](AlertEvent event) {
-                                                                         if (event.clicked(2)) report();
-                                                                     }});
+    creator::confirm("Report usertag?", "", {"Cancel", "Report"}, {*this, [this] { report(); }});
 }
 
 void UsertagLine::report() {

@@ -11,9 +11,10 @@ namespace tollundra::users {
 AccountSettingsScreen::AccountSettingsScreen()
     : FramedScreen(screens::kAccountSettings, {.title = "Account settings"}),
       list_(addTable({.bottomPadding = 10, .renderThresh = screenHeight()})) {
-    list_.insertRow<IdentityRow>(Callback<void()>{*this, [this] {
-                                                      if (creator::isGameCenter()) open(screens::kChangeAvatar);
-                                                  }});
+    const auto editAvatar = [this] {
+        if (creator::isGameCenter()) open(screens::kChangeAvatar);
+    };
+    list_.insertRow<IdentityRow>(Callback<void()>{*this, editAvatar});
     addLink("Notifications settings", screens::kNotificationSettings);
     addLink("Upload settings", screens::kUploadSettings);
     addLink("Link accounts", screens::kLinkAccounts);

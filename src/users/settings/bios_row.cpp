@@ -4,6 +4,7 @@
 #include "core/navigation.h"
 #include "core/transitions.h"
 #include "users/settings/api.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -54,10 +55,7 @@ void BiosRow::lift(double height, Callback<void()> onComplete) const {
 }
 
 void BiosRow::confirm(const QString& text) {
-    const auto answered = [this, text](AlertEvent event) {
-        if (event.clicked(2)) save(text);
-    };
-    creator::showAlert("Update bios?", "Save your new bios changes?", {"Cancel", "Update"}, {*this, answered});
+    creator::confirm("Update bios?", "Save your new bios changes?", {"Cancel", "Update"}, {*this, [this, text] { save(text); }});
 }
 
 void BiosRow::save(const QString& text) {

@@ -8,6 +8,7 @@
 #include "framework/avatars/avatar.h"
 #include "framework/widgets/tappable.h"
 #include "users/names/name_field.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -105,10 +106,8 @@ void IdentityRow::confirm(NameKind kind, TextField& field) {
                                  "Update %1 to %2?\n\nKeep in mind that updating your %1 makes your old one available "
                                  "again. You can only update your %1 once every 48h.")
                                  .arg(nounOf(kind), field.value());
-    const auto answered = [this, kind, name, field = Ref(field)](AlertEvent event) {
-        if (event.clicked(2)) send(kind, name, field);
-    };
-    creator::showAlert("Update?", question, {"Cancel", "Update"}, {*this, answered});
+    const auto update = [this, kind, name, field = Ref(field)] { send(kind, name, field); };
+ creator::confirm("Update?", question, {"Cancel", "Update"}, {*this, update});
 }
 
 void IdentityRow::send(NameKind kind, const QString& name, const Ref<TextField>& field) {
