@@ -31,6 +31,9 @@ auto wordOr(Meaning otherwise, std::map<QByteArray, Meaning> words) {
     };
 }
 
+// Whether the reply is this word.
+inline auto says(const QByteArray& word) { return wordOr(false, {{word, true}}); }
+
 // A JSON object. `parse` turns it into a value, or into an optional one if it can reject it.
 template <class Parse>
 auto object(Parse parse) {

@@ -5,8 +5,9 @@
 
 namespace tollundra {
 
-// The viewer's tie to a user. It is Loading while the server is being asked for it, or to change it.
-enum class FollowState { Loading, NotFollowing, Following };
+// The viewer's tie to a user. It is Loading while the server is being asked for it, or to change it, and
+// Unknown when the answer did not say.
+enum class FollowState { Loading, NotFollowing, Following, Unknown };
 
 constexpr FollowState followStateOf(bool isFollowing) {
     return isFollowing ? FollowState::Following : FollowState::NotFollowing;

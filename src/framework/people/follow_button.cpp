@@ -14,6 +14,7 @@ FollowButton::FollowButton(FollowState state, FollowButtonOptions options) : opt
 
 void FollowButton::show(FollowState state) {
     removeChildren();
+ if (state == FollowState::Unknown) return;
     const QString images = (state == FollowState::NotFollowing ? "follow" : "following") + options_.variant;
     if (state == FollowState::Loading) {
         add<Image>(At::topLeft(0, 0), images + "-empty.png", options_.width, options_.height);
@@ -35,7 +36,7 @@ bool mayApproach(const QString& udid) {
 
 void toggleFollow(const Owner& owner, const QString& udid, const std::function<void(FollowState)>& onState) {
     if (!mayApproach(udid)) return;
-    api::user_subscribe(owner, udid, [onState](bool isFollowing) { onState(followStateOf(isFollowing)); });
+    api::user_subscribe(owner, udid, onState);
     onState(FollowState::Loading);
 }
 

@@ -5,9 +5,10 @@
 
 namespace tollundra::api {
 
-void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done) {
+void user_subscribe(const Owner& owner, const QString& udid, OnReply<FollowState> done) {
+ using enum FollowState;
     creator::ask(owner, {"user_subscribe", {{"prem_udid", udid}, {"nickname", globals().nickname}}},
-                 reply::oneOf<bool>({{"Subscribed", true}, {"Unsubscribed", false}}), std::move(done));
+                 reply::wordOr(Unknown, {{"Subscribed", Following}, {"Unsubscribed", NotFollowing}}), std::move(done));
 }
 
 void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
@@ -16,7 +17,6 @@ void flagUser(const Owner& owner, const UserSummary& user, const std::optional<Q
     if (notice) request.params["notice"] = *notice;
     const auto accept = [done = std::move(done), onOtherReply = std::move(onOtherReply)](const QByteArray& body) {
         const auto isFlagged = reply::oneOf<bool>({{"Flagged", true}, {"Unflagged", false}})(body);
-        if (!isFlagged && !onOtherReply) return false;
         isFlagged ? done(*isFlagged) : onOtherReply();
         return true;
     };

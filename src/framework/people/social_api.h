@@ -2,14 +2,13 @@
 #pragma once
 
 #include "core/network/request.h"
-#include "core/records/user_summary.h"
+#include "core/records/listed_user.h"
 
 namespace tollundra::api {
 
 // Both toggle, and tell whether the user is followed, or flagged, now.
-void user_subscribe(const Owner& owner, const QString& udid, OnReply<bool> done);
-// Without `onOtherReply`, a reply that says neither is a failure.
+void user_subscribe(const Owner& owner, const QString& udid, OnReply<FollowState> done);
 void flagUser(const Owner& owner, const UserSummary& user, const std::optional<QString>& notice, OnReply<bool> done,
-              OnFailure failed = {}, std::function<void()> onOtherReply = {});
+              OnFailure failed, std::function<void()> onOtherReply);
 
 }  // namespace tollundra::api

@@ -14,14 +14,14 @@ namespace {
 
 Request about(const QString& action, const QString& udid) { return {action, {{"fetchUdid", udid}}}; }
 
-// Any other reply means no.
-auto says(const char* word) {
-    return [word](const QByteArray& body) { return std::optional(body.trimmed() == word); };
-}
-
 Ban parseBan(const QJsonValue& value) {
     if (value == "regular") return Ban::Regular;
     return value == "ghost" ? Ban::Ghost : Ban::None;
+}
+
+FollowState parseFollowState(const QJsonValue& value) {
+    const std::optional<bool> isFollowing = json::optionalFlag(value);
+    return isFollowing ? followStateOf(*isFollowing) : FollowState::Unknown;
 }
 
 ProfileStats parseStats(const QJsonObject& reply) {
@@ -33,7 +33,7 @@ ProfileStats parseStats(const QJsonObject& reply) {
             .highscores = json::optionalInteger(reply["highscores"]),
             .status = json::optionalNumber(reply["status"]),
             .usertag = json::text(reply["usertag"]),
-            .isFollowing = json::flag(reply["isFollowing"]),
+            .isFollowing = parseFollowState(reply["isFollowing"]),
             .bn = parseBan(reply["bn"])};
 }
 
@@ -68,7 +68,9 @@ void check_if_following(const Owner& owner, const QString& udid, OnReply<PmPermi
 void getProfilePicture(const Owner& owner, const QString& udid,
                        std::function<void(const std::optional<ProfilePicture>&)> done) {
     creator::ask(owner, about("getProfilePicture", udid), json::parseObject,
-                 [done = std::move(done)](const QJsonObject& reply) { done(parsePicture(reply)); });
+                 [done = std::move(done)](const QJsonObject& reply) {
+ if (json::optionalFlag(reply["hasImage"]).has_value()) done(parsePicture(reply));
+ });
 }
 
 void uploadProfilePicture(const Owner& owner, const File& jpeg, std::function<void(bool)> done) {
@@ -81,20 +83,21 @@ void deleteprofilepicture(const Owner& owner, std::function<void()> done) {
 }
 
 void check_if_user_flagged(const Owner& owner, const QString& udid, OnReply<bool> done) {
-    creator::ask(owner, about("check_if_user_flagged", udid), says("Flagged"), std::move(done));
+    creator::ask(owner, about("check_if_user_flagged", udid), reply::says("Flagged"), std::move(done));
 }
 
-void reportProfilePicture(const Owner& owner, const QString& pictureid, OnReply<bool> done) {
+void reportProfilePicture(const Owner& owner, const QString& pictureid, OnReply<PictureReport> done) {
+ using enum PictureReport;
     creator::ask(owner, {"reportProfilePicture", {{"pictureid", pictureid}}},
-                 reply::oneOf<bool>({{"reported", true}, {"unreported", false}}), std::move(done));
+                 reply::wordOr(Unknown, {{"reported", Made}, {"unreported", Withdrawn}}), std::move(done));
 }
 
 void reportUsertag(const Owner& owner, const QString& udid, OnReply<bool> done, OnFailure failed) {
-    creator::ask(owner, about("reportUsertag", udid), says("Reported"), std::move(done), std::move(failed));
+    creator::ask(owner, about("reportUsertag", udid), reply::says("Reported"), std::move(done), std::move(failed));
 }
 
 void reportBios(const Owner& owner, const QString& udid, OnReply<bool> done, OnFailure failed) {
-    creator::ask(owner, about("reportBios", udid), says("reported"), std::move(done), std::move(failed));
+    creator::ask(owner, about("reportBios", udid), reply::says("reported"), std::move(done), std::move(failed));
 }
 
 void report_linked_account(const Owner& owner, const QString& udid, const QString& kind, const QString& name,

@@ -35,14 +35,15 @@ void FlagButton::show(bool isFlagged) {
 
 void FlagButton::send(const QString& notice) {
     showSpinner();
-    tollundra::api::flagUser(*this, user_, notice, [this](bool isFlagged) {
+    const auto toggled = [this](bool isFlagged) {
         show(isFlagged);
         if (isFlagged) {
             creator::showAlert("Flagged!", "User has successfully been flagged.");
         } else {
             creator::showAlert("Unflagged!", "User has successfully been unflagged.");
-        }
-    });
+ }
+ };
+ tollundra::api::flagUser(*this, user_, notice, toggled, {}, [this] { removeChildren(); });
 }
 
 }  // namespace tollundra::users

@@ -136,13 +136,13 @@ void PictureBand::confirmDelete() {
 void PictureBand::report() {
     touchArea_->setVisible(false);
     Group& veil = addBusyVeil(*shown_, 155, {.dark = true});
-    api::reportProfilePicture(veil, picture_->pictureid, [this, &veil](bool isReported) {
+    api::reportProfilePicture(veil, picture_->pictureid, [this, &veil](PictureReport outcome) {
         veil.remove();
         touchArea_->setVisible(true);
-        if (isReported) {
+        if (outcome == PictureReport::Made) {
             creator::showAlert("Reported!", "The profile picture has been reported.");
-        } else {
-            creator::showAlert("Unreported!", "The profile picture report has been removed.");
+        } else if (outcome == PictureReport::Withdrawn) {
+ creator::showAlert("Unreported!", "The profile picture report has been removed.");
         }
     });
 }

@@ -90,7 +90,7 @@ void ProfileScreen::layOut() {
 
 void ProfileScreen::showStats(const ProfileStats& stats) {
     header_.show(stats);
-    if (followButton_) followButton_->show(followStateOf(stats.isFollowing));
+    if (followButton_) followButton_->show(stats.isFollowing);
     for (const auto& row : rows_) row->show(stats);
 }
 

@@ -5,24 +5,20 @@
 namespace tollundra::users::api {
 namespace {
 
-std::optional<Renaming> parseRenaming(const QByteArray& body) {
-    const auto parse = reply::oneOf<Renaming>({{"success", Renaming::Done},
-                                               {"hasedited", Renaming::TooSoon},
-                                               {"taken", Renaming::Taken},
-                                               {"profane", Renaming::Profane},
-                                               {"empty", Renaming::Empty}});
-    return parse(body).value_or(Renaming::Unknown);
+auto renamingWords() {
+    using enum Renaming;
+    return reply::wordOr(Unknown, {{"success", Done}, {"hasedited", TooSoon}, {"taken", Taken}, {"profane", Profane}, {"empty", Empty}});
 }
 
 }  // namespace
 
 void updateNickname(Owner owner, const QString& nickname, OnReply<Renaming> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"updateNickname", {{"nickname", nickname}}}, parseRenaming, std::move(done),
+    creator::ask(std::move(owner), {"updateNickname", {{"nickname", nickname}}}, renamingWords(), std::move(done),
                  std::move(failed));
 }
 
 void updateUsertag(Owner owner, const QString& usertag, OnReply<Renaming> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"updateUsertag", {{"usertag", usertag}}}, parseRenaming, std::move(done),
+    creator::ask(std::move(owner), {"updateUsertag", {{"usertag", usertag}}}, renamingWords(), std::move(done),
                  std::move(failed));
 }
 
@@ -34,8 +30,7 @@ void getBios(Owner owner, OnReply<QString> done) {
 }
 
 void updateBios(Owner owner, const QString& bios, OnReply<bool> done, OnFailure failed) {
-    const auto isUpdated = [](const QByteArray& body) { return std::optional(body.trimmed() == "Updated"); };
-    creator::ask(std::move(owner), {"updateBios", {{"bios", bios}}}, isUpdated, std::move(done), std::move(failed));
+    creator::ask(std::move(owner), {"updateBios", {{"bios", bios}}}, reply::says("Updated"), std::move(done), std::move(failed));
 }
 
 void upload_avatar(Owner owner, const QString& code, std::function<void()> done, OnFailure failed) {

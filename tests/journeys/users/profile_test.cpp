@@ -84,6 +84,20 @@ TEST_F(ProfileJourney, FollowingIsCountedAndAFailureKeepsTheSpinner) {
     EXPECT_TRUE(phone.sees("999") && phone.seesImage("following-profile-empty.png"));
 }
 
+TEST_F(ProfileJourney, AnAnswerThatSaysNeitherLeavesNoButtonAndNoAlert) {
+    launchAsModerator();
+    open(sam);
+    for (const char* action : {"user_subscribe", "flagUser"}) wire().answer(action, "Later");
+    phone.tapImage("follow-profile.png");
+    phone.tapImage("flagged-white-big.png");
+    phone.tapImage("notice-save.png");
+    EXPECT_EQ(phone.alert(), Alert());
+    for (const char* image : {"follow-profile.png", "following-profile.png", "following-profile-empty.png",
+                              "flagged-big.png", "flagged-white-big.png"}) {
+        EXPECT_FALSE(phone.seesImage(image)) << image;
+    }
+}
+
 TEST_F(ProfileJourney, AGhostIsNeitherTheViewerNorFollowable) {
     const Player ghost{.nickname = "Ghost"};
     phone.launch();
