@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "platform/random.h"
 #include "platform/time/tween.h"
+#include "core/viewer.h"
 
 namespace tollundra {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kFadedAlpha = 0.6;
 
 bool isOnline(const QString& udid, std::optional<double> status) {
     if (!status) return false;
-    if (udid == globals().udid) return globals().accountSettings.statusBadge.value_or(true);
+    if (isViewer(udid)) return globals().accountSettings.statusBadge.value_or(true);
     return std::chrono::duration<double>(*status) <= appInfo().backgroundRefreshTime + kGrace;
 }
 

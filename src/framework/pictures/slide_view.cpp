@@ -7,6 +7,7 @@
 #include "framework/widgets/button.h"
 #include "framework/widgets/table_view.h"
 #include "platform/random.h"
+#include "core/viewer.h"
 
 namespace tollundra {
 namespace {
@@ -44,7 +45,7 @@ SlideView::SlideView(SlideViewOptions options)
     showOnlyCurrent();
     if (options_.useMask) clipTo(box_);
     if (options_.fadeIn) tweenFrom(imagesGroup_, {.time = 400ms, .alpha = 0});
-    if (!missing_.empty() && !globals().udid.isEmpty() && options_.item.udid == globals().udid) addReportButton();
+    if (!missing_.empty() && isViewer(options_.item.udid)) addReportButton();
 }
 
 void SlideView::load(int index) {

@@ -9,12 +9,12 @@
 #include "platform/display/group.h"
 #include "protocol/constants.h"
 #include "protocol/pictures.h"
+#include "core/viewer.h"
 
 namespace tollundra::users {
 
 struct ShownUser : UserSummary {
-    // A ghost and a viewer who is not logged in both lack an id, yet are not the same person.
-    bool isViewer() const { return !udid.isEmpty() && udid == globals().udid; }
+    bool isViewer() const { return tollundra::isViewer(udid); }
     bool isModeratedByViewer() const { return globals().moderator && !isViewer(); }
 };
 

@@ -1,7 +1,7 @@
 #include "users/userlist/list_kind.h"
 
-#include "core/globals.h"
 #include "uploads/sections.h"
+#include "core/viewer.h"
 
 namespace tollundra::users {
 
@@ -22,7 +22,7 @@ QString loadingTextOf(const SceneProperties& query) {
 }
 
 QString emptyTextOf(const SceneProperties& query) {
-    const bool isOwn = !query.fetchUdid.isEmpty() && query.fetchUdid == globals().udid;
+    const bool isOwn = isViewer(query.fetchUdid);
     switch (query.searchString.isEmpty() ? userListKindOf(query) : UserListKind::Found) {
         case UserListKind::Found: return "No users found";
         case UserListKind::Flagged: return "No users flagged yet";

@@ -7,6 +7,7 @@
 #include "users/profile/menu_entries.h"
 #include "users/userlist/followable_row.h"
 #include "users/userlist/list_kind.h"
+#include "core/viewer.h"
 
 namespace tollundra::users {
 namespace {
@@ -76,7 +77,7 @@ void UserListScreen::addRow(const List::RecordPtr& user) {
         .onSelect = {visit(), [this, user] { list_.goDeeper(screens::kProfile, profileKeys(*user)); }}};
     if (isFlaggedList) options.footer = "Username when flagged: " + user->nickWhenFlagged;
 
-    if (isFlaggedList || (globals().gamecenter && user->udid == globals().udid)) {
+    if (isFlaggedList || isViewer(user->udid)) {
         list_.table().insertRow<UserRow>(user, std::move(options));
     } else {
         list_.table().insertRow<FollowableRow>(user, std::move(options));
