@@ -4,17 +4,10 @@
 #include "core/globals.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
-#include "platform/random.h"
+#include "core/display/built_in_backgrounds.h"
 
 namespace tollundra {
 namespace {
-
-constexpr int kAnyBackground = 0;
-
-File builtInBackground(int number) {
-    if (number < 1 || number > kBackgroundsAmount) number = randomBetween(1, kBackgroundsAmount);
-    return File::asset(QString("bg%1.jpg").arg(number));
-}
 
 // Every picture that the user picks gets a new number. Going back to the first keeps them from piling up.
 File ownBackground(const File& picked) {
@@ -23,10 +16,10 @@ File ownBackground(const File& picked) {
     if (isUsable) {
         appdata().background = kept.name();
     } else {
-        appdata().background = kAnyBackground;
+        appdata().background = kRandomBackground;
     }
     creator::updateAppData();
-    return isUsable ? kept : builtInBackground(kAnyBackground);
+    return isUsable ? kept : builtInBackground(kRandomBackground);
 }
 
 }  // namespace

@@ -4,19 +4,16 @@
 #include "core/display/backdrops.h"
 #include "core/globals.h"
 #include "framework/lists/settings_rows.h"
-#include "platform/random.h"
+#include "core/display/built_in_backgrounds.h"
 
 namespace tollundra::users {
 namespace {
 
-constexpr int kRandom = 0;
 constexpr RowLook kLook{.ground = white(20), .pressedGround = gray(217, 155), .gap = 1, .font = Font::light(14)};
-
-File builtInBackground(int number) { return File::asset(QString("bg%1.jpg").arg(number)); }
 
 File anotherBackground() {
     File drawn = globals().bgPath;
-    while (drawn == globals().bgPath) drawn = builtInBackground(randomBetween(1, kBackgroundsAmount));
+    while (drawn == globals().bgPath) drawn = builtInBackground(kRandomBackground);
     return drawn;
 }
 
@@ -30,7 +27,7 @@ BackgroundScreen::BackgroundScreen() : FramedScreen(screens::kChooseBackground, 
     };
     for (int number = 1; number <= kBackgroundsAmount; ++number)
         addChoice("Background " + QString::number(number), number);
-    addChoice("Random", kRandom);
+    addChoice("Random", kRandomBackground);
 }
 
 void BackgroundScreen::choose(int number) {
@@ -38,7 +35,7 @@ void BackgroundScreen::choose(int number) {
     appdata().background = number;
     creator::updateAppData();
 
-    globals().bgPath = number == kRandom ? anotherBackground() : builtInBackground(number);
+    globals().bgPath = number == kRandomBackground ? anotherBackground() : builtInBackground(number);
     if (globals().bgMain) globals().bgMain->setFile(globals().bgPath);
     crossFade();
 }
