@@ -64,7 +64,7 @@ void ProfileScreen::addHeaderButtons() {
 void ProfileScreen::addMenu() {
     for (MenuEntry& menuEntry : menuEntriesOf(user_)) {
         const double top = menu_.height();
-        rows_.emplace_back(menu_.add<MenuRow>(At::topLeft(0, top), std::move(menuEntry), *this));
+        rows_.emplace_back(menu_.add<ProfileRow>(At::topLeft(0, top), std::move(menuEntry), *this));
     }
 }
 

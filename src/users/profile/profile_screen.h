@@ -5,7 +5,7 @@
 #include "framework/screen/framed_screen.h"
 #include "users/profile/account_chips.h"
 #include "users/profile/bios.h"
-#include "users/profile/menu_row.h"
+#include "users/profile/profile_row.h"
 #include "users/profile/profile_header.h"
 #include "users/profile/profile_page.h"
 
@@ -36,7 +36,7 @@ private:
     Bios& bios_;
     AccountChips& chips_;
     Group& menu_;
-    std::vector<Ref<MenuRow>> rows_;
+    std::vector<Ref<ProfileRow>> rows_;
     Ref<FollowButton> followButton_;
     Hold busy_;
 };

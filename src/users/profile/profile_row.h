@@ -9,11 +9,11 @@
 namespace tollundra::users {
 
 // Its origin is its top-left corner.
-class MenuRow : public Group {
+class ProfileRow : public Group {
 public:
     static constexpr double kHeight = 40;
 
-    MenuRow(MenuEntry entry, Screen& screen);
+    ProfileRow(MenuEntry entry, Screen& screen);
 
     // Without its count among them, the row keeps its spinner.
     void show(const ProfileStats& stats);

@@ -1,4 +1,4 @@
-#include "users/profile/menu_row.h"
+#include "users/profile/profile_row.h"
 
 #include "core/display/spinner.h"
 #include "core/text/formatting.h"
@@ -8,7 +8,7 @@
 namespace tollundra::users {
 namespace {
 
-constexpr double kMiddle = MenuRow::kHeight / 2;
+constexpr double kMiddle = ProfileRow::kHeight / 2;
 constexpr double kIconSide = 28;
 constexpr double kCountY = 29;
 constexpr QColor kShaded(227, 231, 236);
@@ -17,7 +17,7 @@ double textLeft(const MenuEntry& entry) { return kProfileMargin + (entry.icon.is
 
 }  // namespace
 
-MenuRow::MenuRow(MenuEntry entry, Screen& screen)
+ProfileRow::ProfileRow(MenuEntry entry, Screen& screen)
     : entry_(std::move(entry)), ground_(add<Rect>(screenWidth(), kHeight)) {
     add<Rect>(0, kHeight - 0.5, screenWidth(), 0.5, black(35));
     if (!entry_.icon.isEmpty()) {
@@ -35,7 +35,7 @@ MenuRow::MenuRow(MenuEntry entry, Screen& screen)
                          .onRelease = {*this, choose}});
 }
 
-void MenuRow::addLabels() {
+void ProfileRow::addLabels() {
     const double left = textLeft(entry_);
     label_ = add<Text>(At::centerLeft(left, entry_.count ? 14 : kMiddle), entry_.label, Font::regular(14));
     if (!entry_.count) return;
@@ -43,7 +43,7 @@ void MenuRow::addLabels() {
     countLine_ = add<Text>(At::centerLeft(left + 13, kCountY), entry_.countWord, Font::regular(10));
 }
 
-void MenuRow::show(const ProfileStats& stats) {
+void ProfileRow::show(const ProfileStats& stats) {
     const ProfileStats::Count count = entry_.count ? stats.*entry_.count : std::nullopt;
     if (!count) return;
     dispose(spinner_);
@@ -52,13 +52,13 @@ void MenuRow::show(const ProfileStats& stats) {
 }
 
 // The wait keeps a row from flashing at the start of a scroll.
-void MenuRow::press(bool pressed) {
+void ProfileRow::press(bool pressed) {
     lighting_.cancel();
     setLit(false);
     if (pressed) lighting_ = after(*this, 50ms, [this] { setLit(true); });
 }
 
-void MenuRow::setLit(bool lit) {
+void ProfileRow::setLit(bool lit) {
     const QColor ownGround = entry_.isShaded ? kShaded : kWhite;
     ground_.setFill(lit ? gray(217) : ownGround);
     label_->setColor(lit ? kWhite : gray(30));
