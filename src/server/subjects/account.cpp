@@ -2,38 +2,30 @@
 #include "protocol/avatar_codes.h"
 #include "server/dispatch/subject.h"
 #include "server/model/names.h"
+#include "protocol/profile_limits.h"
 
 namespace tollundra::server {
 namespace {
 
 constexpr std::chrono::hours kRenamingPause(48);
-constexpr qsizetype kMostBiosBytes = 220;
 
-Reply updateNickname(const Call& call) {
+// Each of the two names has its own pause, counted from the time in the column `changedAt`.
+Reply rename(const Call& call, const char* key, const Sql& changedAt, auto check, auto store) {
     const User& user = call.user();
-    if (call.db.exists("SELECT 1 FROM users WHERE id = ? AND nickname_changed_at > ?", user.id,
+    if (call.db.exists(Sql("SELECT 1 FROM users WHERE id = ? AND").add(changedAt).add("> ?"), user.id,
                        call.ago(kRenamingPause))) {
         return "hasedited";
     }
-    const CheckedName nickname = checkNickname(call, call.params.text("nickname"), user);
-    if (!nickname.error.isEmpty()) return nickname.error;
-    setNickname(call, user, nickname.name);
-    call.db.run("UPDATE users SET nickname_changed_at = ? WHERE id = ?", call.now, user.id);
+    const CheckedName checked = check(call, call.params.text(key), user);
+    if (!checked.error.isEmpty()) return checked.error;
+    store(call, user, checked.name);
+    call.db.run(Sql("UPDATE users SET").add(changedAt).add("= ? WHERE id = ?"), call.now, user.id);
     return "success";
 }
 
-Reply updateUsertag(const Call& call) {
-    const User& user = call.user();
-    if (call.db.exists("SELECT 1 FROM users WHERE id = ? AND usertag_changed_at > ?", user.id,
-                       call.ago(kRenamingPause))) {
-        return "hasedited";
-    }
-    const CheckedName usertag = checkUsertag(call, call.params.text("usertag"), user);
-    if (!usertag.error.isEmpty()) return usertag.error;
-    setUsertag(call, user, usertag.name);
-    call.db.run("UPDATE users SET usertag_changed_at = ? WHERE id = ?", call.now, user.id);
-    return "success";
-}
+Reply updateNickname(const Call& call) { return rename(call, "nickname", "nickname_changed_at", checkNickname, setNickname); }
+
+Reply updateUsertag(const Call& call) { return rename(call, "usertag", "usertag_changed_at", checkUsertag, setUsertag); }
 
 Reply getBios(const Call& call) { return QJsonObject{{"bios", call.user().bios}}; }
 

@@ -2,27 +2,24 @@
 #include <QRegularExpression>
 
 #include "server/dispatch/subject.h"
+#include "protocol/profile_limits.h"
+#include "server/model/linked_names.h"
 
 namespace tollundra::server {
 namespace {
 
-constexpr qsizetype kMostNameBytes = 100;
+constexpr qsizetype kMostFacebookIdBytes = 100;
 
-Reply setName(const Call& call, const Sql& column, const QString& name) {
-    call.db.run(Sql("UPDATE users SET").add(column).add("= ? WHERE id = ?"), name, call.user().id);
+Reply setName(const Call& call, const QString& service, const QString& name) {
+    call.db.run(Sql("UPDATE users SET").add(linkedNameColumn(service)).add("= ? WHERE id = ?"), name, call.user().id);
     return "Updated";
 }
 
-Reply link(const Call& call, const Sql& column) {
-    return setName(call, column, call.params.text("username", kMostNameBytes));
+Reply link(const Call& call, const QString& service) {
+    return setName(call, service, call.params.text("username", kMostLinkedNameBytes));
 }
 
-Reply unlink(const Call& call) {
-    const QString account = call.params.oneOf("account", {"Xbox", "mojang", "PSN"});
-    if (account == "Xbox") return setName(call, "xbox_name", "");
-    if (account == "PSN") return setName(call, "psn_name", "");
-    return setName(call, "mojang_name", "");
-}
+Reply unlink(const Call& call) { return setName(call, call.params.oneOf("account", {"Xbox", "mojang", "PSN"}), ""); }
 
 // Stands in for the public gamercard pages: whatever has the form of a gamertag exists.
 Reply gamercard(const Visit& visit) {
@@ -35,7 +32,7 @@ Reply gamercard(const Visit& visit) {
 
 // A Facebook id belongs to the player who came with it last.
 Reply findFacebookFriends(const Call& call) {
-    const QString ownId = call.params.text("fbid", kMostNameBytes);
+    const QString ownId = call.params.text("fbid", kMostFacebookIdBytes);
     call.db.run("UPDATE users SET fbid = NULL WHERE fbid = ?", ownId);
     call.db.run("UPDATE users SET fbid = ? WHERE id = ?", ownId, call.user().id);
 
@@ -54,9 +51,9 @@ Reply findFacebookFriends(const Call& call) {
 Subject linkingSubject() {
     return {.actions =
                 {
-                    {"linkXbox", Access::Player, [](const Call& call) { return link(call, "xbox_name"); }},
-                    {"linkMojang", Access::Player, [](const Call& call) { return link(call, "mojang_name"); }},
-                    {"linkPSN", Access::Player, [](const Call& call) { return link(call, "psn_name"); }},
+                    {"linkXbox", Access::Player, [](const Call& call) { return link(call, "xbox"); }},
+                    {"linkMojang", Access::Player, [](const Call& call) { return link(call, "mojang"); }},
+                    {"linkPSN", Access::Player, [](const Call& call) { return link(call, "psn"); }},
                     {"unlink_account", Access::Player, unlink},
                     {"find_facebook_friends", Access::Player, findFacebookFriends},
                 },

@@ -1,6 +1,7 @@
 // What moderators do about a player: flagging them, and clearing what they wrote on their profile.
 #include "protocol/constants.h"
 #include "server/dispatch/subject.h"
+#include "server/model/linked_names.h"
 
 namespace tollundra::server {
 namespace {
@@ -31,11 +32,9 @@ Reply reportBios(const Call& call) {
 
 // A name that the player has replaced meanwhile is not the one that was reported, and stays.
 Reply reportLinkedAccount(const Call& call) {
-    const QString account = call.params.oneOf("linkaccid", {"xbox", "mojang", "psn"});
-    Sql update("UPDATE users SET psn_name = '' WHERE psn_name = ?");
-    if (account == "xbox") update = "UPDATE users SET xbox_name = '' WHERE xbox_name = ?";
-    if (account == "mojang") update = "UPDATE users SET mojang_name = '' WHERE mojang_name = ?";
-    call.db.run(update.add("AND id = ?"), call.params.text("linkaccname"), shownUser(call).id);
+    const Sql column = linkedNameColumn(call.params.oneOf("linkaccid", {"xbox", "mojang", "psn"}));
+    call.db.run(Sql("UPDATE users SET").add(column).add("= '' WHERE").add(column).add("= ? AND id = ?"),
+                call.params.text("linkaccname"), shownUser(call).id);
     return "reported";
 }
 

@@ -5,11 +5,11 @@
 #include "framework/widgets/button.h"
 #include "platform/display/image.h"
 #include "platform/native/alert.h"
+#include "protocol/profile_limits.h"
 
 namespace tollundra::users {
 namespace {
 
-constexpr int kMostNameBytes = 100;
 constexpr QSizeF kFieldSize{260, 34};
 // High enough for the button to stay clear of the keyboard.
 constexpr double kHeadingY = 110;
@@ -88,7 +88,7 @@ void LinkPanel::handleInput(InputPhase phase) {
                 return false;
             });
             break;
-        case InputPhase::Editing: field_->setText(cutToBytes(field_->text(), kMostNameBytes)); break;
+        case InputPhase::Editing: field_->setText(cutToBytes(field_->text(), kMostLinkedNameBytes)); break;
         case InputPhase::Submitted: clearKeyboardFocus(); break;
         case InputPhase::Ended: catcher_.reset(); break;
     }

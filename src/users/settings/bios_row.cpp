@@ -5,13 +5,9 @@
 #include "core/transitions.h"
 #include "users/settings/api.h"
 #include "core/alerts/confirm.h"
+#include "protocol/profile_limits.h"
 
 namespace tollundra::users {
-namespace {
-
-constexpr int kMostBytes = 220;
-
-}  // namespace
 
 BiosRow::BiosRow(Group& lifted)
     : TableRow({.height = 90, .rowColor = gray(245), .lineColor = kTransparent, .dontRenderOnTouch = true}),
@@ -43,7 +39,7 @@ void BiosRow::render(RowView& view) {
                                                                      .initialLabel = "Biography",
                                                                      .initialColor = black(100),
                                                                      .displayInitialLabel = bios_.isEmpty(),
-                                                                     .maxLength = kMostBytes,
+                                                                     .maxLength = kMostBiosBytes,
                                                                      .hasPreEditAnimation = true,
                                                                      .onInitiated = {*this, initiated},
                                                                      .onFinished = {*this, finished}});
