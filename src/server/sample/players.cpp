@@ -54,6 +54,24 @@ void addPlayer(Sample& sample, const QJsonValue& entry) {
     sample.players.push_back(user);
 }
 
+// Players who post nothing and only follow the moderators, so that a list of followers has several pages.
+void addLurkers(const Sample& sample) {
+    const Context context = sample.context.at(sample.context.ago(kCommunityAge));
+    int face = static_cast<int>(sample.players.size());
+    for (const QString noun : {"Pick", "Torch", "Anvil", "Ghast", "Raft", "Squid", "Lynx", "Moth"}) {
+        for (const QString adjective : {"Dozy", "Shy", "Chilly", "Muddy", "Jolly", "Wee", "Swift", "Foggy"}) {
+            const QString usertag = (adjective + noun).toLower();
+            const User lurker = createUser(context,
+                                           {.udid = "sample:" + usertag,
+                                            .nickname = adjective + noun,
+                                            .usertag = usertag,
+                                            .avatar = avatarCode(scenery::face(++face))},
+                                           {});
+            for (int moderator = 0; moderator < kModerators; ++moderator) follow(context, lurker, sample.players[moderator]);
+        }
+    }
+}
+
 // Everyone follows the first players and is followed by them; the rest are less and less known.
 void addFollows(Sample& sample) {
     const Context context = sample.context.at(sample.context.ago(kCommunityAge));
@@ -83,7 +101,8 @@ void addFacebookIds(const Sample& sample) {
 void addSamplePlayers(Sample& sample) {
     const QJsonArray entries = sample.read("players").toArray();
     for (const auto& entry : entries) addPlayer(sample, entry);
-    addFollows(sample);
+    addLurkers(sample);
+ addFollows(sample);
     addFacebookIds(sample);
 }
 
