@@ -28,6 +28,9 @@ TEST_F(Profiles, Others) {
     shoot("profile-other");
     phone.tapPart(" Followers");
     shoot("users-followers");
+    phone.tap("Search..");
+    phone.type("nobody\n");
+    shoot("users-none-found");
 }
 
 TEST_F(Profiles, Moderating) {

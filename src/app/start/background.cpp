@@ -1,10 +1,10 @@
 #include "app/start/background.h"
 
 #include "core/app_data.h"
+#include "core/display/built_in_backgrounds.h"
 #include "core/globals.h"
 #include "platform/display/group.h"
 #include "platform/display/image.h"
-#include "core/display/built_in_backgrounds.h"
 
 namespace tollundra {
 namespace {

@@ -14,7 +14,7 @@ FollowButton::FollowButton(FollowState state, FollowButtonOptions options) : opt
 
 void FollowButton::show(FollowState state) {
     removeChildren();
- if (state == FollowState::Unknown) return;
+    if (state == FollowState::Unknown) return;
     const QString images = (state == FollowState::NotFollowing ? "follow" : "following") + options_.variant;
     if (state == FollowState::Loading) {
         add<Image>(At::topLeft(0, 0), images + "-empty.png", options_.width, options_.height);

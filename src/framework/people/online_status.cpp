@@ -2,9 +2,9 @@
 
 #include "core/app_info.h"
 #include "core/globals.h"
+#include "core/viewer.h"
 #include "platform/random.h"
 #include "platform/time/tween.h"
-#include "core/viewer.h"
 
 namespace tollundra {
 namespace {

@@ -6,7 +6,7 @@
 namespace tollundra::api {
 
 void user_subscribe(const Owner& owner, const QString& udid, OnReply<FollowState> done) {
- using enum FollowState;
+    using enum FollowState;
     creator::ask(owner, {"user_subscribe", {{"prem_udid", udid}, {"nickname", globals().nickname}}},
                  reply::wordOr(Unknown, {{"Subscribed", Following}, {"Unsubscribed", NotFollowing}}), std::move(done));
 }

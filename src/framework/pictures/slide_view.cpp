@@ -2,12 +2,12 @@
 
 #include "core/globals.h"
 #include "core/text/cuts.h"
+#include "core/viewer.h"
 #include "framework/pictures/image_viewer.h"
 #include "framework/web_overlay.h"
 #include "framework/widgets/button.h"
 #include "framework/widgets/table_view.h"
 #include "platform/random.h"
-#include "core/viewer.h"
 
 namespace tollundra {
 namespace {

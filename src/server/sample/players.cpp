@@ -67,7 +67,8 @@ void addLurkers(const Sample& sample) {
                                             .usertag = usertag,
                                             .avatar = avatarCode(scenery::face(++face))},
                                            {});
-            for (int moderator = 0; moderator < kModerators; ++moderator) follow(context, lurker, sample.players[moderator]);
+            for (int moderator = 0; moderator < kModerators; ++moderator)
+                follow(context, lurker, sample.players[moderator]);
         }
     }
 }
@@ -102,7 +103,7 @@ void addSamplePlayers(Sample& sample) {
     const QJsonArray entries = sample.read("players").toArray();
     for (const auto& entry : entries) addPlayer(sample, entry);
     addLurkers(sample);
- addFollows(sample);
+    addFollows(sample);
     addFacebookIds(sample);
 }
 

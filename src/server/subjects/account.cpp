@@ -1,8 +1,8 @@
 // What players change about themselves: names, bios, avatar and the online badge.
 #include "protocol/avatar_codes.h"
+#include "protocol/profile_limits.h"
 #include "server/dispatch/subject.h"
 #include "server/model/names.h"
-#include "protocol/profile_limits.h"
 
 namespace tollundra::server {
 namespace {
@@ -23,9 +23,13 @@ Reply rename(const Call& call, const char* key, const Sql& changedAt, auto check
     return "success";
 }
 
-Reply updateNickname(const Call& call) { return rename(call, "nickname", "nickname_changed_at", checkNickname, setNickname); }
+Reply updateNickname(const Call& call) {
+    return rename(call, "nickname", "nickname_changed_at", checkNickname, setNickname);
+}
 
-Reply updateUsertag(const Call& call) { return rename(call, "usertag", "usertag_changed_at", checkUsertag, setUsertag); }
+Reply updateUsertag(const Call& call) {
+    return rename(call, "usertag", "usertag_changed_at", checkUsertag, setUsertag);
+}
 
 Reply getBios(const Call& call) { return QJsonObject{{"bios", call.user().bios}}; }
 

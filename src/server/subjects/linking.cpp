@@ -1,8 +1,8 @@
 // Tying a player to accounts elsewhere: game services by name, Facebook by id. The server contacts none of them.
 #include <QRegularExpression>
 
-#include "server/dispatch/subject.h"
 #include "protocol/profile_limits.h"
+#include "server/dispatch/subject.h"
 #include "server/model/linked_names.h"
 
 namespace tollundra::server {

@@ -110,9 +110,9 @@ void UploaderRow::drawName(Group& contents) {
 void UploaderRow::toggleFollowing() {
     if (page().isVideo()) return showSubscriptionPage(page());
     toggleFollow(*this, page().upload().udid, [this](FollowState state) {
- if (state == FollowState::Unknown) return;
- setFollowerState(state);
- const QString& name = page().upload().user;
+        if (state == FollowState::Unknown) return;
+        setFollowerState(state);
+        const QString& name = page().upload().user;
         if (state == FollowState::Following) {
             creator::showAlert("Followed", "You are now following " + name +
                                                ". When a new seed is uploaded you will be notified directly.");

@@ -1,5 +1,6 @@
 #include "users/avatar_editor/design_strip.h"
 
+#include "core/alerts/confirm.h"
 #include "framework/avatars/avatar.h"
 #include "framework/avatars/avatar_code.h"
 #include "framework/widgets/button.h"
@@ -7,7 +8,6 @@
 #include "platform/time/timers.h"
 #include "protocol/avatar_codes.h"
 #include "users/avatar_editor/saved_avatars.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {

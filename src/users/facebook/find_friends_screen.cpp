@@ -5,11 +5,11 @@
 #include "core/display/touch_blocker.h"
 #include "core/edition.h"
 #include "core/globals.h"
+#include "core/text/placeholders.h"
 #include "framework/lists/notice_rows.h"
 #include "framework/people/profile_link.h"
 #include "platform/device/game_network.h"
 #include "users/facebook/friend_row.h"
-#include "core/text/placeholders.h"
 
 namespace tollundra::users {
 namespace {
@@ -22,7 +22,9 @@ FriendRow::Place placeOf(size_t index, size_t count) {
 
 QJsonObject invitation() {
     const InviteTemplate form = appInfo().fb_invite_t.value_or(InviteTemplate());
-    const auto personal = [](const QString& text) { return fillPlaceholders(text, {{"username", globals().nickname}}); };
+    const auto personal = [](const QString& text) {
+        return fillPlaceholders(text, {{"username", globals().nickname}});
+    };
     return {{"description", personal(form.description)},
             {"name", personal(form.name)},
             {"caption", form.caption},

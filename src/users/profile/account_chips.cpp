@@ -1,9 +1,9 @@
 #include "users/profile/account_chips.h"
 
+#include "core/alerts/confirm.h"
 #include "core/transitions.h"
 #include "framework/widgets/tappable.h"
 #include "users/profile/api.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -73,7 +73,8 @@ void AccountChips::fadeOthers(size_t index, double alpha) {
 }
 
 void AccountChips::offerReport(size_t index) {
-    creator::confirm("Report", "Report the linked username?", {"Cancel", "Report"}, {*this, [this, index] { report(index); }});
+    creator::confirm("Report", "Report the linked username?", {"Cancel", "Report"},
+                     {*this, [this, index] { report(index); }});
 }
 
 void AccountChips::report(size_t index) {

@@ -69,8 +69,8 @@ void getProfilePicture(const Owner& owner, const QString& udid,
                        std::function<void(const std::optional<ProfilePicture>&)> done) {
     creator::ask(owner, about("getProfilePicture", udid), json::parseObject,
                  [done = std::move(done)](const QJsonObject& reply) {
- if (json::optionalFlag(reply["hasImage"]).has_value()) done(parsePicture(reply));
- });
+                     if (json::optionalFlag(reply["hasImage"]).has_value()) done(parsePicture(reply));
+                 });
 }
 
 void uploadProfilePicture(const Owner& owner, const File& jpeg, std::function<void(bool)> done) {
@@ -87,7 +87,7 @@ void check_if_user_flagged(const Owner& owner, const QString& udid, OnReply<bool
 }
 
 void reportProfilePicture(const Owner& owner, const QString& pictureid, OnReply<PictureReport> done) {
- using enum PictureReport;
+    using enum PictureReport;
     creator::ask(owner, {"reportProfilePicture", {{"pictureid", pictureid}}},
                  reply::wordOr(Unknown, {{"reported", Made}, {"unreported", Withdrawn}}), std::move(done));
 }

@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "core/network/request.h"
+#include "core/records/listed_user.h"
 #include "core/records/pm_session.h"
 #include "platform/files.h"
-#include "core/records/listed_user.h"
 
 namespace tollundra::users {
 

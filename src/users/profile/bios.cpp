@@ -1,11 +1,11 @@
 #include "users/profile/bios.h"
 
+#include "core/alerts/confirm.h"
 #include "core/navigation.h"
 #include "framework/widgets/tappable.h"
 #include "platform/display/text.h"
 #include "platform/native/activity_indicator.h"
 #include "users/profile/api.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 

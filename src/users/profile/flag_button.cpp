@@ -41,9 +41,9 @@ void FlagButton::send(const QString& notice) {
             creator::showAlert("Flagged!", "User has successfully been flagged.");
         } else {
             creator::showAlert("Unflagged!", "User has successfully been unflagged.");
- }
- };
- tollundra::api::flagUser(*this, user_, notice, toggled, {}, [this] { removeChildren(); });
+        }
+    };
+    tollundra::api::flagUser(*this, user_, notice, toggled, {}, [this] { removeChildren(); });
 }
 
 }  // namespace tollundra::users

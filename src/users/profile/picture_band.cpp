@@ -1,5 +1,6 @@
 #include "users/profile/picture_band.h"
 
+#include "core/alerts/confirm.h"
 #include "core/alerts/prompts.h"
 #include "core/display/spinner.h"
 #include "core/masks/masks.h"
@@ -11,7 +12,6 @@
 #include "platform/display/text.h"
 #include "platform/time/timers.h"
 #include "users/profile/framing_view.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -98,7 +98,8 @@ void PictureBand::addOwnersControls(bool hasPicture) {
 
 void PictureBand::addReportArea() {
     addTouchArea([this] {
-        creator::confirm("Report",
+        creator::confirm(
+            "Report",
             "Send the profile picture in for moderation? If the picture is already reported, this will unreport it.",
             {"Cancel", "Report"}, {*this, [this] { report(); }});
     });
@@ -119,7 +120,8 @@ void PictureBand::offerChange(bool hasPicture) {
         if (event.clicked(1)) chooseProfilePicture(overlays_, {*this, [this] { load(); }});
         if (event.clicked(2) && hasPicture) confirmDelete();
     };
-    creator::showAlert("Upload picture", "Upload a new picture or delete your current one?", buttons, {*this, answered});
+    creator::showAlert("Upload picture", "Upload a new picture or delete your current one?", buttons,
+                       {*this, answered});
 }
 
 void PictureBand::confirmDelete() {
@@ -130,7 +132,7 @@ void PictureBand::confirmDelete() {
         });
     };
     creator::confirm("Delete profile picture?", "Are you sure you want to delete your profile picture?",
-                       {"Cancel", "Yes"}, {*this, deletePicture});
+                     {"Cancel", "Yes"}, {*this, deletePicture});
 }
 
 void PictureBand::report() {
@@ -142,7 +144,7 @@ void PictureBand::report() {
         if (outcome == PictureReport::Made) {
             creator::showAlert("Reported!", "The profile picture has been reported.");
         } else if (outcome == PictureReport::Withdrawn) {
- creator::showAlert("Unreported!", "The profile picture report has been removed.");
+            creator::showAlert("Unreported!", "The profile picture report has been removed.");
         }
     });
 }

@@ -5,9 +5,9 @@
 #include "framework/screen/framed_screen.h"
 #include "users/profile/account_chips.h"
 #include "users/profile/bios.h"
-#include "users/profile/profile_row.h"
 #include "users/profile/profile_header.h"
 #include "users/profile/profile_page.h"
+#include "users/profile/profile_row.h"
 
 namespace tollundra::users {
 

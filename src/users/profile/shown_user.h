@@ -5,11 +5,11 @@
 
 #include "core/globals.h"
 #include "core/records/user_summary.h"
+#include "core/viewer.h"
 #include "framework/widgets/hand_over.h"
 #include "platform/display/group.h"
 #include "protocol/constants.h"
 #include "protocol/pictures.h"
-#include "core/viewer.h"
 
 namespace tollundra::users {
 

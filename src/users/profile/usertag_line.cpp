@@ -1,5 +1,6 @@
 #include "users/profile/usertag_line.h"
 
+#include "core/alerts/confirm.h"
 #include "core/display/spinner.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/pasteboard.h"
@@ -7,7 +8,6 @@
 #include "users/profile/api.h"
 #include "users/profile/copyable_label.h"
 #include "users/profile/shown_user.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {

@@ -7,7 +7,8 @@ namespace {
 
 auto renamingWords() {
     using enum Renaming;
-    return reply::wordOr(Unknown, {{"success", Done}, {"hasedited", TooSoon}, {"taken", Taken}, {"profane", Profane}, {"empty", Empty}});
+    return reply::wordOr(
+        Unknown, {{"success", Done}, {"hasedited", TooSoon}, {"taken", Taken}, {"profane", Profane}, {"empty", Empty}});
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void getBios(Owner owner, OnReply<QString> done) {
 }
 
 void updateBios(Owner owner, const QString& bios, OnReply<bool> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"updateBios", {{"bios", bios}}}, reply::says("Updated"), std::move(done), std::move(failed));
+    creator::ask(std::move(owner), {"updateBios", {{"bios", bios}}}, reply::says("Updated"), std::move(done),
+                 std::move(failed));
 }
 
 void upload_avatar(Owner owner, const QString& code, std::function<void()> done, OnFailure failed) {

@@ -2,9 +2,9 @@
 
 #include "core/app_data.h"
 #include "core/display/backdrops.h"
+#include "core/display/built_in_backgrounds.h"
 #include "core/globals.h"
 #include "framework/lists/settings_rows.h"
-#include "core/display/built_in_backgrounds.h"
 
 namespace tollundra::users {
 namespace {

@@ -1,11 +1,11 @@
 #include "users/settings/bios_row.h"
 
+#include "core/alerts/confirm.h"
 #include "core/globals.h"
 #include "core/navigation.h"
 #include "core/transitions.h"
-#include "users/settings/api.h"
-#include "core/alerts/confirm.h"
 #include "protocol/profile_limits.h"
+#include "users/settings/api.h"
 
 namespace tollundra::users {
 
@@ -51,7 +51,8 @@ void BiosRow::lift(double height, Callback<void()> onComplete) const {
 }
 
 void BiosRow::confirm(const QString& text) {
-    creator::confirm("Update bios?", "Save your new bios changes?", {"Cancel", "Update"}, {*this, [this, text] { save(text); }});
+    creator::confirm("Update bios?", "Save your new bios changes?", {"Cancel", "Update"},
+                     {*this, [this, text] { save(text); }});
 }
 
 void BiosRow::save(const QString& text) {

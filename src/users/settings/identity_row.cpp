@@ -1,5 +1,6 @@
 #include "users/settings/identity_row.h"
 
+#include "core/alerts/confirm.h"
 #include "core/alerts/prompts.h"
 #include "core/globals.h"
 #include "core/navigation.h"
@@ -8,7 +9,6 @@
 #include "framework/avatars/avatar.h"
 #include "framework/widgets/tappable.h"
 #include "users/names/name_field.h"
-#include "core/alerts/confirm.h"
 
 namespace tollundra::users {
 namespace {
@@ -107,7 +107,7 @@ void IdentityRow::confirm(NameKind kind, TextField& field) {
                                  "again. You can only update your %1 once every 48h.")
                                  .arg(nounOf(kind), field.value());
     const auto update = [this, kind, name, field = Ref(field)] { send(kind, name, field); };
- creator::confirm("Update?", question, {"Cancel", "Update"}, {*this, update});
+    creator::confirm("Update?", question, {"Cancel", "Update"}, {*this, update});
 }
 
 void IdentityRow::send(NameKind kind, const QString& name, const Ref<TextField>& field) {

@@ -1,7 +1,7 @@
 #include "users/userlist/list_kind.h"
 
-#include "uploads/sections.h"
 #include "core/viewer.h"
+#include "uploads/sections.h"
 
 namespace tollundra::users {
 

@@ -1,13 +1,13 @@
 #include "users/userlist/user_list_screen.h"
 
 #include "core/text/cuts.h"
+#include "core/viewer.h"
 #include "framework/people/profile_link.h"
 #include "uploads/lists/toolbar_buttons.h"
 #include "uploads/sections.h"
 #include "users/profile/menu_entries.h"
 #include "users/userlist/followable_row.h"
 #include "users/userlist/list_kind.h"
-#include "core/viewer.h"
 
 namespace tollundra::users {
 namespace {

@@ -127,7 +127,6 @@ TEST_F(ProfileJourney, TheOnlineRule) {
 }
 
 TEST_F(ProfileJourney, WritingNeedsAMutualFollowAndUnfollowingSkipsTheConversationOnTheWayBack) {
-    phone.useStandIns({screens::kPmMessages});
     community.follow(me, sam);
     phone.launch();
     open(sam);
@@ -146,7 +145,8 @@ TEST_F(ProfileJourney, WritingNeedsAMutualFollowAndUnfollowingSkipsTheConversati
     ASSERT_EQ(phone.screen(), screens::kPmMessages);
     EXPECT_EQ(creator::getSceneProperties().pmsession->nicknames, "Sam");
 
-    open(sam);
+    phone.tapAt(
+        std::ranges::max(sightings(isText("Sam")), {}, [](const Sighting& seen) { return seen.point.y(); }).point);
     phone.tapImage("following-profile.png");
     phone.tapImage("back.png");
     EXPECT_EQ(phone.screen(), screens::kProfile);
@@ -207,13 +207,13 @@ TEST_F(ProfileJourney, EveryRowLeadsSomewhereAndBackWithoutTouchingTheListBelow)
     phone.launch();
     creator::update({.sort = "views", .worldType = "Flat"});
     open(me);
-    for (const char* row : {"Favorites", "Uploads", "Recently viewed", "0 Followers", "0 Following"}) {
+    for (const char* row : {"Favorites", "Uploads", "Recently viewed", "Highscores", "0 Followers", "0 Following"}) {
         phone.tap(row);
         EXPECT_NE(phone.screen(), screens::kProfile) << row;
         phone.tapImage("back.png");
         ASSERT_TRUE(phone.sees("@alex")) << row;
     }
-    for (const char* button : {"settingsbtn.png", "avatarProfileRect.png"}) {
+    for (const char* button : {"settingsbtn.png", "avatarProfileRect.png", "pm.png"}) {
         phone.tapImage(button);
         EXPECT_NE(phone.screen(), screens::kProfile) << button;
         phone.tapImage("back.png");
