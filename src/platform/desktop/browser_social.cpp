@@ -3,6 +3,7 @@
 #include "platform/device/build_settings.h"
 #include "platform/device/game_network.h"
 #include "platform/device/opener.h"
+#include "platform/native/alert.h"
 #include "platform/time/timers.h"
 #include "protocol/escaping.h"
 
@@ -23,8 +24,10 @@ std::vector<FacebookFriend> standInFriends() {
 }  // namespace
 
 void BrowserTwitter::compose(Owner owner, const SocialPost& post, std::function<void()> onClosed) {
-    openAddress(buildSettings().twitterRoot + "intent/tweet?text=" + urlEscape(post.message) +
-                "&url=" + urlEscape(post.link));
+    const QString query = "text=" + urlEscape(post.message) + "&url=" + urlEscape(post.link);
+    if (!openAddress(buildSettings().twitterRoot + "intent/tweet?" + query)) {
+        showNativeAlert({"No browser", "Twitter could not be opened.", {"Ok"}});
+    }
     after(std::move(owner), 0ms, std::move(onClosed));
 }
 
