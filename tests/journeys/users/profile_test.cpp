@@ -207,7 +207,8 @@ TEST_F(ProfileJourney, EveryRowLeadsSomewhereAndBackWithoutTouchingTheListBelow)
     phone.launch();
     creator::update({.sort = "views", .worldType = "Flat"});
     open(me);
-    for (const char* row : {"Favorites", "Uploads", "Recently viewed", "Highscores", "0 Followers", "0 Following"}) {
+    for (const char* row : {"Notifications", "Favorites", "Uploads", "Stream", "Recently viewed", "Highscores",
+                            "0 Followers", "0 Following"}) {
         phone.tap(row);
         EXPECT_NE(phone.screen(), screens::kProfile) << row;
         phone.tapImage("back.png");
