@@ -41,7 +41,10 @@ void ModalPanel::close(Callback<void()> onClosed) {
 void ModalPanel::moveTowards(double shown, Callback<void()> onArrival) {
     movement_.cancel();
     blocker_ = creator::makePreventTouch();
-    const auto step = [this, from = shown_, shown](double progress) { show(std::lerp(from, shown, progress)); };
+    const auto step = [this, from = shown_, shown](double progress) {
+        if (blocker_) blocker_->toFront();  // On opening, the panel has joined the stage after it.
+        show(std::lerp(from, shown, progress));
+    };
     movement_ = animate(*this, {.time = options_.time, .ease = options_.ease}, step,
                         {*this, [this, onArrival = std::move(onArrival)] {
                              blocker_.reset();
