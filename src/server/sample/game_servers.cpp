@@ -1,4 +1,4 @@
-// Who is playing on the sample's game servers.
+// Who is playing on the sample's game servers. The newest of each platform is sponsored.
 #include "server/sample/sample.h"
 
 namespace tollundra::server {
@@ -27,6 +27,9 @@ void addSampleGameServers(Sample& sample) {
         table[upload.title + ':' + QString::number(port)] = makeStatus(sample, upload);
     }
     context.content.replace("game_servers", table);
+    context.db.run(
+        "UPDATE uploads SET sponsored = 1 WHERE id IN "
+        "(SELECT max(id) FROM uploads WHERE category = 'Servers' GROUP BY platform)");
 }
 
 }  // namespace tollundra::server

@@ -81,7 +81,7 @@ void UploadRow::drawNotice(Group& view) const {
 void UploadRow::drawUploader(Group& view, double y) const {
     const auto& face = view.add<Avatar>(At::centerLeft(kTextLeft, y), upload_->avatar, kAvatarCell);
     view.add<Text>(At::centerLeft(face.right() + 4, y), cutTitle(upload_->user, scaledLimit(39)), Font::light(10),
-                   white(120));
+                   kDetailColor);
 }
 
 }  // namespace tollundra::uploads

@@ -39,17 +39,20 @@ DisplayObject* addBadgeContent(Group& parent, const std::optional<ServerInfo>& s
     return &parent.add<Text>(count, Font::bold(10), kOnlineGreen);
 }
 
+// Centres `content`, a member of `parent`, on a dark plate. Returns the plate's left edge.
+double putOnPlate(Group& parent, DisplayObject& content, At corner) {
+    const QSizeF size = content.bounds().size() + QSizeF(12, 1);
+    auto& plate = parent.add<RoundedRect>(corner, size.width(), size.height(), 3, black(150));
+    content.place(At::center(plate.centerX(), plate.centerY()));
+    content.toFront();
+    return plate.left();
+}
+
 // Returns the badge's left edge.
 double addBadge(Group& parent, const std::optional<ServerInfo>& status) {
     const At corner = At::bottomRight(screenWidth() - kMargin, kSeparatorY - 4);
     DisplayObject* content = addBadgeContent(parent, status);
-    if (!content) return screenWidth();
-
-    const QSizeF size = content->bounds().size() + QSizeF(12, 1);
-    auto& plate = parent.add<RoundedRect>(corner, size.width(), size.height(), 3, black(125));
-    plate.toBack();
-    content->place(At::center(plate.centerX(), plate.centerY()));
-    return plate.left();
+    return content ? putOnPlate(parent, *content, corner) : screenWidth();
 }
 
 }  // namespace
@@ -68,8 +71,7 @@ void ServerRow::setStatus(ServerInfo status) {
 void ServerRow::render(RowView& view) {
     drawPictures(view);
     if (server_->isSponsored) {
-        view.add<Text>(At::topRight(width() - kMargin, 5), "Sponsored", Font::light(15), black(200));
-        view.add<Text>(At::topRight(width() - kMargin, 4), "Sponsored", Font::light(15));
+        putOnPlate(view, view.add<Text>("Sponsored", Font::light(15)), At::topRight(width() - kMargin, kMargin));
     }
     addCaptionShade(view, kHeight, kHeight / 2);
     drawAddress(view);
