@@ -94,8 +94,8 @@ TEST_F(PostingJourney, ASeedWithThreePhotosIsPostedAndSeenOnAnotherPhone) {
     EXPECT_EQ(globals().uploadsAmount, 1);
     EXPECT_THAT(appdata().last_uploads, SizeIs(1));
 
-    Scenwright::current().registerScreen<Group>(screens::kSeed);
     phone.tap("Go to upload");
+    EXPECT_TRUE(phone.sees("Très froid"));
     EXPECT_EQ(phone.screen(), screens::kSeed);
     EXPECT_EQ(creator::getSceneProperties().prevScene, screens::kSeedList);
     EXPECT_EQ(creator::getSceneProperties().taps, 1);
@@ -103,6 +103,10 @@ TEST_F(PostingJourney, ASeedWithThreePhotosIsPostedAndSeenOnAnotherPhone) {
     EXPECT_EQ(openedUpload()->worldType, "Flat");
     EXPECT_EQ(openedUpload()->pictures, 3);
     EXPECT_FALSE(File::documents("uploadcache_Seeds_iOS.txt").exists());
+    phone.tapImage("back.png");
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    EXPECT_EQ(creator::getSceneProperties().taps, 0);
+    EXPECT_TRUE(phone.sees("Glacier"));
 
     usePhoneOf(community.addUser("Sam"));
     phone.launch();
@@ -226,7 +230,6 @@ TEST_F(PostingJourney, SendWaitsForTheNewestCheckAndOffersTheDuplicate) {
     release("checkSeed");
     EXPECT_FALSE(isActivityIndicatorShown());
     EXPECT_EQ(phone.alert().title, "Seed exists");
-    Scenwright::current().registerScreen<Group>(screens::kSeed);
     phone.tap("Go to seed");
     EXPECT_EQ(openedUpload()->id, existing);
 }

@@ -1,6 +1,6 @@
 #include "core/globals.h"
 #include "framework/hooks.h"
-#include "framework/screen/framed_screen.h"
+#include "framework/screen/screen.h"
 #include "journeys/uploads/pages_asked.h"
 #include "platform/input/pointer.h"
 #include "server/storage/context.h"
@@ -16,20 +16,8 @@ using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
-// All that a list needs of the screen it opens: the way back.
-struct BareUploadPage : FramedScreen {
-    BareUploadPage()
-        : FramedScreen(screens::kSeed,
-                       {.levelKeys = {Key::ListPos, Key::Script, Key::Which, Key::Start, Key::Page, Key::Pop}}) {}
-};
-
 class UploadListJourney : public Journey {
 protected:
-    void launch() {
-        phone.launch();
-        Scenwright::current().registerScreen<BareUploadPage>(screens::kSeed);
-    }
-
     // Pushes the level that a profile would.
     void openOwnList(const QString& category, const QString& section) {
         const SceneProperties below = creator::getSceneProperties();
@@ -72,7 +60,7 @@ TEST_F(UploadListJourney, OpensOnTheNewestSeedsWithTheirPicturesAndBanners) {
     const qint64 id = community.addUpload({.title = "Twin peaks", .description = "Two mountains at the spawn"});
     community.addUpload({.title = "Old favourite", .featured = true, .age = 1h});
     wire().hold("getSeeds");
-    launch();
+    phone.launch();
     EXPECT_TRUE(phone.sees("Fetching seeds"));
 
     wire().release("getSeeds");
@@ -91,7 +79,7 @@ TEST_F(UploadListJourney, OpensOnTheNewestSeedsWithTheirPicturesAndBanners) {
 
 TEST_F(UploadListJourney, PagesOneRequestAtATimeToTheEnd) {
     community.addSeeds(70);
-    launch();
+    phone.launch();
     wire().hold("getSeeds");
     phone.scrollTo("Seed 30");
     EXPECT_THAT(pagesAsked(), ElementsAre(Pair(0, 30), Pair(30, 30)));
@@ -104,7 +92,7 @@ TEST_F(UploadListJourney, PagesOneRequestAtATimeToTheEnd) {
 
 TEST_F(UploadListJourney, ComingBackReplaysThePageWithoutAsking) {
     community.addSeeds(70);
-    launch();
+    phone.launch();
     phone.scrollTo("Seed 40");
     const QPointF place = phone.pointOf("Seed 40");
     phone.tap("Seed 40");
@@ -121,7 +109,7 @@ TEST_F(UploadListJourney, ComingBackReplaysThePageWithoutAsking) {
 
 TEST_F(UploadListJourney, WithoutItsPageTheListAsksForAllThatHadArrivedAndStandsWhereItWas) {
     community.addSeeds(70);
-    launch();
+    phone.launch();
     wire().hold("getSeeds");
     phone.scrollTo("Seed 28");
     const QPointF place = phone.pointOf("Seed 28");
@@ -137,7 +125,7 @@ TEST_F(UploadListJourney, WithoutItsPageTheListAsksForAllThatHadArrivedAndStands
 
 TEST_F(UploadListJourney, AListOpenedAboveAnotherLeavesThatOnesPageAlone) {
     addFavorites(3);
-    launch();
+    phone.launch();
     phone.tap("Seed 1");
     openOwnList("Favorites", "favorites");
     phone.tap("Seed 2");
@@ -153,7 +141,7 @@ TEST_F(UploadListJourney, AListOpenedAboveAnotherLeavesThatOnesPageAlone) {
 
 TEST_F(UploadListJourney, ASectionsBackgroundAppearsWhenItArrives) {
     wire().hold("custombgs");
-    launch();
+    phone.launch();
     phone.chooseFromMenu("Skins");
     EXPECT_FALSE(phone.seesImage("custombg-skins.jpg"));
     wire().release("custombgs");
@@ -165,7 +153,7 @@ TEST_F(UploadListJourney, AFailedListAlertsAndAFailedThumbnailIsAskedForOnce) {
     community.addSeeds(25);
     wire().answer("getSeeds", "<html>");
     wire().fail("thumbnails/", 404);
-    launch();
+    phone.launch();
     EXPECT_EQ(phone.alert().title, "Oops!");
     phone.tap("Ok");
 
@@ -181,7 +169,7 @@ TEST_F(UploadListJourney, SectionsPlatformsAndSearchRebuildTheList) {
     community.addUpload({.title = "Plain"});
     community.addUpload({.title = "Chosen", .featured = true});
     community.addUpload({.title = "On a desktop", .platform = "PC"});
-    launch();
+    phone.launch();
     EXPECT_TRUE(phone.seesImage("badge_1.png"));
 
     phone.tapImage("featured.png");
@@ -216,7 +204,7 @@ TEST_F(UploadListJourney, SectionsPlatformsAndSearchRebuildTheList) {
 
 TEST_F(UploadListJourney, WhatsHotRotatesStretchesAndKeepsItsPictureOverAVisit) {
     community.rate(me, community.addUpload({.title = "Hot springs", .pictures = 2}), 5);
-    launch();
+    phone.launch();
     const auto picture = [](int number) {
         return QString("upotd-Seeds_iOS%1%2.jpg").arg(number).arg(globals().session);
     };
@@ -244,7 +232,7 @@ TEST_F(UploadListJourney, WhatsHotRotatesStretchesAndKeepsItsPictureOverAVisit) 
 
 TEST_F(UploadListJourney, ASwipeLeavesAPressedRowReadable) {
     community.addSeeds(1);
-    launch();
+    phone.launch();
     const QImage before = phone.screenshot();
     const QPointF row = phone.pointOf("Seed 1");
     pointer().press(row);
@@ -260,7 +248,7 @@ TEST_F(UploadListJourney, ASwipeLeavesAPressedRowReadable) {
 
 TEST_F(UploadListJourney, UnfavouringTakesTwoTapsAndPagingSkipsNothing) {
     addFavorites(55);
-    launch();
+    phone.launch();
     openOwnList("Favorites", "favorites");
     EXPECT_FALSE(phone.seesImage("upload.png"));
 
@@ -289,7 +277,7 @@ TEST_F(UploadListJourney, UnfavouringTakesTwoTapsAndPagingSkipsNothing) {
 
 TEST_F(UploadListJourney, RemovingTheLastFavouriteSaysSoAndBackLeadsOut) {
     addFavorites(1);
-    launch();
+    phone.launch();
     openOwnList("Favorites", "favorites");
     unfavor("Seed 1");
     EXPECT_TRUE(phone.sees("No uploads favorited yet"));
@@ -306,7 +294,7 @@ TEST_F(UploadListJourney, AModeratorReadsWhyAnUploadWasFlagged) {
     community.transact([&](const server::Context& context) {
         context.db.run("UPDATE uploads SET flagged = 1, flag_notice = ?", notice);
     });
-    launch();
+    phone.launch();
     EXPECT_TRUE(phone.seesImage("flagged-small.png"));
 
     openOwnList("Flagged contents", "flaggeduploads");
@@ -319,7 +307,7 @@ TEST_F(UploadListJourney, AModeratorReadsWhyAnUploadWasFlagged) {
 TEST_F(UploadListJourney, TheFirstRunAsksForAPlatformAndShowsEachHintOnce) {
     addFavorites(2);
     phone.replace([](PhoneSetup& setup) { setup.isNewInstall = true; });
-    launch();
+    phone.launch();
     phone.tap("Seed 1");
     EXPECT_EQ(phone.screen(), screens::kSeedList);
     EXPECT_FALSE(phone.seesImage("tutorialSearch.png"));
