@@ -13,7 +13,7 @@
 namespace tollundra::server {
 namespace {
 
-const QString kAll = QStringLiteral("All");
+constexpr char kAllVersions[] = "All";
 
 void requireModerator(const Call& call) {
     if (!call.caller || !call.caller->moderator) throw Refusal(Status::Forbidden, "for moderators only");
@@ -41,7 +41,7 @@ std::optional<UnixTime> earliestUploadTime(const Call& call) {
 Sql selectMatching(const Call& call, const Sql& joins = {}) {
     const Params& params = call.params;
     Sql query = selectUploads(call.caller, {.search = params.textOr("searchString").trimmed(), .joins = joins});
-    if (const QString version = params.textOr("version", kAll); version != kAll) {
+    if (const QString version = params.textOr("version", kAllVersions); version != kAllVersions) {
         query.add("AND uploads.version = ?", version);
     }
     if (const QString worldType = params.textOr("worldType"); !worldType.isEmpty()) {
@@ -74,7 +74,7 @@ Sql notIgnored(const Call& call) {
 
 Sql publishedInSection(const Call& call) {
     Sql condition = Sql("AND uploads.category = ? AND", call.params.text("category")).add(kIsPublished);
-    if (const QString platform = call.params.textOr("platform", kAll); platform != kAll) {
+    if (const QString platform = call.params.textOr("platform", kAllPlatforms); platform != kAllPlatforms) {
         condition.add("AND uploads.platform = ?", platform);
     }
     return condition.add(notIgnored(call));
@@ -82,14 +82,14 @@ Sql publishedInSection(const Call& call) {
 
 // An upload that nobody has rated or favoured is merely new, and a skin's unfolded texture makes no slideshow.
 std::optional<Row> findWhatsHot(const Call& call) {
-    if (call.params.text("category") == "Skins") return std::nullopt;
+    if (call.params.text("category") == kSkinsSection) return std::nullopt;
     Sql query = selectUploads(call.caller).add(publishedInSection(call));
     query.add("AND uploads.sticky = 0 AND uploads.heat > uploads.created_at");
     return call.db.row(query.add("ORDER BY uploads.heat DESC, uploads.id DESC LIMIT 1"));
 }
 
 Reply listSection(const Call& call, bool onlyFeatured) {
-    if (call.params.text("category") == "Moderators") requireModerator(call);
+    if (call.params.text("category") == kModeratorsSection) requireModerator(call);
 
     Sql query = selectMatching(call).add(publishedInSection(call));
     if (onlyFeatured) query.add("AND uploads.status = 'featured'");
