@@ -1,9 +1,9 @@
 #include "uploads/skin_preview.h"
 
 #include "core/globals.h"
-#include "framework/pictures/slide_image.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
+#include "protocol/pictures.h"
 
 namespace tollundra::uploads {
 namespace {

@@ -57,6 +57,9 @@ TEST_F(UploadLists, ServersAndStream) {
     shoot("stream");
     phone.drag({100, 500}, {100, 200});
     shoot("stream-scrolled");
+
+    phone.scrollTo("Skins › Characters");
+    shoot("stream-skin");
 }
 
 TEST_F(UploadLists, VersionsDrawer) {

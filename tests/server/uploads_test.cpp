@@ -49,11 +49,11 @@ protected:
         community.transact([&](const Context& context) { runHostCommand(context, words); });
     }
 
-    Upload begin(int pictures) {
+    Upload begin(int pictures, const Place& place = {"Seeds", "PC", "1.8"}) {
         Upload begun;
         community.transact([&](const Context& context) {
             begun = createUpload(context, Community::user(context, owner),
-                                 {.place = {"Seeds", "PC", "1.8"}, .title = "New", .pictures = pictures});
+                                 {.place = place, .title = "New", .pictures = pictures});
         });
         return begun;
     }
@@ -99,9 +99,18 @@ TEST_F(Uploads, AppearOnceTheirLastPictureHasArrived) {
     EXPECT_EQ(record(begun.id)["status"], "approved");
     EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner uploaded 'New'."));
     EXPECT_EQ(download(begun.filename + "1.jpg?a=1").body, skin.bytes);
-    EXPECT_EQ(QImage::fromData(download("thumbnails/" + begun.filename + ".jpg").body).size(), QSize(402, 222));
+    EXPECT_FALSE(QImage::fromData(download("thumbnails/" + begun.filename + ".jpg").body).isNull());
     EXPECT_THROW(send(begun, 1), Refusal);
     EXPECT_THROW(UploadPicture::prepare("GIF89a"), Refusal);
+}
+
+TEST_F(Uploads, ASkinsThumbnailIsItsPortraitWhereverAndWheneverItsTextureComes) {
+    const std::array pictures{picture({80, 60}), picture({64, 32}, QImage::Format_ARGB32)};
+    for (const int first : {1, 2}) {
+        const Upload begun = begin(2, {"Skins", "Characters", ""});
+        for (const int number : {first, 3 - first}) send(begun, number, pictures[number - 1]);
+        EXPECT_TRUE(download("thumbnails/" + begun.filename + ".jpg").body == pictures[1].thumbnail) << first;
+    }
 }
 
 TEST_F(Uploads, AbandonedOnesAreClearedWithTheirPictures) {

@@ -7,6 +7,7 @@
 #include "framework/widgets/button.h"
 #include "platform/display/shapes.h"
 #include "platform/native/status_bar.h"
+#include "protocol/pictures.h"
 
 namespace tollundra {
 namespace {

@@ -1,8 +1,6 @@
 // One picture of a slideshow.
 #pragma once
 
-#include <QSize>
-
 #include "platform/files.h"
 
 namespace tollundra {
@@ -19,7 +17,5 @@ struct SlideImage {
 
 // What stands in for a picture that is missing.
 inline File noImageFile() { return File::asset("noImage.jpg"); }
-
-inline bool isSkinSize(QSize size) { return size == QSize(64, 32) || size == QSize(64, 64); }
 
 }  // namespace tollundra

@@ -8,6 +8,7 @@
 #include "framework/widgets/button.h"
 #include "framework/widgets/table_view.h"
 #include "platform/random.h"
+#include "protocol/pictures.h"
 
 namespace tollundra {
 namespace {
@@ -60,7 +61,10 @@ void SlideView::load(int index) {
     const At top = At::topCenter(screenWidth() / 2, 0);
     const QSizeF drawn = box_.size() * std::min({1.0, screenWidth() / box_.width(), screenHeight() / box_.height()});
     auto& slide = imagesGroup_.add<Group>();
-    auto& picture = slide.add<Image>(top, image.path, drawn.width(), drawn.height());
+    // Other pictures come cut to the box. A skin's texture must stay whole, and its texels square.
+    const QSizeF fitted = isSkin ? QSizeF(*size).scaled(drawn, Qt::KeepAspectRatio) : drawn;
+    auto& picture =
+        slide.add<Image>(At::center(top.x, drawn.height() / 2), image.path, fitted.width(), fitted.height());
     picture.setPixelArt(isSkin);
     if (options_.item.category == "Videos") {
         slide.add<Image>(top, "video-big-thumbnail.png", drawn.width(), drawn.height());

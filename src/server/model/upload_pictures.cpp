@@ -7,6 +7,8 @@ namespace {
 
 // Three pixels to each unit of a list row's slot.
 constexpr QSize kThumbnailSize(402, 222);
+// A portrait is also the first slide of its upload, as wide as the screen.
+constexpr QSize kPortraitSize = 2 * kThumbnailSize;
 
 QString pictureName(const Upload& upload, int number) { return upload.filename + QString::number(number) + ".jpg"; }
 QString thumbnailName(const Upload& upload) { return "thumbnails/" + upload.filename + ".jpg"; }
@@ -15,13 +17,18 @@ QString thumbnailName(const Upload& upload) { return "thumbnails/" + upload.file
 
 UploadPicture UploadPicture::prepare(const QByteArray& bytes) {
     const QImage image = decodeImage(bytes);
-    return {bytes,
-            encodeImage(isSkin(image) ? skinPortrait(image, kThumbnailSize) : cropToFill(image, kThumbnailSize))};
+    if (server::isSkin(image)) return {bytes, encodeImage(skinPortrait(image, kPortraitSize)), true};
+    return {bytes, encodeImage(cropToFill(image, kThumbnailSize))};
 }
 
 void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
     context.pictures.write(pictureName(upload, number), picture.bytes);
-    if (number == 1) context.pictures.write(thumbnailName(upload), picture.thumbnail);
+    // The pictures arrive in any order.
+    const QString thumbnail = thumbnailName(upload);
+    const bool isPortrait = picture.isSkin && upload.place.category == kSkinsSection;
+    if (isPortrait || (number == 1 && !context.pictures.read(thumbnail))) {
+        context.pictures.write(thumbnail, picture.thumbnail);
+    }
 }
 
 void removeUploadPictures(const Context& context, const Upload& upload) {

@@ -11,8 +11,9 @@ struct UploadPicture {
     static UploadPicture prepare(const QByteArray& bytes);
 
     QByteArray bytes;
-    // Stored when this is the first picture of its upload.
+    // Stored when this is the first picture of its upload, unless a skin's portrait takes that place.
     QByteArray thumbnail;
+    bool isSkin = false;
 };
 
 // `number` counts from 1.

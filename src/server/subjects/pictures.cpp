@@ -25,9 +25,10 @@ Reply resize(const Visit& visit) {
     const QUrl url(visit.request.query.value("url"));
     if (url.authority() != QUrl(visit.site).authority()) throw Refusal(Status::BadRequest, "url must lie on this site");
 
-    const QImage image = decodeImage(visit.get(normalizedPath(url.path(QUrl::FullyEncoded))).body);
-    // A skin's few pixels are enlarged whole and sharp.
-    return Reply::file(encodeImage(isSkin(image) ? image.scaled(size, Qt::KeepAspectRatio) : cropToFill(image, size)));
+    const QByteArray original = visit.get(normalizedPath(url.path(QUrl::FullyEncoded))).body;
+    const QImage image = decodeImage(original);
+    // The app knows a skin by its size, and enlarges it by itself.
+    return Reply::file(isSkin(image) ? original : encodeImage(cropToFill(image, size)));
 }
 
 }  // namespace

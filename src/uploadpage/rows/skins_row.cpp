@@ -8,6 +8,7 @@
 #include "platform/device/photo_library.h"
 #include "platform/display/image.h"
 #include "protocol/escaping.h"
+#include "protocol/pictures.h"
 #include "uploadpage/rows/images_row.h"
 #include "uploadpage/rows/info_row.h"
 #include "uploadpage/upload_page.h"

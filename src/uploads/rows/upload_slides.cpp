@@ -6,17 +6,19 @@
 #include "platform/net/http.h"
 #include "platform/random.h"
 #include "platform/time/timers.h"
+#include "uploads/sections.h"
 
 namespace tollundra::uploads {
 
 std::vector<SlidePicture> slidePictures(const UploadRecord& upload) {
     std::vector<SlidePicture> pictures;
-    for (int number = 1; number <= upload.pictures; ++number) {
-        const QString address = imageUrl(upload, number);
+    const auto add = [&](int number, const QString& address) {
         pictures.push_back({.file = imageFile(upload, number),
                             .addresses = {resizedPictureUrl(address, globals().slideViewSize), address},
                             .fullSize = imageFile(upload, number, ImageSize::Full)});
-    }
+    };
+    if (upload.category == category::kSkins) add(0, thumbnailUrl(upload));
+    for (int number = 1; number <= upload.pictures; ++number) add(number, imageUrl(upload, number));
     return pictures;
 }
 

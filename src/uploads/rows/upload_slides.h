@@ -16,7 +16,8 @@ struct SlidePicture {
     std::optional<File> fullSize;  // Fetched from the last address, once the picture as shown has been downloaded.
 };
 
-// The upload's pictures in the files that its own page uses: through the resizing proxy, or else from the site.
+// The upload's pictures in the files that its own page uses: through the resizing proxy, or else from the site. As
+// there, a skin's portrait comes first.
 std::vector<SlidePicture> slidePictures(const UploadRecord& upload);
 
 struct SlidesLook {

@@ -32,7 +32,6 @@ TEST_F(SharingAnUpload, EachComposerGetsItsTemplateFilledIn) {
 }
 
 TEST_F(SharingAnUpload, TheShareSheetGetsTheSkinItself) {
-    community.setAppInfo("isGoogleResize", false);
     open({.category = "Skins"});
     recorded().shareSheet.available = true;
     share("All");

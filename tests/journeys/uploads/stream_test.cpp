@@ -124,11 +124,13 @@ TEST_F(StreamJourney, OpenedFromTheProfileItPagesAndLeadsBack) {
     EXPECT_EQ(creator::getSceneProperties().taps, 0);
 }
 
-TEST_F(StreamJourney, ASkinStillShowsWhenItsRowIsDrawnAgain) {
+TEST_F(StreamJourney, ASkinShowsItsPortraitAndThenItsTextureHoweverOftenItsRowIsDrawn) {
     const qint64 id = community.addUpload({.title = "Knight", .owner = steve, .category = "Skins"});
     community.addSeeds(4, {.owner = steve, .age = 1h});
-    community.setAppInfo("isGoogleResize", false);  // Only at its own size is a skin taken for one, and renamed.
     open();
+    EXPECT_TRUE(phone.seesImage(QString("%1-0.jpg").arg(id)));
+
+    phone.swipe({250, 220}, {100, 220});
     phone.scrollTo("Seed 4");
     phone.scrollTo("Knight");
     EXPECT_TRUE(phone.seesImage(QString("%1-1.png").arg(id)));
