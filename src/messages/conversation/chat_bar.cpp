@@ -7,12 +7,6 @@
 #include "protocol/conversations.h"
 
 namespace tollundra::messages {
-namespace {
-
-constexpr QColor kCounterColor = gray(80);
-constexpr QColor kTooLongColor{146, 42, 42};
-
-}  // namespace
 
 ChatBar::ChatBar(Conversation& conversation, const Callback<void(bool)>& onEditing) : conversation_(conversation) {
     const double width = screenWidth();
@@ -40,22 +34,16 @@ ChatBar::ChatBar(Conversation& conversation, const Callback<void(bool)>& onEditi
                          .passTouchOnCancel = true,
                          .insertCancelRectIntoGroup = outside,
                          .onInitiated = {*this, [onEditing](const TextFieldEvent&) { onEditing(true); }},
-                         .onEdited = {*this, [this](const TextFieldEvent& event) { count(event.text); }},
+                         .onEdited = {*this, [this](const TextFieldEvent& event) { counter_->count(event.text); }},
                          .onFinished = {*this, [onEditing](const TextFieldEvent&) { onEditing(false); }}});
-    counter_ = add<Text>(At::topRight(std::floor(box_->right()), foot - 16), QString(), Font::light(12));
-    count({});
+    counter_ = add<ByteCounter>(At::topRight(std::floor(box_->right()), foot - 16), kMostMessageBytes, Font::light(12),
+                                gray(80));
     add<Button>(At::topLeft(width - 67, foot - 53), "sendComment", 67, 38, *this, [this] { send(); });
 
     conversation.onSuspension.add(*this, [this](bool suspended) {
         box_->setEditable(!suspended);
         if (suspended) box_->finishEditing();
     });
-}
-
-void ChatBar::count(const QString& text) {
-    const qsizetype left = kMostMessageBytes - byteCount(text);
-    counter_->setText(QString("%1 characters left").arg(left));
-    counter_->setColor(left < 0 ? kTooLongColor : kCounterColor);
 }
 
 void ChatBar::send() {
@@ -67,7 +55,7 @@ void ChatBar::send() {
     } else if (!text.isEmpty()) {
         conversation_.send(text);
         box_->clear();
-        count({});
+        counter_->count({});
     }
 }
 

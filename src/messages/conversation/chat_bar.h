@@ -1,6 +1,7 @@
 // The foot of a conversation: the box to write in, the count of what is left, and the send button.
 #pragma once
 
+#include "framework/controls/byte_counter.h"
 #include "framework/controls/text_field.h"
 #include "messages/conversation/conversation.h"
 
@@ -15,12 +16,11 @@ public:
     ChatBar(Conversation& conversation, const Callback<void(bool)>& onEditing);
 
 private:
-    void count(const QString& text);
     void send();
 
     Conversation& conversation_;
     Ref<TextField> box_;
-    Ref<Text> counter_;
+    Ref<ByteCounter> counter_;
 };
 
 }  // namespace tollundra::messages

@@ -1,7 +1,6 @@
 #include "uploadpage/comments/comment_bar.h"
 
 #include "core/display/spinner.h"
-#include "core/text/cuts.h"
 
 namespace tollundra::uploadpage {
 namespace {
@@ -24,8 +23,8 @@ CommentBar::CommentBar(FramedScreen& screen, TableView& list, Handlers handlers)
       outside_(creator::newImage(screen.contentLayer())),
       field_(addField()),
       send_(addSendButton()),
-      counter_(
-          panel_.add<Text>(At::topRight(fieldRect().right(), fieldRect().bottom() + 5), QString(), Font::light(12))) {
+      counter_(panel_.add<ByteCounter>(At::topRight(fieldRect().right(), fieldRect().bottom() + 5), kCommentLimit,
+                                       Font::light(12), gray(80))) {
     auto& ground = panel_.add<Image>(At::topLeft(0, 0), "chattab.png", screenWidth(), kHeight);
     ground.swallowTouches();
     ground.toBack();
@@ -44,7 +43,7 @@ TextField& CommentBar::addField() {
         slideTo(Position::Raised);
     };
     const auto edited = [this](const TextFieldEvent& event) {
-        showCount(event.text);
+        counter_.count(event.text);
         handlers_.onEdited(event.text);
     };
     const auto finished = [this](const TextFieldEvent&) {
@@ -75,7 +74,7 @@ Button& CommentBar::addSendButton() {
 
 void CommentBar::open(const QString& text, double revealedOffset) {
     field_.setText(text);
-    showCount(text);
+    counter_.count(text);
     if (position_ != Position::Hidden) return;
     slideTo(Position::Raised);
     field_.activate();
@@ -96,12 +95,6 @@ void CommentBar::setPosting(bool posting) {
     spinner_ = panel_.add<Group>();
     spinner_->add<Image>(sendPlace(), "emptySendComment.png", kSendSize.width(), kSendSize.height());
     creator::makeSprite(*spinner_, sendPlace().x, sendPlace().y, {.scale = 0.7});
-}
-
-void CommentBar::showCount(const QString& text) {
-    const qsizetype left = kCommentLimit - byteCount(text);
-    counter_.setText(QString("%1 characters left").arg(left));
-    counter_.setColor(left < 0 ? QColor(146, 42, 42) : gray(80));
 }
 
 void CommentBar::touchOutside(const Touch& touch) {

@@ -1,6 +1,7 @@
 // The bar in which comments are written: its text box, counter and send button, and how it comes and goes.
 #pragma once
 
+#include "framework/controls/byte_counter.h"
 #include "framework/controls/text_field.h"
 #include "framework/screen/framed_screen.h"
 
@@ -33,7 +34,6 @@ private:
 
     TextField& addField();
     Button& addSendButton();
-    void showCount(const QString& text);
     void touchOutside(const Touch& touch);
     void slideTo(Position position);
 
@@ -45,7 +45,7 @@ private:
     Group& panel_ = add<Group>();
     TextField& field_;
     Button& send_;
-    Text& counter_;
+    ByteCounter& counter_;
     Scoped<Group> spinner_;
 
     Position position_ = Position::Hidden;

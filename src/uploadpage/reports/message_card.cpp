@@ -11,7 +11,6 @@ constexpr double kMargin = 20;
 constexpr double kHeight = 200;
 constexpr double kBoxTop = MessageCard::kTop + 50;
 constexpr double kRise = 100;
-constexpr QColor kTooLongColor{146, 42, 42};
 
 }  // namespace
 
@@ -27,8 +26,8 @@ MessageCard::MessageCard(const MessageCardOptions& options)
     content_.add<Text>(At::centerLeft(kLeft, kTop + 17), options.title, Font::bold(13), kInk)
         .shrinkToFit(contentRight() - kLeft - 6);
     content_.add<Text>(At::bottomLeft(kLeft, kBoxTop - 3), "Message:", Font::bold(13), kInk);
-    counter_ = content_.add<Text>(At::bottomRight(contentRight(), kBoxTop - 4), "", Font::regular(10), kInk);
-    showRoomLeft("");
+    counter_ =
+        content_.add<ByteCounter>(At::bottomRight(contentRight(), kBoxTop - 4), mostBytes_, Font::regular(10), kInk);
     addBox(options);
 }
 
@@ -45,14 +44,8 @@ void MessageCard::addBox(const MessageCardOptions& options) {
                          .initialLabel = options.placeholder,
                          .initialColor = gray(115),
                          .onInitiated = {*this, [this](const TextFieldEvent&) { setRaised(true); }},
-                         .onEdited = {*this, [this](const TextFieldEvent& edit) { showRoomLeft(edit.text); }},
+                         .onEdited = {*this, [this](const TextFieldEvent& edit) { counter_->count(edit.text); }},
                          .onFinished = {*this, [this](const TextFieldEvent&) { setRaised(false); }}});
-}
-
-void MessageCard::showRoomLeft(const QString& message) {
-    const qsizetype room = mostBytes_ - byteCount(message);
-    counter_->setText(QString("%1 characters left").arg(room));
-    counter_->setColor(room < 0 ? kTooLongColor : kInk);
 }
 
 bool MessageCard::checkLength() const {

@@ -1,6 +1,7 @@
 // The light card with a counted message box on which a report, or the answer to one, is written.
 #pragma once
 
+#include "framework/controls/byte_counter.h"
 #include "framework/controls/text_field.h"
 #include "framework/widgets/button.h"
 
@@ -37,12 +38,11 @@ public:
 
 private:
     void addBox(const MessageCardOptions& options);
-    void showRoomLeft(const QString& message);
 
     int mostBytes_;
     Group& content_;
     Button& closeButton_;
-    Ref<Text> counter_;
+    Ref<ByteCounter> counter_;
     Ref<TextField> box_;
 };
 
