@@ -70,8 +70,8 @@ void getMessages(Owner owner, const PmAddress& address, PageRange range, OnReply
 void getNewMessages(Owner owner, const QString& sessionid, qint64 lastMsgId, OnReply<PmEntries> done);
 void postMessage(Owner owner, const PmAddress& address, PageRange range, const QString& text, OnReply<PostResult> done);
 
-void togglePmNotification(Owner owner, const QString& sessionid, bool on, std::function<void()> done = {});
-void updatePmSession(Owner owner, const QString& sessionid, const QString& name, std::function<void()> done = {});
+void togglePmNotification(Owner owner, const QString& sessionid, bool on, std::function<void()> done);
+void updatePmSession(Owner owner, const QString& sessionid, const QString& name, std::function<void()> done);
 
 void getMutualFollowers(Owner owner, const QString& udid, OnReply<std::vector<Contact>> done, OnFailure failed = {});
 // The user's own, each with whether they could join `others` and the user.

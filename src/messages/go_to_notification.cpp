@@ -1,6 +1,6 @@
 #include "messages/go_to_notification.h"
 
-#include "core/alerts/alerts.h"
+#include "core/alerts/confirm.h"
 #include "core/app_events.h"
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
@@ -33,18 +33,17 @@ void reportRefusal(api::PmRefusal refusal) {
 }
 
 void reportMissingUser() {
-    const auto mailSupport = [](AlertEvent event) {
-        if (!event.clicked(2)) return;
+    const auto mailSupport = [] {
         mailComposer().compose({.to = {buildSettings().supportAddress},
                                 .subject = "Error",
                                 .htmlBody = "Please describe the issue you are seeing."});
     };
     const bool hasHappenedBefore = globals().errorOccurange++ > 0;
-    creator::showAlert("Error",
-                       "There seems to have been an issue with fetching the user from the notification. Try searching "
-                       "the user up manually instead.\n\nIf this issue is reoccurring please let us know via email and "
-                       "we'll look into it as soon as possible.",
-                       hasHappenedBefore ? QStringList{"Ok", "Email"} : QStringList{"Ok"}, {stage(), mailSupport});
+    creator::confirm("Error",
+                     "There seems to have been an issue with fetching the user from the notification. Try searching "
+                     "the user up manually instead.\n\nIf this issue is reoccurring please let us know via email and "
+                     "we'll look into it as soon as possible.",
+                     hasHappenedBefore ? QStringList{"Ok", "Email"} : QStringList{"Ok"}, {stage(), mailSupport});
 }
 
 OnFailure ending(Errand& errand) {

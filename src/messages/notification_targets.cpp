@@ -2,6 +2,7 @@
 
 #include "framework/people/conversation_link.h"
 #include "framework/screen/screen.h"
+#include "framework/screen/single_upload.h"
 
 namespace tollundra::messages {
 namespace {
@@ -59,8 +60,9 @@ void openNews() {
 void openUpload(const std::shared_ptr<PageTable>& page) {
     const int depth = nextDepth();
     if (isOnNotificationList()) {
-        page->removePageTable = true;
-        creator::insert({.pageTable = page, .prevScene = screens::kNotifications, .script = "getSeeds", .which = 0});
+        SceneValues level = singleUploadLevel(page);
+        level.prevScene = screens::kNotifications;
+        creator::insert(level);
     } else {
         creator::restore(screens::kSeedList);
         creator::update({.listPos = 0,
@@ -70,9 +72,9 @@ void openUpload(const std::shared_ptr<PageTable>& page) {
                          .script = "getSeeds",
                          .start = 0,
                          .which = 0});
+        creator::insert({.listPos = 0, .page = screens::kSeed, .pop = kCommentsPerPage, .start = 0});
     }
     creator::update({.taps = depth});
-    creator::insert({.listPos = 0, .page = screens::kSeed, .pop = kListPageSize, .start = 0});
     enter(screens::kSeed);
 }
 

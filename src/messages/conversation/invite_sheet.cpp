@@ -1,6 +1,6 @@
 #include "messages/conversation/invite_sheet.h"
 
-#include "core/alerts/alerts.h"
+#include "core/alerts/confirm.h"
 
 namespace tollundra::messages {
 namespace {
@@ -38,10 +38,8 @@ bool InviteSheet::confirmRoomFor(const Contact& /*contact*/) const {
 
 void InviteSheet::choose(const Contact& contact) {
     const UserSummary user = contact.user;
-    creator::showAlert("Invite " + user.nickname + "?", "Do you want to invite " + user.nickname + " to the Group PM?",
-                       {"Cancel", "Invite"}, {*this, [this, user](AlertEvent event) {
-                                                  if (event.clicked(2)) invite(user);
-                                              }});
+    creator::confirm("Invite " + user.nickname + "?", "Do you want to invite " + user.nickname + " to the Group PM?",
+                     {"Cancel", "Invite"}, {*this, [this, user] { invite(user); }});
 }
 
 void InviteSheet::invite(const UserSummary& user) {

@@ -39,11 +39,6 @@ PushSettings parseSettings(const QJsonObject& reply) {
     return settings;
 }
 
-// Any other word means no.
-auto says(const char* word) {
-    return [word](const QByteArray& body) { return std::optional(body.trimmed() == word); };
-}
-
 }  // namespace
 
 void getNotifications(Owner owner, qint64 lastNotif, PageRange range, OnReply<NotificationPage> done) {
@@ -66,12 +61,12 @@ void getFollowingsWithNotifications(Owner owner, const QString& search, PageRang
 
 void updateNotificationSettings(Owner owner, const QString& key, bool on, OnReply<bool> done) {
     const QJsonObject params{{"pushtoken", globals().pushtoken}, {"key", key}, {"val", json::yesNo(on)}};
-    creator::ask(std::move(owner), {"update_notification_settings", params}, says("yes"), std::move(done));
+    creator::ask(std::move(owner), {"update_notification_settings", params}, reply::says("yes"), std::move(done));
 }
 
 void updateNewUploadNotification(Owner owner, const QString& udid, bool on, OnReply<bool> done) {
     creator::ask(std::move(owner), {"updateNewUploadNotification", {{"blocked", udid}, {"state", json::yesNo(on)}}},
-                 says("Activated"), std::move(done));
+                 reply::says("Activated"), std::move(done));
 }
 
 }  // namespace tollundra::messages::api

@@ -5,8 +5,8 @@
 namespace tollundra::uploadpage::api {
 
 void report_seed(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"report_seed", {{"id", id}}}, reply::wordOr(false, {{"Reported", true}}),
-                 std::move(done), std::move(failed));
+    creator::ask(std::move(owner), {"report_seed", {{"id", id}}}, reply::says("Reported"), std::move(done),
+                 std::move(failed));
 }
 
 void update_seed_id(Owner owner, UploadId id, const QString& newSeed, std::function<void()> done, OnFailure failed) {

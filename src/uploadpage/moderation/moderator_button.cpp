@@ -1,5 +1,6 @@
 #include "uploadpage/moderation/moderator_button.h"
 
+#include "core/alerts/confirm.h"
 #include "core/alerts/prompts.h"
 #include "core/display/spinner.h"
 #include "core/text/profanity.h"
@@ -117,11 +118,8 @@ void ModeratorButton::openMovePanel() {
 }
 
 void ModeratorButton::askToConvert() {
-    const auto onAnswer = [this](AlertEvent answer) {
-        if (answer.clicked(2)) convert();
-    };
-    creator::showAlert("", "Would you like to convert the seed id of this upload to its number equivalent?",
-                       {"Cancel", "Yes"}, {*this, onAnswer});
+    creator::confirm("", "Would you like to convert the seed id of this upload to its number equivalent?",
+                     {"Cancel", "Yes"}, {*this, [this] { convert(); }});
 }
 
 void ModeratorButton::convert() {

@@ -19,6 +19,10 @@ constexpr double kSlotPitch = 32;
 constexpr QSizeF kSlotSize{91, 25};
 constexpr double kRise = 216;  // Brings the slots clear of the wheel.
 
+constexpr size_t kCategorySlot = 0;
+constexpr size_t kPlatformSlot = 1;
+constexpr size_t kVersionSlot = 2;
+
 double middle() { return screenWidth() / 2; }
 
 bool isSeed(const UploadRecord& upload) { return upload.category == uploads::category::kSeeds; }
@@ -124,8 +128,8 @@ void MovePanel::close() {
 // "All" is no place to move to; where there is nothing else, the one choice is the empty text.
 QStringList MovePanel::choicesFor(size_t slot) const {
     QStringList choices = destinationSections();
-    if (slot == 1) choices = appInfo().platformsOf(chosen_[0]);
-    if (slot == 2) choices = appInfo().versionsOf(chosen_[0], chosen_[1]);
+    if (slot == kPlatformSlot) choices = appInfo().platformsOf(chosen_[kCategorySlot]);
+    if (slot == kVersionSlot) choices = appInfo().versionsOf(chosen_[kCategorySlot], chosen_[kPlatformSlot]);
     choices.removeAll("All");
     return choices.isEmpty() ? QStringList{""} : choices;
 }

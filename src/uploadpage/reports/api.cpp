@@ -2,6 +2,7 @@
 
 #include "core/app_data.h"
 #include "core/globals.h"
+#include "core/network/page_reply.h"
 #include "core/network/replies.h"
 
 namespace tollundra::uploadpage::api {
@@ -28,11 +29,7 @@ std::optional<ReportRecord> parseReport(const QJsonObject& object) {
 }
 
 std::optional<ReportPage> parseReportPage(const QJsonObject& object) {
-    if (!object["reports"].isArray()) return std::nullopt;
-    ReportPage page;
-    page.append(json::list(object["reports"], parseReport));
-    page.loadMore = json::flag(object["loadMore"]);
-    return page;
+    return reply::pageIn<ReportPage>(object, "reports", parseReport);
 }
 
 std::optional<ReportedUpload> parseReportedUpload(const QJsonObject& object) {

@@ -1,5 +1,6 @@
 #include "uploadpage/reports/report_form.h"
 
+#include "core/alerts/confirm.h"
 #include "core/app_data.h"
 #include "core/app_info.h"
 #include "core/display/spinner.h"
@@ -129,10 +130,7 @@ void ReportForm::confirm() {
         creator::showAlert("Missing description",
                            "Please explain the report in just a few words in the message field.");
     } else if (card_.checkLength()) {
-        const auto onAnswer = [this](AlertEvent answer) {
-            if (answer.clicked(2)) send();
-        };
-        creator::showAlert("", "Submit the report?", {"No", "Yes"}, {whileOpen(), onAnswer});
+        creator::confirm("", "Submit the report?", {"No", "Yes"}, {whileOpen(), [this] { send(); }});
     }
 }
 

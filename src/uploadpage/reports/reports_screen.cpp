@@ -37,7 +37,8 @@ Paging ReportsScreen::paging() {
     return {.reach = reach,
             .laterPop = std::nullopt,
             .loading = {"Fetching reports"},
-            .empty = {entry().searchString.isEmpty() ? "No reports available" : "No reports found"}};
+            .empty = {entry().searchString.isEmpty() ? "No reports available" : "No reports found"},
+            .returnShift = 1};
 }
 
 ReportsScreen::List::Source ReportsScreen::source() {
@@ -75,7 +76,7 @@ void ReportsScreen::showUpload(const ReportRecord& report, api::ReportedUpload f
 
     // Others work on the same reports, so the list is fetched anew on the way back.
     SceneValues place = list_.placeToReturnTo();
-    place.listPos = list_.table().getContentPosition() + 1;
+    // Closed reports have left the count, which may be down to nothing.
     place.pop = std::max(place.pop.value_or(0), entry().pop);
     creator::update(place);
     goDeeper(screens::kSeed, std::move(level));
