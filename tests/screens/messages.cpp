@@ -42,6 +42,17 @@ TEST_F(Messages, Composing) {
     shoot("pm-messages-new");
     phone.tapImage("pm-addUser.png");
     shoot("pm-messages-invite");
+
+    phone.tapImage("cancel.png");
+    phone.tapAt(phone.pointOfImage("sendComment.png") - QPointF(150, 30));
+    phone.type("Is your harbour seed on here?");
+    phone.tapImage("sendComment.png");
+    phone.tapAt({100, 100});
+    phone.tapImage("pm-addUser.png");
+    phone.tap("Quartz Quill");
+    phone.tap("Invite");
+    phone.wait(10s);
+    shoot("pm-messages-joined");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ TEST_F(Gallery, ReportForm) {
     phone.tapImage("report-submit.png");
     phone.tap("Yes");
     shoot("report-sent");
+    phone.tapImage("report-done.png");
+    phone.tapImage("reportbtn.png");
+    shoot("report-refused");
 }
 
 TEST_F(Gallery, Moderation) {

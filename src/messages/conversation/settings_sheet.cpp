@@ -63,7 +63,7 @@ void SettingsSheet::drawNameField(RowView& view) {
     view.add<Text>(At::topLeft(kMargin, 0), "Session name:", kLabelFont);
     view.add<TextField>(At::topLeft(kMargin, 22),
                         TextFieldOptions{.background = "textfield_sessionname.png",
-                                         .width = 281,
+                                         .width = screenWidth() - 2 * kMargin,
                                          .height = 24,
                                          .font = Font::light(12),
                                          .defaultColor = kWhite,

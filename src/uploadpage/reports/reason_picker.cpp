@@ -56,6 +56,8 @@ ReasonPicker::ReasonPicker(const QStringList& reasons, QString chosen, Callback<
         if (touch.isOver()) leave();
         return true;
     });
+    // The rows fade out at both ends; at the foot they do so into white, not into the dark page.
+    content().add<Rect>(0, screenHeight() - kHeight / 2, screenWidth(), kHeight / 2, kWhite);
     auto& list = content().add<TableView>(TableViewOptions{.top = screenHeight() - kHeight,
                                                            .height = kHeight,
                                                            .mask = masks::load(masks::fadingList()),

@@ -69,11 +69,11 @@ void ReportRow::drawReport(Group& contents) {
             kWhite);
     addLine(24, "Reported by " + uploads::cutTitle(report.reporter.nickname, reporterLimit), Font::light(12),
             white(200));
-    addLine(40, report.reasonType, Font::lightItalic(12), white(120));
+    addLine(40, report.reasonType, Font::lightItalic(12), white(180));
 
     const auto& reason =
         contents.add<Text>(At::topLeft(kMargin, 70), report.reason, kReasonFont, white(230), reasonBox());
-    contents.add<Text>(At::topLeft(kMargin, reason.bottom() + 6), report.date, Font::lightItalic(10), white(150));
+    contents.add<Text>(At::topLeft(kMargin, reason.bottom() + 6), report.date, Font::lightItalic(10), white(180));
 }
 
 void ReportRow::addVerdictButton(double left, const QString& images, const QString& label, Font font, Verdict verdict) {
