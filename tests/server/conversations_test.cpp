@@ -147,7 +147,7 @@ TEST_F(Conversations, AKickedPlayerReadsUpToTheKickAndFromItOnWhenInvitedBack) {
     community.call("kick_user_from_pm", {{"session", id}, {"user", cy.udid}}, owner);
     post(bo, id, "Finally");
     EXPECT_THAT(read(cy, id, "get_new_messages"), ElementsAre("Hi", "Cy was kicked", ""));
-    EXPECT_THAT(read(cy, id), IsEmpty());
+    EXPECT_THAT(read(cy, id), ElementsAre("Cy was kicked", ""));
     EXPECT_EQ(post(cy, id), "Not participating");
     EXPECT_THAT(list(bo), ElementsAre("Owner|newmessage|Owner"));
 
@@ -159,6 +159,7 @@ TEST_F(Conversations, AKickedPlayerReadsUpToTheKickAndFromItOnWhenInvitedBack) {
     post(bo, id, "Secret");
     community.call("kick_user_from_pm", {{"session", id}, {"user", cy.udid}}, owner);
     EXPECT_THAT(read(cy, id, "get_new_messages").filter("Secret"), IsEmpty());
+    EXPECT_THAT(read(cy, id), ElementsAre("Cy left", "closed"));
 }
 
 TEST_F(Conversations, RefusesInvitationsInTheWordsThatTheAppKnows) {

@@ -47,7 +47,19 @@ void markRead(const Call& call, qint64 conversationId, const Rows& entries) {
                 entries.back().integer("id"), conversationId, call.user().id);
 }
 
+// All that is left of a conversation for a caller who was in it: the entry that tells how they came to be out.
+std::optional<Row> ownDeparture(const Call& call, qint64 conversationId) {
+    return call.db.row(selectEntries(conversationId)
+                           .add("AND type IN ('left', 'kicked') AND user_id IN (SELECT user_id FROM participants "
+                                "WHERE conversation_id = ? AND user_id = ? AND state != 'present') "
+                                "ORDER BY messages.id DESC LIMIT 1",
+                                conversationId, call.user().id));
+}
+
 Reply getMessages(const Call& call) {
+    if (const auto departure = ownDeparture(call, call.params.integer("session"))) {
+        return entriesReply(call, {*departure}, departure->text("type") == "left");
+    }
     const Conversation conversation = ownConversation(call, "session");
     Sql query = selectEntries(conversation.id);
     query.add("AND messages.id > ? ORDER BY messages.id DESC", lastKick(call, conversation.id));
@@ -100,10 +112,12 @@ Reply postmessage(const Call& call) {
 
     const auto conversation = findConversation(call, call.params.integer("sessionid"));
     if (!conversation || !conversation->has(call.user())) return status("Not participating");
-    if (conversation->isClosed())
+    if (conversation->isClosed()) {
         return status(conversation->isTicket ? "Ticket has been closed" : "User not following");
-    if (!conversation->isTicket && !followsAll(call, call.user(), conversation->present))
+    }
+    if (!conversation->isTicket && !followsAll(call, call.user(), conversation->present)) {
         return status("Not following");
+    }
     return sent(call, *conversation, text);
 }
 

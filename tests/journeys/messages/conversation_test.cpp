@@ -205,6 +205,24 @@ TEST_F(Chat, UnfollowingSuspendsAOneToOneAndFollowingAgainResumesIt) {
     EXPECT_EQ(latestOf(bo)["status"].toString(), "newmessage");
 }
 
+TEST_F(Chat, TheWayBackFromAProfileKeepsTheSettingsAndTellsOfAKick) {
+    const QString id = write(bo, {me, cy}, "Hello");
+    open("Bo, Cy");
+    rename("Nameless session", "Miners");
+    phone.tapImage("pm_notifications_on.png");
+    phone.tap("Ok");
+
+    phone.tap("Cy");
+    community.call("kick_user_from_pm", {{"session", id}, {"user", me.udid}}, bo);
+    phone.tapImage("back.png");
+    EXPECT_EQ(phone.alert(), Alert());
+    EXPECT_TRUE(phone.sees("Alex was kicked"));
+    EXPECT_TRUE(phone.sees("Miners"));
+    EXPECT_TRUE(phone.seesImage("pm_notifications_off.png"));
+    phone.tapImage("back2.png");
+    EXPECT_TRUE(phone.sees("No messages"));
+}
+
 TEST_F(Chat, ARefusedMessageIsReported) {
     write(me, {bo}, "Hello");
     open("Bo");
@@ -213,11 +231,14 @@ TEST_F(Chat, ARefusedMessageIsReported) {
     EXPECT_EQ(phone.alert().message, "You are not following one or more users in this PM session.");
 }
 
-TEST_F(Chat, ALinkInAMessageOpensTheLinkSheet) {
+TEST_F(Chat, ALinkInAMessageLeadsToItsProfileAndBack) {
     write(bo, {me}, "Ask tollundra://@cy.");
     open("Bo");
     phone.tapPart("Ask");
-    EXPECT_TRUE(phone.seesPart("Cy"));
+    phone.tapPart("Cy");
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.seesPart("Ask"));
 }
 
 }  // namespace
