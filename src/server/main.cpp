@@ -31,8 +31,9 @@ void serve(const StoreOptions& store, const QString& address, bool sample, bool 
 
     const Presence presence(store.dataDir);
     if (whileUsed) presence.stopWhenUnused();
-    const Server server({store, url.host(), static_cast<quint16>(url.port()), sample, logLine});
-    presence.announce(server.site());
+    // Announced early, so that an app shows its splash screen while the sample is being made.
+    const auto announce = [&presence](const QString& site) { presence.announce(site); };
+    const Server server({store, url.host(), static_cast<quint16>(url.port()), sample, announce, logLine});
     std::cout << "listening on " << server.site().toStdString() << '\n' << std::flush;
     int signal = 0;
     sigwait(&stopSignals, &signal);

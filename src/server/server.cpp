@@ -8,6 +8,7 @@ namespace tollundra::server {
 
 Server::Server(const ServerOptions& options)
     : socket_(options.host, options.port), store_(options.store), dispatcher_(store_, allSubjects(), options.log) {
+    options.onListening(site());
     store_.transact([&](const Context& context) {
         clearAbandonedUploads(context);
         if (options.sample) makeSample(context, Folder(options.store.shareDir + "/server/sample"));

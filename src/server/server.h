@@ -15,6 +15,8 @@ struct ServerOptions {
     quint16 port = 0;
     // Fills a community that has no players yet with the sample.
     bool sample = false;
+    // Hears the site's root as soon as connections are taken. They are answered once the sample has been made.
+    std::function<void(const QString&)> onListening = [](const QString&) {};
     // Called on the server's thread.
     Dispatcher::Log log = [](const QString&) {};
 };
