@@ -1,16 +1,12 @@
 // tollundra: the app in a window on the desktop.
 #include <QApplication>
-#include <QDateTime>
 #include <iostream>
 
-#include "app/app.h"
 #include "app/launch/data_folders.h"
+#include "app/launch/desktop_app.h"
 #include "app/launch/embedded_server.h"
 #include "app/launch/options.h"
 #include "app/launch/single_instance.h"
-#include "core/edition.h"
-#include "platform/desktop/desktop_services.h"
-#include "platform/platform.h"
 #include "platform/window/window.h"
 #include "protocol/local_server.h"
 
@@ -39,44 +35,6 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     return application;
 }
 
-// The window stands for the app's icon too: its title carries the badge.
-void connectWindow(Window& window, DesktopServices& desktop, const Lifetime& lifetime) {
-    window.onMinimized.add(lifetime, [&] { desktop.push().setAway(true); });
-    window.onRestored.add(lifetime, [&] {
-        desktop.push().setAway(false);
-        desktop.events().onResume.notify();
-    });
-    desktop.push().onBadgeChanged.add(lifetime, [&window, title = window.windowTitle()](int count) {
-        window.setWindowTitle(count > 0 ? QString("(%1) %2").arg(count).arg(title) : title);
-    });
-}
-
-int runApp(const Options& options, const DataFolders& folders, BuildSettings settings, SingleInstance& instance) {
-    auto services =
-        std::make_unique<DesktopServices>(folders.root, options.device, std::move(settings), options.player);
-    DesktopServices& desktop = *services;
-    if (options.signedOut) desktop.gameNetwork().players().signOut();
-
-    SystemTicker ticker;
-    Platform platform({.screenSize = options.device.screenSize,
-                       .folders = folders.paths,
-                       .randomSeed = static_cast<quint32>(QDateTime::currentSecsSinceEpoch())},
-                      ticker, std::move(services));
-    Window window(editionName());
-
-    const Lifetime lifetime;
-    connectWindow(window, desktop, lifetime);
-    instance.onLaunch.add(lifetime, [&window](const QString& link) {
-        window.bringToFront();
-        if (!link.isEmpty()) systemEvents().onOpenLink.notify(link);
-    });
-
-    App app({.link = options.link});
-    systemEvents().onStart.notify();
-    window.show();
-    return QApplication::exec();
-}
-
 // Everything that can be wrong with the input is found before anything is written.
 int launch(int& argc, char** argv) {
     const Options options = readCommandLine(argc, argv);
@@ -96,7 +54,12 @@ int launch(int& argc, char** argv) {
     }
     std::optional<EmbeddedServer> server;
     if (settings.site().isEmpty()) settings.set("site", server.emplace(local_server::defaultDataDir()).site());
-    return runApp(options, folders, BuildSettings(std::move(settings)), instance);
+
+    SystemTicker ticker;
+    DesktopApp app(options, folders, std::move(settings), ticker);
+    const Lifetime lifetime;
+    instance.onLaunch.add(lifetime, [&app](const QString& link) { app.relaunch(link); });
+    return QApplication::exec();
 }
 
 }  // namespace

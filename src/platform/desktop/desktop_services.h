@@ -46,6 +46,8 @@ public:
     Advertising& advertising() override { return advertising_; }
     IdleTimer& idleTimer() override { return screenSaver_; }
 
+    const NetworkTransport& transport() const { return transport_; }
+
 private:
     DeviceFacts facts_;
     BuildSettings settings_;

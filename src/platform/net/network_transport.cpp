@@ -60,4 +60,8 @@ void NetworkTransport::send(const HttpRequest& request, ReplyHandler onReply, Up
                      [reply, limit, onReply = std::move(onReply)] { onReply(outcomeOf(*reply, limit)); });
 }
 
+bool NetworkTransport::isIdle() const {
+    return std::ranges::all_of(network_->findChildren<QNetworkReply*>(), &QNetworkReply::isFinished);
+}
+
 }  // namespace tollundra

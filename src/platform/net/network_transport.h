@@ -13,6 +13,8 @@ public:
     ~NetworkTransport() override;
 
     void send(const HttpRequest& request, ReplyHandler onReply, UploadProgressHandler onProgress) override;
+    // Whether every request has had its reply.
+    bool isIdle() const;
 
 private:
     std::unique_ptr<QNetworkAccessManager> network_;

@@ -1,0 +1,47 @@
+#include "driver/programs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+namespace tollundra::bench {
+namespace {
+
+constexpr int kPatienceMs = 300'000;
+
+void runProgram(const QString& name, const QStringList& arguments, Readings& readings) {
+    QProcess program;
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+    program.waitForReadyRead(kPatienceMs);
+    readings["start"].push_back(static_cast<double>(sinceLaunch.nsecsElapsed()) / 1e6);
+
+    if (!program.waitForFinished(kPatienceMs) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0) {
+        throw std::runtime_error(
+            (name + ' ' + arguments.value(0) + " failed: " + program.readAllStandardError()).toStdString());
+    }
+    while (program.canReadLine()) {
+        const QByteArrayList words = program.readLine().trimmed().split(' ');
+        readings[words.first()].push_back(words.last().toDouble());
+    }
+}
+
+}  // namespace
+
+void runEmptyWindow(Readings& readings) { runProgram("tollundra-bench-empty", {}, readings); }
+
+Device::Device(Community& community) : site_(community.site()) { community.addDevice(folder_.path()); }
+
+void Device::run(const QString& scenario, Readings& readings) const {
+    runProgram("tollundra-bench-app", {scenario, "--site", site_, "--data-dir", folder_.path()}, readings);
+}
+
+Readings Device::run(const QString& scenario) const {
+    Readings readings;
+    run(scenario, readings);
+    return readings;
+}
+
+}  // namespace tollundra::bench
