@@ -13,6 +13,7 @@ constexpr double kHeight = 178;
 constexpr double kRowHeight = 40;
 constexpr double kFadedEdge = 20;
 constexpr Millis kLinger = 50ms;
+constexpr HighlightLook kHighlight{.background = gray(217), .text = kWhite, .linger = kLinger};
 
 }  // namespace
 
@@ -47,7 +48,7 @@ private:
 
     ReasonPicker& picker_;
     QString reason_;
-    RowHighlight highlight_{{.background = gray(217), .text = kWhite, .linger = kLinger}};
+    RowHighlight highlight_{kHighlight};
 };
 
 ReasonPicker::ReasonPicker(const QStringList& reasons, QString chosen, Callback<void(const QString&)> onLeaving)
