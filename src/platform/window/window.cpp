@@ -92,36 +92,28 @@ void Window::fitContent() {
     const double even = std::round(ratio * 8) / 8;
     const bool isRoundingError = std::abs(even - ratio) * std::min(content.width(), content.height()) < 1;
     display().setPixelRatio(isRoundingError ? even : ratio);
-
-    frame_ = QImage(display().pixelSize(), QImage::Format_RGB32);
-    stale_ = frame_.rect();
     update();
 }
 
 void Window::noteDamage() {
     const QRect damage = stage_.takeDamage() | systemLayer_.takeDamage();
-    if (damage.isEmpty()) return;
-    stale_ |= damage;
-    update(pixelsToWidget().mapRect(QRectF(damage)).toAlignedRect());
+    if (!damage.isEmpty()) update(pixelsToWidget().mapRect(QRectF(damage)).toAlignedRect());
 }
 
-void Window::paintEvent(QPaintEvent* /*event*/) {
-    if (!stale_.isEmpty()) {
-        const QRect area = std::exchange(stale_, {}) & frame_.rect();
-        QPainter painter(&frame_);
-        stage_.paint(painter, area, kBlack);
-        systemLayer_.paint(painter, area);
-    }
+// Straight into the window's own buffer, which keeps what lies outside the event's rectangle.
+void Window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect covered = pixelsToWidget().mapRect(QRectF(frame_.rect())).toRect();
-    for (const QRect& margin : QRegion(rect()) - covered) painter.fillRect(margin, kBlack);
     painter.setTransform(pixelsToWidget());
-    painter.drawImage(0, 0, frame_);
+    const QRect wanted = pixelsToWidget().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    const QRect area = wanted & QRect(QPoint(), display().pixelSize());
+    stage_.paint(painter, area, kBlack);
+    systemLayer_.paint(painter, area);
+    for (const QRect& margin : QRegion(wanted) - area) painter.fillRect(margin, kBlack);
 }
 
 QTransform Window::pixelsToWidget() const {
     const double ratio = devicePixelRatio();
-    const QSize spare = size() * ratio - frame_.size();
+    const QSize spare = size() * ratio - display().pixelSize();
     const QPoint corner(spare.width() / 2, spare.height() / 2);
     return QTransform::fromScale(1 / ratio, 1 / ratio).translate(corner.x(), corner.y());
 }

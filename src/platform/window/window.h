@@ -1,7 +1,6 @@
 // The phone-shaped window: shows the display, and feeds it the mouse, the touch screen, the wheel and the keys.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include "platform/display/renderer.h"
@@ -51,8 +50,6 @@ private:
     Lifetime lifetime_;
     Renderer stage_;
     Renderer systemLayer_;
-    QImage frame_;  // The content in device pixels.
-    QRect stale_;   // The part of the frame that must be painted before it is shown again.
     bool wasMinimized_ = false;
 };
 
