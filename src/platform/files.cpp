@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/platform.h"
@@ -31,6 +33,14 @@ QString shortened(const QString& name) {
     };
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex();
     return text(points.first(kKeptHead)) + digest + text(points.last(kKeptTail));
+}
+
+// Like QSaveFile, but without its wait for the disk, which would stall a scrolling list once for every thumbnail.
+// After a power cut the file may be empty: a picture that does not decode, and is fetched again.
+bool replaceUnsynced(const QString& path, const QByteArray& bytes) {
+    QTemporaryFile scratch(path);
+    if (!scratch.open() || scratch.write(bytes) != bytes.size() || !scratch.flush()) return false;
+    return std::rename(QFile::encodeName(scratch.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ std::optional<QByteArray> File::read() const {
 
 bool File::write(const QByteArray& bytes) const {
     if (folder_ == Folder::Assets) return false;
+    if (folder_ == Folder::Temporary) return replaceUnsynced(path(), bytes);
     QSaveFile file(path());
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

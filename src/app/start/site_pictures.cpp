@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/edition.h"
 #include "core/section_files.h"
+#include "platform/display/image.h"
 #include "platform/net/http.h"
 #include "platform/time/timers.h"
 #include "protocol/escaping.h"
@@ -18,7 +19,7 @@ void fetch(const QString& url, const File& file) {
 }
 
 void fetchIcon(const QString& folder, const QString& name, const File& file) {
-    if (file.exists()) return;
+    if (isPicture(file)) return;
     fetch(creator::getSite() + "icons/" + folder + urlEscape(name) + "?t=" + QString::number(unixTime()), file);
 }
 

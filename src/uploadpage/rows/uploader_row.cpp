@@ -47,7 +47,7 @@ bool UploaderRow::hasFollowChanged() const {
 void UploaderRow::findChannelPicture() {
     const VideoRecord& video = *page().record().video;
     const File file = File::temporary("youtubeavatar-" + video.uploader + ".jpg");
-    if (video.channelthumbnailurl || file.exists()) {
+    if (video.channelthumbnailurl || isPicture(file)) {
         channelPicture_.emplace(file, QStringList{video.channelthumbnailurl.value_or("")});
         return;
     }
