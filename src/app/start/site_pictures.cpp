@@ -4,7 +4,6 @@
 #include "core/core.h"
 #include "core/edition.h"
 #include "core/section_files.h"
-#include "platform/display/image.h"
 #include "platform/net/http.h"
 #include "platform/time/timers.h"
 #include "protocol/escaping.h"
@@ -19,7 +18,7 @@ void fetch(const QString& url, const File& file) {
 }
 
 void fetchIcon(const QString& folder, const QString& name, const File& file) {
-    if (isPicture(file)) return;
+    if (file.size() > 0) return;
     fetch(creator::getSite() + "icons/" + folder + urlEscape(name) + "?t=" + QString::number(unixTime()), file);
 }
 

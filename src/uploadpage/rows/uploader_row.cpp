@@ -47,7 +47,7 @@ bool UploaderRow::hasFollowChanged() const {
 void UploaderRow::findChannelPicture() {
     const VideoRecord& video = *page().record().video;
     const File file = File::temporary("youtubeavatar-" + video.uploader + ".jpg");
-    if (video.channelthumbnailurl || isPicture(file)) {
+    if (video.channelthumbnailurl || file.size() > 0) {
         channelPicture_.emplace(file, QStringList{video.channelthumbnailurl.value_or("")});
         return;
     }
