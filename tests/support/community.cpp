@@ -67,8 +67,9 @@ QJsonObject ServerReply::object() const { return json::parseObject(body).value_o
 QJsonArray ServerReply::array() const { return json::parseArray(body).value_or(QJsonArray()); }
 
 struct Community::State {
-    explicit State(Start start)
-        : server({.store = {.dataDir = folder.path(),
+    State(Start start, qint64 time)
+        : now(time),
+          server({.store = {.dataDir = folder.path(),
                             .durability = server::Durability::Unsynced,
                             .clock = [this] { return now.load(); }},
                   .sample = start == Start::WithSample,
@@ -78,13 +79,14 @@ struct Community::State {
                   }}) {}
 
     QTemporaryDir folder;
-    std::atomic<qint64> now = QDateTime::currentSecsSinceEpoch();
+    std::atomic<qint64> now;
     std::mutex logMutex;
     QStringList log;
     server::Server server;
 };
 
-Community::Community(Start start) : state_(std::make_unique<State>(start)) {}
+Community::Community(Start start, std::optional<qint64> time)
+    : state_(std::make_unique<State>(start, time.value_or(QDateTime::currentSecsSinceEpoch()))) {}
 
 Community::~Community() = default;
 

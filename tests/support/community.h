@@ -62,7 +62,8 @@ class Community {
 public:
     enum class Start { Empty, WithSample };
 
-    explicit Community(Start start = Start::Empty);
+    // `time` sets the clock, in seconds since 1970.
+    explicit Community(Start start = Start::Empty, std::optional<qint64> time = {});
     ~Community();
 
     // "http://127.0.0.1:PORT/"

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QTimer>
 
+#include "platform/time/timers.h"
 #include "protocol/escaping.h"
 #include "protocol/json.h"
 #include "protocol/scrambling.h"
@@ -83,7 +84,7 @@ void Wire::send(const HttpRequest& request, ReplyHandler onReply, UploadProgress
     const SeenRequest seen = requests_.emplace_back(inspect(request));
     ++inFlight_;
     const auto finish = [this, seen, onReply = std::move(onReply)](const HttpReply& reply) {
-        arrive({seen, std::bind_front(onReply, reply)});
+        travel({seen, std::bind_front(onReply, reply)});
     };
 
     const auto rule = std::find_if(rules_.rbegin(), rules_.rend(), [&](auto& r) { return seen.matches(r.pattern); });
@@ -94,6 +95,15 @@ void Wire::send(const HttpRequest& request, ReplyHandler onReply, UploadProgress
     } else {
         finish({});
     }
+}
+
+void Wire::travel(Arrival arrival) {
+    if (!lag_) return arrive(std::move(arrival));
+    --inFlight_;
+    after(lifetime_, lag_(), [this, arrival = std::move(arrival)] {
+        ++inFlight_;
+        arrive(arrival);
+    });
 }
 
 void Wire::arrive(Arrival arrival) {

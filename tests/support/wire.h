@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "platform/net/network_transport.h"
+#include "platform/time/millis.h"
 
 namespace tollundra {
 
@@ -31,6 +32,9 @@ public:
     void hold(const QString& pattern) { holds_ << pattern; }
     void release(const QString& pattern);
 
+    // From now on each reply takes as much of the app's time as `lag` says, so replies may overtake one another.
+    void delay(std::function<Millis()> lag) { lag_ = std::move(lag); }
+
     // Runs Qt's event loop until every reply that is not held has been delivered, and those they give rise to.
     void settle();
     int inFlight() const { return inFlight_; }
@@ -54,12 +58,15 @@ private:
         std::function<void()> deliver;
     };
 
+    void travel(Arrival arrival);
     void arrive(Arrival arrival);
 
     std::vector<SeenRequest> requests_;
     std::vector<Rule> rules_;
     QStringList holds_;
     std::vector<Arrival> held_;
+    std::function<Millis()> lag_;
+    Lifetime lifetime_;
     int inFlight_ = 0;
     QObject queue_;
     NetworkTransport network_;

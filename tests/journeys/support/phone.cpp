@@ -91,9 +91,13 @@ void Phone::launch(const LaunchOptions& options) {
     settle();
 }
 
-void Phone::restart(const LaunchOptions& options) {
+void Phone::quit() {
     powerOff();
     powerOn();
+}
+
+void Phone::restart(const LaunchOptions& options) {
+    quit();
     launch(options);
 }
 

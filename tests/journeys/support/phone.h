@@ -31,12 +31,13 @@ public:
     Phone(Community& community, PhoneSetup setup);
     ~Phone();
 
-    // Another phone with nothing stored on it. Like restart(), this forgets what wire() and recorded() were told.
+    // Another phone with nothing stored on it. Like quit(), this forgets what wire() and recorded() were told.
     void replace(const std::function<void(PhoneSetup&)>& change);
     // From the next launch on these screens are blank, for tests that are only about the way to them.
     void useStandIns(const QStringList& screenNames) { standIns_ = screenNames; }
     void launch(const LaunchOptions& options = {});
-    // Quits and launches again; the files stay.
+    // The files stay.
+    void quit();
     void restart(const LaunchOptions& options = {});
     void resume();
     void openLink(const QString& link);

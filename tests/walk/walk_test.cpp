@@ -1,0 +1,43 @@
+// One random walk. scripts/walk takes more and longer ones, through these variables of the environment:
+//   WALK_SEED, WALK_STEPS   which walk
+//   WALK_LOG                a file for every step, and at the end for the screens that were reached and missed
+//   WALK_PICTURES           a folder for a picture of the screen after each of the last steps
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <fstream>
+
+#include "framework/scenwright.h"
+#include "walk/walker.h"
+
+namespace tollundra::walk {
+namespace {
+
+constexpr int kPicturedSteps = 10;
+
+int setting(const char* name, int fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+TEST(Walk, NeitherBreaksNorBlocksTheApp) {
+    QHashSeed::setDeterministicGlobalSeed();
+    const int steps = setting("WALK_STEPS", 400);
+    const QString pictures = qEnvironmentVariable("WALK_PICTURES");
+    std::ofstream log(qgetenv("WALK_LOG").toStdString());
+
+    // Flushed line by line, because the next thing may be a crash.
+    Walker walker(setting("WALK_SEED", 1), [&log](const QString& line) { log << line.toStdString() << std::endl; });
+    for (int step = 1; step <= steps && !HasFailure(); ++step) {
+        walker.step();
+        if (!pictures.isEmpty() && step > steps - kPicturedSteps) {
+            walker.phone().screenshot().save(QDir(pictures).filePath(QString("%1.png").arg(step)));
+        }
+    }
+
+    for (const QString& name : Scenwright::current().screenNames()) {
+        log << (walker.screensReached().contains(name) ? "reached " : "missed ") << name.toStdString() << '\n';
+    }
+}
+
+}  // namespace
+}  // namespace tollundra::walk
