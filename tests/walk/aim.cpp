@@ -74,13 +74,15 @@ std::optional<Target> Aim::next(Dice& dice) {
     QHash<QString, int> crowd;
     for (const Candidate& candidate : candidates) {
         kinds << kindOf(*candidate.leaf);
-        keys << scenwright::currentName() + kinds.last() + nameOf(*candidate.leaf);
+        const QString name = nameOf(*candidate.leaf);
+        // A bare shape means something else on each screen.
+        keys << kinds.last() + name + (name == className(*candidate.leaf) ? scenwright::currentName() : QString());
         ++crowd[kinds.last()];
     }
     std::vector<double> weights;
     for (qsizetype index = 0; index < keys.size(); ++index) {
         const double share = kinds[index] == "ScreenKeyboard" ? 0.001 : std::pow(crowd[kinds[index]], -0.7);
-        weights.push_back(share / (1 + tries_.value(keys[index])));
+        weights.push_back(share / std::pow(1 + tries_.value(keys[index]), 1.5));
     }
 
     for (size_t left = candidates.size(); left > 0; --left) {

@@ -35,7 +35,7 @@ TEST(Walk, NeitherBreaksNorBlocksTheApp) {
     }
 
     for (const QString& name : Scenwright::current().screenNames()) {
-        log << (walker.screensReached().contains(name) ? "reached " : "missed ") << name.toStdString() << '\n';
+        log << (walker.hasReached(name) ? "reached " : "missed ") << name.toStdString() << '\n';
     }
 }
 

@@ -54,7 +54,7 @@ void Walker::step() {
     if (dice_.chance(70)) expectToGetFree();
     if (dice_.chance(10)) phone_.screenshot();
 
-    if (!phone_.screen().isEmpty()) reached_.insert(phone_.screen());
+    ++stepsOn_[phone_.screen()];
     for (const Alert& alert : nativeAlerts()) EXPECT_NE(alert.title, "Screen error") << alert.message.toStdString();
 }
 
@@ -63,6 +63,8 @@ void Walker::act() {
         void (Walker::*take)();
         double weight;
     };
+    // The longer the walk has been on a screen, the sooner it leaves.
+    const double boredom = std::min(stepsOn_[phone_.screen()] / 10.0, 12.0);
     const Action actions[] = {{&Walker::tap, 60},
                               {&Walker::tapAnywhere, 4},
                               {&Walker::drag, 14},
@@ -70,7 +72,8 @@ void Walker::act() {
                               {&Walker::type, !keyboardFocus() ? 0.2
                                               : hasJustTyped_  ? 10
                                                                : 120},
-                              {&Walker::goBack, 3},
+                              {&Walker::goBack, 1 + boredom},
+                              {&Walker::useMenu, 0.5 + boredom},
                               {&Walker::openLink, 0.6},
                               {&Walker::receivePush, 0.8},
                               {&Walker::resume, 0.4},
@@ -144,6 +147,19 @@ void Walker::goBack() {
     for (const QString image : {"back.png", "categories.png"}) {
         if (phone_.seesImage(image)) return tapAt({phone_.pointOfImage(image), image});
     }
+    tap();
+}
+
+void Walker::useMenu() {
+    if (!phone_.seesImage("categories.png")) return goBack();
+    log_("    through the menu");
+    const QPointF button = phone_.pointOfImage("categories.png");
+    const Wheel wheel{.position = {100, screenHeight() / 2}, .dy = dice_.between(-900, 500)};
+    pointer().press(button);
+    pointer().release(button);
+    phone_.wait(500ms);
+    pointer().turnWheel(wheel);
+    phone_.wait(300ms);
     tap();
 }
 

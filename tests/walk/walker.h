@@ -1,8 +1,6 @@
 // Uses the app at random, and fails the test when it breaks or stays blocked. The same seed takes the same steps.
 #pragma once
 
-#include <set>
-
 #include "journeys/support/phone.h"
 #include "walk/aim.h"
 #include "walk/weather.h"
@@ -18,7 +16,7 @@ public:
     void step();
 
     const Phone& phone() const { return phone_; }
-    const std::set<QString>& screensReached() const { return reached_; }
+    bool hasReached(const QString& screen) const { return stepsOn_.contains(screen); }
 
 private:
     void act();
@@ -29,6 +27,7 @@ private:
     void turnWheel();
     void type();
     void goBack();
+    void useMenu();
     void openLink();
     void receivePush();
     void resume();
@@ -52,7 +51,7 @@ private:
     Aim aim_;
     int steps_ = 0;
     bool hasJustTyped_ = false;
-    std::set<QString> reached_;
+    QHash<QString, int> stepsOn_;  // by screen
 };
 
 }  // namespace tollundra::walk
