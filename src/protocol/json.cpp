@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tollundra::json {
 
@@ -61,8 +60,8 @@ double number(const QJsonValue& value, double fallback) { return optionalNumber(
 qint64 integer(const QJsonValue& value, qint64 fallback) { return optionalInteger(value).value_or(fallback); }
 
 int count(const QJsonValue& value, int fallback) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<qint64>(integer(value, fallback), Limits::min(), Limits::max()));
+    constexpr qint64 kMost = 1'000'000'000;  // Leaves an int room for counting on from there.
+    return static_cast<int>(std::clamp(integer(value, fallback), -kMost, kMost));
 }
 
 bool flag(const QJsonValue& value, bool fallback) { return optionalFlag(value).value_or(fallback); }

@@ -11,6 +11,9 @@ namespace tollundra {
 // A picture that claims to be larger is refused without being decoded.
 inline constexpr int kLongestPictureSide = 8192;
 
+// Of one upload, whatever a reply says.
+inline constexpr int kMostPictures = 100;
+
 inline constexpr QSize kProfilePictureRes{1000, 336};
 
 // "png" or "jpeg", by the first bytes; empty for anything else.

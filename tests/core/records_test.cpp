@@ -13,7 +13,7 @@ using Records = CoreTest;
 
 TEST_F(Records, AListPageKeepsTheUploadsThatParse) {
     const auto parse = reply::object(parseListPage);
-    const auto page = parse(R"({"loadMore": "yes", "upotd": {"id": 9, "isSponsored": false}, "seeds": [
+    const auto page = parse(R"({"loadMore": "yes", "upotd": {"id": 9, "isSponsored": false, "pictures": 1e9}, "seeds": [
         {"id": "5", "seed": -42, "votes": "2", "sticky": "yes", "status": "featured", "isSponsored": 0},
         {"seed": "no id"}, 7]})");
 
@@ -24,6 +24,7 @@ TEST_F(Records, AListPageKeepsTheUploadsThatParse) {
     EXPECT_EQ(upload.status, UploadStatus::Featured);
     EXPECT_TRUE(upload.sticky && upload.isSponsored && page->loadMore);
     EXPECT_FALSE(page->upotd->isSponsored);
+    EXPECT_EQ(page->upotd->pictures, 100);
     for (const char* bad : {"", "[]", "{}", R"({"seeds": 3})"}) EXPECT_FALSE(parse(bad)) << bad;
 }
 

@@ -13,7 +13,7 @@ TEST(Json, NumbersAndTextsStandInForEachOther) {
     EXPECT_EQ(json::integer(parsed(R"("-9223372036854775807")")), -9223372036854775807);
     EXPECT_EQ(json::integer(parsed("9007199254740993")), 9007199254740993);
     EXPECT_EQ(json::integer(parsed(R"("2.9")")), 2);
-    EXPECT_EQ(json::count(parsed("1e12")), 2147483647);
+    EXPECT_EQ(json::count(parsed("1e12")), 1'000'000'000);
     EXPECT_EQ(json::text(parsed("1000000")), "1000000");
     EXPECT_EQ(json::text(parsed("1.8")), "1.8");
     for (const char* text : {R"("")", R"("12x")", R"("nan")", "1e300", "true", "null", "[]"}) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "protocol/json.h"
+#include "protocol/pictures.h"
 
 namespace tollundra {
 namespace {
@@ -45,7 +46,7 @@ std::optional<UploadRecord> parseUploadRecord(const QJsonObject& object) {
                         .avatar = json::text(object["avatar"]),
                         .bios = json::text(object["bios"]),
                         .filename = json::text(object["filename"]),
-                        .pictures = std::max(json::count(object["pictures"]), 1),
+                        .pictures = std::clamp(json::count(object["pictures"]), 1, kMostPictures),
                         .videos = json::texts(object["videos"]),
                         .votes = json::count(object["votes"]),
                         .stars = json::count(object["stars"]),

@@ -7,12 +7,12 @@
 #include "platform/device/build_settings.h"
 #include "platform/time/millis.h"
 #include "protocol/constants.h"
+#include "protocol/pictures.h"
 #include "protocol/upload_form.h"
 
 namespace tollundra::uploads::api {
 namespace {
 
-constexpr qint64 kMostSlots = 100;
 
 QString postedTitle(const UploadTarget& target, const FilledForm& form) {
     return target.isSeed() ? profanity::checkWord(form.title) : form.title;
@@ -42,7 +42,7 @@ std::optional<Duplicates> parseDuplicates(const QJsonObject& object) {
 
 void check_image_slots(const Owner& owner, OnReply<std::optional<int>> done) {
     creator::ask(owner, {"check_image_slots"}, maybeInteger, [done = std::move(done)](std::optional<qint64> count) {
-        done(count >= 1 ? std::optional(static_cast<int>(std::min(*count, kMostSlots))) : std::nullopt);
+        done(count >= 1 ? std::optional(static_cast<int>(std::min<qint64>(*count, kMostPictures))) : std::nullopt);
     });
 }
 
