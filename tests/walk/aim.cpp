@@ -82,7 +82,8 @@ std::optional<Target> Aim::next(Dice& dice) {
     std::vector<double> weights;
     for (qsizetype index = 0; index < keys.size(); ++index) {
         const double share = kinds[index] == "ScreenKeyboard" ? 0.001 : std::pow(crowd[kinds[index]], -0.7);
-        weights.push_back(share / std::pow(1 + tries_.value(keys[index]), 1.5));
+        weights.push_back(share * (keys[index].contains("-slice") ? 0.1 : 1) /
+                          std::pow(1 + tries_.value(keys[index]), 1.5));
     }
 
     for (size_t left = candidates.size(); left > 0; --left) {

@@ -3,6 +3,7 @@
 //   WALK_LOG                a file for every step, and at the end for the screens that were reached and missed
 //   WALK_PICTURES           a folder for a picture of the screen after each of the last steps
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <fstream>
@@ -13,6 +14,8 @@
 namespace tollundra::walk {
 namespace {
 
+// A step that takes longer will never end; the signal ends the program instead.
+constexpr unsigned kSecondsPerStep = 30;
 constexpr int kPicturedSteps = 10;
 
 int setting(const char* name, int fallback) {
@@ -28,11 +31,14 @@ TEST(Walk, NeitherBreaksNorBlocksTheApp) {
     // Flushed line by line, because the next thing may be a crash.
     Walker walker(setting("WALK_SEED", 1), [&log](const QString& line) { log << line.toStdString() << std::endl; });
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
+        alarm(kSecondsPerStep);
         walker.step();
         if (!pictures.isEmpty() && step > steps - kPicturedSteps) {
             walker.phone().screenshot().save(QDir(pictures).filePath(QString("%1.png").arg(step)));
         }
     }
+
+    alarm(0);
 
     for (const QString& name : Scenwright::current().screenNames()) {
         log << (walker.hasReached(name) ? "reached " : "missed ") << name.toStdString() << '\n';

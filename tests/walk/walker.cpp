@@ -73,6 +73,7 @@ void Walker::act() {
                                               : hasJustTyped_  ? 10
                                                                : 120},
                               {&Walker::goBack, 1 + boredom},
+                              {&Walker::visitOwnProfile, boredom / 6},
                               {&Walker::useMenu, 0.5 + boredom},
                               {&Walker::openLink, 0.6},
                               {&Walker::receivePush, 0.8},
@@ -144,23 +145,31 @@ void Walker::type() {
 }
 
 void Walker::goBack() {
-    for (const QString image : {"back.png", "categories.png"}) {
-        if (phone_.seesImage(image)) return tapAt({phone_.pointOfImage(image), image});
-    }
-    tap();
+    if (!follow({"back.png"})) tap();
 }
 
 void Walker::useMenu() {
-    if (!phone_.seesImage("categories.png")) return goBack();
-    log_("    through the menu");
-    const QPointF button = phone_.pointOfImage("categories.png");
-    const Wheel wheel{.position = {100, screenHeight() / 2}, .dy = dice_.between(-900, 500)};
-    pointer().press(button);
-    pointer().release(button);
-    phone_.wait(500ms);
-    pointer().turnWheel(wheel);
+    if (!follow({"categories.png"})) return goBack();
+    pointer().turnWheel({.position = {100, screenHeight() / 2}, .dy = dice_.between(-900, 500)});
     phone_.wait(300ms);
     tap();
+}
+
+// Chance alone would seldom get to the screens behind one's own profile.
+void Walker::visitOwnProfile() {
+    const QStringList onward = dice_.pick<QStringList>(
+        {{}, {"settingsbtn.png"}, {"settingsbtn.png"}, {"Notifications"}, {"Notifications", "settingsbtn.png"}});
+    if (!follow(QStringList{"categories.png", "My profile"} + onward)) goBack();
+}
+
+bool Walker::follow(const QStringList& signs) {
+    return std::ranges::all_of(signs, [this](const QString& sign) {
+        const auto found = sightings(sign.endsWith(".png") ? isImage(sign) : isText(sign));
+        if (found.empty() || found.front().isDimmed) return false;
+        tapAt({found.front().point, sign});
+        phone_.wait(600ms);
+        return true;
+    });
 }
 
 void Walker::openLink() {

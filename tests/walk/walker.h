@@ -28,6 +28,7 @@ private:
     void type();
     void goBack();
     void useMenu();
+    void visitOwnProfile();
     void openLink();
     void receivePush();
     void resume();
@@ -36,6 +37,8 @@ private:
     void restart();
     void changePhone();
 
+    // Taps these texts and images in turn, and tells whether each was in sight.
+    bool follow(const QStringList& signs);
     void launchNewPhone();
     void launch();
     void signInSomebody();

@@ -13,7 +13,6 @@
 namespace tollundra::uploads::api {
 namespace {
 
-
 QString postedTitle(const UploadTarget& target, const FilledForm& form) {
     return target.isSeed() ? profanity::checkWord(form.title) : form.title;
 }
