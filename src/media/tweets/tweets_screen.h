@@ -23,10 +23,10 @@ private:
     void takeNewer(const TweetPage& page);
     void noteIds(const TweetPage& page);
 
+    bool showsPullDown_ = false;  // Before its row, which is drawn as soon as it is made.
     TableView& table_;
     TableRow& pullDown_;
     Ref<TableRow> endRow_;
-    bool showsPullDown_ = false;
 
     QString start_;
     QString lastTweetID_;
