@@ -9,12 +9,13 @@ namespace {
 constexpr double kGapAbove = 6;
 constexpr double kLineHeight = 20;
 constexpr double kMargin = 6;
-constexpr QColor kOnlineGreen{18, 190, 0, 200};
+// Opaque, because the names scroll under it.
+constexpr QColor kOnlineGreen{38, 148, 62};
 
 void addHeading(TableView& list, ServerInfo::Players players) {
     const auto draw = [players](RowView& view) {
         const auto& label =
-            view.add<Text>(At::centerLeft(kMargin, kLineHeight / 2), "Players online", Font::bold(12), black(105));
+            view.add<Text>(At::centerLeft(kMargin, kLineHeight / 2), "Players online", Font::bold(12), white(215));
         view.add<Text>(At::centerLeft(label.right() + 3, kLineHeight / 2),
                        QString("%1/%2").arg(players.online).arg(players.limit), Font::bold(12));
     };
