@@ -6,6 +6,7 @@
 #include "core/text/cuts.h"
 #include "platform/time/timers.h"
 #include "uploadpage/upload_page.h"
+#include "uploads/sections.h"
 
 namespace tollundra::uploadpage {
 namespace {
@@ -14,8 +15,10 @@ qint64 secondsUntilNextComment() {
     return appInfo().commentExhaustTime.count() - std::abs(unixTime() - appdata().last_comment);
 }
 
-// A comment moves a thread up in these lists.
-bool isDiscussion(const QString& category) { return QStringList{"Forum", "Moderators", "Report"}.contains(category); }
+bool commentsReorderList(const QString& category) {
+    using namespace uploads::category;
+    return category == kForum || category == kModerators || category == kReport;
+}
 
 void explain(PostingRefusal refusal) {
     if (refusal == PostingRefusal::Blocked) {
@@ -106,7 +109,7 @@ void CommentComposer::showPosted(const Target& sent, const Comment& comment) {
         creator::showAlert("Edited!", "Your comment has been edited.");
     } else {
         section_.addPosted(comment);
-        if (isDiscussion(page_.upload().category)) page_.state().removePageTable = true;
+        if (commentsReorderList(page_.upload().category)) page_.state().removePageTable = true;
         creator::showAlert("Posted!", "Your comment has been posted.");
     }
     bar_.close();

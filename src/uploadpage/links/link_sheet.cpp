@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/network/shared_upload.h"
 #include "framework/modal_panel.h"
+#include "framework/people/profile_link.h"
 #include "framework/screen/single_upload.h"
 #include "framework/screen_names.h"
 #include "framework/widgets/table_view.h"
@@ -93,12 +94,7 @@ void LinkSheet::openUser(const std::vector<UserSummary>& matches) {
         return;
     }
     beforeChangingScene_();
-    const UserSummary& user = matches.front();
-    screen_.goDeeper(screens::kProfile, {.fetchAvtr = user.avatar,
-                                         .fetchBios = user.bios,
-                                         .fetchNick = user.nickname,
-                                         .fetchUdid = user.udid,
-                                         .page = screens::kProfile});
+    screen_.goDeeper(screens::kProfile, profileKeys(matches.front()));
 }
 
 }  // namespace
