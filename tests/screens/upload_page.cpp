@@ -8,7 +8,8 @@ namespace {
 
 class UploadPages : public Gallery {
 protected:
-    void openFromList() { phone.tapAt({200, 480}); }
+    // Far enough down to miss What's hot on a screen of any shape.
+    void openFromList() { phone.tapAt({screenWidth() / 2, screenHeight() * 0.72}); }
     void open(const TestUpload& upload) { phone.openLink(shareLink(QString::number(community.addUpload(upload)))); }
 };
 
@@ -16,6 +17,13 @@ TEST_F(UploadPages, Seed) {
     phone.launch();
     openFromList();
     shoot("upload");
+    phone.tapAt({150, 200});
+    shoot("upload-picture");
+    phone.tapAt({150, 200});
+    phone.tapImage("sharebtn.png");
+    shoot("upload-share");
+    phone.tap("Close");
+    phone.scrollTo("Rate now!");
     phone.tapImage("favorite-graybtn.png");
     phone.tapImage("graystar.png");
     phone.drag({150, 330}, {150, 130});
@@ -25,16 +33,22 @@ TEST_F(UploadPages, Seed) {
     shoot("upload-seed-zoom");
 }
 
-TEST_F(UploadPages, OnTheWayToTheNext) {
+TEST_F(UploadPages, WhileDragged) {
     phone.launch();
     openFromList();
-    const QPointF start = phone.pointOf("Rate now!");
-    pointer().press(start);
-    for (const double way : {10, 150}) {
-        pointer().move(start - QPointF(way, 0));
-        phone.wait(20ms);
-    }
-    shoot("upload-swiping");
+    const QPointF start = phone.pointOfImage("copyurlbtn.png");
+    const auto shootDrag = [&](QPointF way, const QString& name) {
+        pointer().press(start);
+        for (const double share : {0.1, 1.0}) {
+            pointer().move(start + way * share);
+            phone.wait(20ms);
+        }
+        shoot(name);
+        pointer().release(start + way);
+        phone.settle();
+    };
+    shootDrag({0, 60}, "upload-pulled");
+    shootDrag({-150, 0}, "upload-swiping");
 }
 
 TEST_F(UploadPages, Video) {
@@ -47,12 +61,40 @@ TEST_F(UploadPages, Video) {
 
 TEST_F(UploadPages, OtherSections) {
     phone.launch();
-    for (const QString section : {"Skins", "Creations", "Forum"}) {
+    for (const QString section : {"Servers", "Creations", "Forum", "Off topic"}) {
         phone.chooseFromMenu(section);
         openFromList();
-        shoot("upload-" + section.toLower());
+        shoot("upload-" + section.toLower().remove(' '));
         phone.tapImage("back.png");
     }
+}
+
+TEST_F(UploadPages, Skin) {
+    phone.launch();
+    phone.chooseFromMenu("Skins");
+    openFromList();
+    shoot("upload-skin");
+    phone.drag({280, 200}, {80, 200});
+    shoot("upload-skin-texture");
+    phone.tapImage("skinoptions_exportpcbtn.png");
+    shoot("upload-skin-apply");
+}
+
+TEST_F(UploadPages, PicturesSlowAndThenLost) {
+    phone.launch();
+    wire().fail("user_uploads");
+    wire().fail("resize");
+    wire().hold("resize");
+    open({.owner = me, .category = "Creations", .platform = "Redstone"});
+    phone.wait(10s);
+    shoot("upload-loading");
+    wire().release("resize");
+    phone.settle();
+    shoot("upload-no-picture");
+    phone.tapImage("editSeed.png");
+    shoot("upload-owner-menu");
+    phone.tap("Edit upload");
+    shoot("upload-edit-creation");
 }
 
 TEST_F(UploadPages, OwnGameServer) {
