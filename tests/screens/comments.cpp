@@ -37,6 +37,8 @@ TEST_F(CommentScreens, EmptyThreadAndLinks) {
     const QString text = "Like " + shareLink("12") + " by tollundra://@pebblefox";
     phone.tapImage("commentbtn.png");
     phone.type(text);
+    phone.settle();
+    shoot("comments-first");
     phone.tapImage("sendComment.png");
     phone.tap("Ok");
     phone.scrollTo(text);

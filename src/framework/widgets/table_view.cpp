@@ -191,8 +191,15 @@ ScrollLimits TableView::verticalLimits() const {
 void TableView::scrollToY(double y, Millis time, Ease ease, Callback<void()> onComplete) {
     const double end = frame().height() - virtualContentHeight_;
     if (y < end) y = end < 0 ? end : topPadding();
-    y = std::min(y, topPadding());
+    moveContentTo(std::min(y, topPadding()), time, ease, std::move(onComplete));
+}
 
+void TableView::scrollWithinLimits(double y, Millis time) {
+    const ScrollLimits limits = verticalLimits();
+    moveContentTo(std::min(std::max(y, limits.end), limits.start), time, Ease::OutCubic, {});
+}
+
+void TableView::moveContentTo(double y, Millis time, Ease ease, Callback<void()> onComplete) {
     if (time > 0ms) {
         animateContent({.time = time, .ease = ease, .y = y}, BlockTouch::Yes, std::move(onComplete));
         report({ScrollEvent::Type::ScrollToY});

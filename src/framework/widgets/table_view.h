@@ -112,6 +112,8 @@ public:
     void scrollToY(double y, Millis time = 0ms, Ease ease = Ease::OutCubic, Callback<void()> onComplete = {});
     void scrollToRow(const TableRow& row, Millis time = 0ms, Ease ease = Ease::OutCubic);
     void scrollToBottom(Millis time, Callback<void()> onComplete = {}) override;
+    // Like scrollToY(), but goes as far as a finger could: into the bottom padding.
+    void scrollWithinLimits(double y, Millis time);
     void scrollToRest(Millis time) override { scrollToY(topPadding(), time); }
     void extendTopTo(double y) override;
 
@@ -132,6 +134,7 @@ private:
         bool canSelect = false;
     };
 
+    void moveContentTo(double y, Millis time, Ease ease, Callback<void()> onComplete);
     void willBeRemoved() override;
 
     void adoptRow(size_t index, std::unique_ptr<TableRow> row);

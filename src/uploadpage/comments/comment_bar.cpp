@@ -79,7 +79,7 @@ void CommentBar::open(const QString& text, double revealedOffset) {
     slideTo(Position::Raised);
     field_.activate();
     const double target = screenHeight() - kRaisedRoom - kClearance - list_.frame().top() - revealedOffset;
-    if (target < list_.getContentPosition()) list_.scrollToY(target, kSlideTime);
+    if (target < list_.getContentPosition()) list_.scrollWithinLimits(target, kSlideTime);
 }
 
 void CommentBar::close() {
@@ -120,7 +120,8 @@ void CommentBar::slideTo(Position position) {
 
     list_.setBottomPadding(isHidden ? ownPadding_ : room);
     const ScrollLimits limits = list_.verticalLimits();
-    if (list_.getContentPosition() < std::min(limits.start, limits.end)) list_.scrollToBottom(kSlideTime);
+    if (list_.getContentPosition() < std::min(limits.start, limits.end))
+        list_.scrollWithinLimits(limits.end, kSlideTime);
 }
 
 }  // namespace tollundra::uploadpage

@@ -14,6 +14,17 @@ protected:
     void tapOutside() { phone.tapAt({100, 150}); }
 };
 
+TEST_F(WritingComments, AShortPageMakesRoomForTheBarAndComesBack) {
+    openUpload();
+    const double atRest = phone.pointOf("Seed ID:").y();
+    phone.tapImage("commentbtn.png");
+    EXPECT_LT(phone.pointOfImage("comments_newest.png").y(), phone.pointOfImage("sendComment.png").y());
+
+    tapOutside();
+    EXPECT_FALSE(phone.seesImage("sendComment.png"));
+    EXPECT_EQ(phone.pointOf("Seed ID:").y(), atRest);
+}
+
 TEST_F(WritingComments, PostsEditsAndDeletes) {
     openUpload();
     phone.tapImage("commentbtn.png");
