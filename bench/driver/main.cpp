@@ -26,7 +26,7 @@ void measureLongList(Community& community) {
     const Device onSmall(small);
     Readings deep;
     Readings shallow;
-    for (int turn = 0; turn < 3; ++turn) {
+    for (int turn = 0; turn < 9; ++turn) {
         onLarge.run("scroll-3000", deep);
         onSmall.run("scroll-30", shallow);
     }
