@@ -1,13 +1,12 @@
 #include "uploadpage/stretching_header.h"
 
 #include "core/globals.h"
-#include "platform/time/timers.h"
+#include "framework/widgets/follow_scrolling.h"
 
 namespace tollundra::uploadpage {
 namespace {
 
 constexpr double kSlowDownSpeed = 0.6;
-constexpr int kFramesToRest = 3;
 
 double picturesHeight() { return globals().slideViewSize.height(); }
 
@@ -16,7 +15,7 @@ double picturesHeight() { return globals().slideViewSize.height(); }
 StretchingHeader::StretchingHeader(TableView& list, Toolbar& toolbar, Pace pace) : list_(list), pace_(pace) {
     const ToolbarSlowDown slowDown{.height = kBylineHeight + picturesHeight(), .speed = kSlowDownSpeed};
     toolbar.collapseWith(list, pace == Pace::Slow ? slowDown : ToolbarSlowDown());
-    list.onScroll(*this, [this](const ScrollEvent& event) { handleScroll(event); });
+    followScrolling(list, *this, [this] { adjust(); });
 }
 
 Group& StretchingHeader::addByline(RowView& view) {
@@ -29,20 +28,6 @@ Group& StretchingHeader::addPictures(RowView& view) {
     pictures_ = view.add<Group>();
     adjust();
     return *pictures_;
-}
-
-void StretchingHeader::handleScroll(const ScrollEvent& event) {
-    using enum ScrollEvent::Type;
-    adjust();
-    // The list reports only the start of a move that it makes by itself.
-    if (event.type != MovingToTopLimit && event.type != MovingToBottomLimit && event.type != ScrollToY) return;
-    followUp_.cancel();
-    followUp_ = everyFrame(*this, [this, restingFrames = 0, last = list_.getContentPosition()]() mutable {
-        adjust();
-        const bool rests = std::exchange(last, list_.getContentPosition()) == list_.getContentPosition();
-        restingFrames = rests ? restingFrames + 1 : 0;
-        if (restingFrames == kFramesToRest) followUp_.cancel();
-    });
 }
 
 void StretchingHeader::adjust() const {

@@ -22,14 +22,12 @@ public:
     Group& addPictures(RowView& view);
 
 private:
-    void handleScroll(const ScrollEvent& event);
     void adjust() const;
 
     TableView& list_;
     Pace pace_;
     Ref<Group> byline_;
     Ref<Group> pictures_;
-    Handle followUp_;
 };
 
 }  // namespace tollundra::uploadpage

@@ -13,7 +13,6 @@
 #include "framework/widgets/table_view.h"
 #include "framework/widgets/tappable.h"
 #include "platform/native/status_bar.h"
-#include "platform/time/timers.h"
 
 namespace tollundra::menu {
 namespace {
@@ -27,7 +26,6 @@ constexpr double kShortcutTop = kLogoTop + 3;
 constexpr double kShortcutSize = 40;
 constexpr double kCaptionTop = kShortcutSize + 1;
 constexpr Font kCaptionFont = Font::light(11);
-constexpr int kBounceFrames = 14;
 
 // Its origin is the top centre of its icon. `column` counts from 0 to 2.
 Group& addShortcut(Group& parent, int column, const QString& icon, std::function<void()> action) {
@@ -132,14 +130,6 @@ void AccountRow::keepDrawn(Group& group, const std::function<void(Group&)>& draw
         group.removeChildren();
         draw(group);
     });
-}
-
-void AccountRow::followScroll(const ScrollEvent& event) {
-    if (event.type == ScrollEvent::Type::Press) bounceFollowing_.cancel();
-    if (event.type == ScrollEvent::Type::MovingToTopLimit) {
-        bounceFollowing_ = repeat(*this, 1ms, kBounceFrames, [this] { stretch(); });
-    }
-    stretch();
 }
 
 void AccountRow::stretch() const {

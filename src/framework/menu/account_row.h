@@ -3,7 +3,6 @@
 
 #include "framework/menu/account_summary.h"
 #include "framework/menu/destinations.h"
-#include "framework/widgets/scroll_event.h"
 #include "framework/widgets/table_row.h"
 
 namespace tollundra::menu {
@@ -14,7 +13,7 @@ public:
     AccountRow(AccountSummary& summary, bool inMessages, Leave leave);
 
     // While the list is pulled down, the search and the profile stay in place and the logo grows below them.
-    void followScroll(const ScrollEvent& event);
+    void stretch() const;
 
 private:
     void render(RowView& view) override;
@@ -25,7 +24,6 @@ private:
     void drawShortcuts(Group& parent);
     // Keeps the group's contents in line with the summary.
     void keepDrawn(Group& group, const std::function<void(Group&)>& draw);
-    void stretch() const;
     void go(const Destination& destination) const;
 
     AccountSummary& summary_;
@@ -34,7 +32,6 @@ private:
     QString searchText_;
     Ref<Group> pinned_;
     Ref<DisplayObject> logo_;
-    Handle bounceFollowing_;
 };
 
 }  // namespace tollundra::menu

@@ -8,6 +8,7 @@
 #include "framework/menu/entry_rows.h"
 #include "framework/one_time_hint.h"
 #include "framework/scenwright.h"
+#include "framework/widgets/follow_scrolling.h"
 #include "framework/widgets/table_view.h"
 #include "platform/display/image.h"
 #include "platform/native/status_bar.h"
@@ -56,7 +57,7 @@ void SideMenu::build() {
     const TableView::Batch batch(*list_);
     const menu::Leave leave{*this, [this](const menu::Destination& destination) { leaveFor(destination); }};
     auto& account = list_->insertRow<menu::AccountRow>(summary_, inMessages_, leave);
-    list_->onScroll(account, [&account](const ScrollEvent& event) { account.followScroll(event); });
+    followScrolling(*list_, account, [&account] { account.stretch(); });
     menu::addEntries(*list_, category_, leave);
     creator::listenOnce(*this, kGotGamecenterInfo,
                         [this, leave] { menu::addModeratorEntries(*list_, category_, leave); });

@@ -1,12 +1,10 @@
 #include "media/news/teaser_row.h"
 
-#include <cmath>
-
 #include "core/display/spinner.h"
 #include "core/globals.h"
 #include "platform/display/capture.h"
 #include "platform/display/image.h"
-#include "platform/time/timers.h"
+#include "framework/widgets/follow_scrolling.h"
 #include "platform/time/tween.h"
 
 namespace tollundra::media {
@@ -15,7 +13,6 @@ namespace {
 constexpr double kLeastHeight = 82;
 constexpr double kTextTop = 53;
 constexpr double kBlurSigma = 10;
-constexpr double kFrameMillis = 16.6;
 
 // On a wider screen the tweet takes fewer lines.
 double teaserHeight() { return std::max(kLeastHeight, 110 + (screenWidth() - 320) * (1 - globals().scaleFrom320)); }
@@ -26,7 +23,7 @@ TeaserRow::TeaserRow(ScrollView& list, Callback<void()> onOpen)
     : TableRow(
           {.height = teaserHeight(), .rowColor = kTransparent, .lineColor = kTransparent, .dontRenderOnTouch = true}),
       onOpen_(std::move(onOpen)) {
-    list.onScroll(*this, [this](const ScrollEvent& event) { followScroll(event); });
+    followScrolling(list, *this, [this] { stretch(); });
     api::getMojangTweets(*this, {.pop = 1}, [this](const TweetPage& page) { take(page); });
 }
 
@@ -89,17 +86,6 @@ void TeaserRow::drawPhoto(Group& layer) {
 
 void TeaserRow::onEvent(RowEvent event) {
     if (isSelection(event)) onOpen_();
-}
-
-void TeaserRow::followScroll(const ScrollEvent& event) {
-    using enum ScrollEvent::Type;
-    if (event.type == Press || event.type == MovingToTopLimit) stretchTimer_.cancel();
-    if (event.type == Moved || event.type == MovingToTopLimit) stretch();
-    // The spring back sends no events of its own.
-    if (event.type == MovingToTopLimit) {
-        const auto frames = std::ceil(static_cast<double>(ScrollView::kMoveToBoundsAnimTime.count()) / kFrameMillis);
-        stretchTimer_ = repeat(*this, 1ms, static_cast<int>(frames), [this] { stretch(); });
-    }
 }
 
 void TeaserRow::stretch() {

@@ -18,7 +18,6 @@ private:
     void take(const TweetPage& page);
     void drawTweet();
     void drawPhoto(Group& layer);
-    void followScroll(const ScrollEvent& event);
     void stretch();
 
     Callback<void()> onOpen_;
@@ -30,7 +29,6 @@ private:
 
     Ref<Group> contents_;
     Ref<Group> tweetLayer_;
-    Handle stretchTimer_;
 };
 
 }  // namespace tollundra::media

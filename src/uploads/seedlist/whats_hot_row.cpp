@@ -3,7 +3,7 @@
 #include "core/network/resized_picture.h"
 #include "core/records/upload_images.h"
 #include "platform/display/text.h"
-#include "platform/time/timers.h"
+#include "framework/widgets/follow_scrolling.h"
 #include "uploads/rows/caption_shade.h"
 #include "uploads/rows/counters.h"
 #include "uploads/rows/title_cut.h"
@@ -16,7 +16,6 @@ constexpr double kMargin = 6;
 constexpr double kStripHeight = 16;
 constexpr double kShadeHeight = 40;
 constexpr QColor kStripTextColor{0, 26, 42};
-constexpr int kSpringBackFrames = 14;
 
 QSizeF pictureArea() { return {screenWidth(), std::ceil(180 * globals().scaleFrom320)}; }
 
@@ -61,7 +60,7 @@ void WhatsHotRow::render(RowView& view) {
     strip_->add<Text>(At::topCenter(width() / 2, 1), "What's hot", Font::light(11), kStripTextColor);
 
     drawCaption(view);
-    table().onScroll(view, [this](const ScrollEvent& event) { followScroll(event); });
+    followScrolling(table(), view, [this] { stretch(); });
 }
 
 void WhatsHotRow::onEvent(RowEvent event) {
@@ -79,15 +78,6 @@ void WhatsHotRow::drawCaption(Group& view) const {
     constexpr Font font = Font::light(12);
     view.add<Text>(At::topLeft(kMargin, title.bottom()), elideText(upload_->header, font, width() - 2 * kMargin), font);
     view.add<Rect>(0, height() - 1, width(), 1, gray(135));
-}
-
-void WhatsHotRow::followScroll(const ScrollEvent& event) {
-    stretch();
-    // The list reports that it starts to spring back, but not the steps.
-    if (event.type == ScrollEvent::Type::MovingToTopLimit || event.type == ScrollEvent::Type::ScrollToY) {
-        springBack_.cancel();
-        springBack_ = repeat(*pictures_, 1ms, kSpringBackFrames, [this] { stretch(); });
-    }
 }
 
 // The pictures stay at the list's top edge and grow into the gap, while the caption rides on the row.

@@ -15,7 +15,6 @@ private:
     void onEvent(RowEvent event) override;
 
     void drawCaption(Group& view) const;
-    void followScroll(const ScrollEvent& event);
     void stretch();
 
     UploadPtr upload_;
@@ -23,7 +22,6 @@ private:
     UploadSlides slides_;
     Ref<Group> pictures_;
     Ref<Group> strip_;
-    Handle springBack_;
 };
 
 }  // namespace tollundra::uploads

@@ -1,5 +1,7 @@
 #include "users/profile/profile_page.h"
 
+#include "framework/widgets/follow_scrolling.h"
+
 namespace tollundra::users {
 namespace {
 
@@ -18,13 +20,7 @@ ProfilePage::ProfilePage(const ShownUser& user, Group& overlays)
       infoGround_(content().add<Rect>(At::topLeft(0, bandHeight()), screenWidth(), 0, globals().UIDefaultColorSolid())),
       topGroup_(content().add<Group>()) {
     infoGround_.setAlpha(0.85);
-    onScroll(*this, [this](const ScrollEvent& event) {
-        followContent();
-        // Springing back is reported only as it starts.
-        if (event.type == ScrollEvent::Type::MovingToTopLimit || event.type == ScrollEvent::Type::MovingToBottomLimit) {
-            animate(*this, {.time = kMoveToBoundsAnimTime}, [this](double) { followContent(); });
-        }
-    });
+    followScrolling(*this, *this, [this] { followContent(); });
 }
 
 void ProfilePage::setContentEnd(double y) { contentHeight_ = std::max(y, screenHeight() - kRoomAtEnd); }
