@@ -1,7 +1,7 @@
 // The usual reply of a paged list: an array of records, and whether more follow.
 #pragma once
 
-#include "protocol/json.h"
+#include "core/network/replies.h"
 
 namespace tollundra::reply {
 
@@ -11,8 +11,14 @@ std::optional<Page> pageIn(const QJsonObject& reply, const QString& key, Parse p
     if (!reply[key].isArray()) return std::nullopt;
     Page page;
     page.append(json::list(reply[key], parse));
-    page.loadMore = json::flag(reply["loadMore"]);
+    page.loadMore = reply["loadMore"].toBool();
     return page;
+}
+
+// The parser for a reply that holds nothing else.
+template <class Page, class Parse>
+auto page(const QString& key, Parse parse) {
+    return object([key, parse](const QJsonObject& parsed) { return pageIn<Page>(parsed, key, parse); });
 }
 
 }  // namespace tollundra::reply

@@ -29,8 +29,8 @@ TeaserRow::TeaserRow(ScrollView& list, Callback<void()> onOpen)
 
 void TeaserRow::take(const TweetPage& page) {
     hasFetched_ = true;
-    if (!page.tweets.empty()) {
-        tweet_ = page.tweets.front();
+    if (!page.records.empty()) {
+        tweet_ = *page.records.front();
         avatar_.emplace(emptied(avatarFile(*tweet_)), QStringList{tweet_->avatarAddress});
         if (const auto& photo = tweet_->photo) photo_.emplace(emptied(photoFile(*photo)), QStringList{photo->address});
     }

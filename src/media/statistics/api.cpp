@@ -1,6 +1,6 @@
 #include "media/statistics/api.h"
 
-#include "core/network/replies.h"
+#include "core/network/page_reply.h"
 
 namespace tollundra::media {
 namespace {
@@ -14,11 +14,6 @@ std::optional<RankedUser> parseRankedUser(const QJsonObject& row) {
     const std::optional<UserSummary> user = parseUserSummary(row);
     if (!user) return std::nullopt;
     return RankedUser{*user, json::text(row["score"], json::text(row["cnt"]))};
-}
-
-std::optional<RankingPage> parseRankingPage(const QJsonObject& reply) {
-    if (!reply["users"].isArray()) return std::nullopt;
-    return RankingPage{json::list(reply["users"], parseRankedUser), reply["loadMore"].toBool()};
 }
 
 Highscores parseHighscores(const QJsonObject& reply) {
@@ -35,7 +30,7 @@ Highscores parseHighscores(const QJsonObject& reply) {
 void api::getRanking(const Owner& owner, const Ranking& ranking, PageRange range, OnReply<RankingPage> done) {
     Request request{actionOf(ranking.kind), {{"start", range.start}, {"pop", range.pop}}};
     if (ranking.kind == Ranking::Kind::MiniGame) request.params["gameid"] = ranking.gameid;
-    creator::ask(owner, request, reply::object(parseRankingPage), std::move(done));
+    creator::ask(owner, request, reply::page<RankingPage>("users", parseRankedUser), std::move(done));
 }
 
 void api::getHighscoresOfUser(const Owner& owner, const QString& udid, OnReply<Highscores> done) {

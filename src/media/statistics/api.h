@@ -21,10 +21,7 @@ struct RankedUser : UserSummary {
     QString figure;  // The number of followers, or the score.
 };
 
-struct RankingPage {
-    std::vector<RankedUser> users;
-    bool loadMore = false;
-};
+using RankingPage = RecordPage<RankedUser>;
 
 struct HighscoreEntry {
     QString rank;

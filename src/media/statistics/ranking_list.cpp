@@ -43,11 +43,11 @@ void RankingList::take(const RankingPage& page) {
     {
         const TableView::Batch batch(table());
         beginPage();
-        for (const RankedUser& user : page.users) {
-            loaded.users.push_back(user);
-            table().insertRow<RankingRow>(ranking_.kind, user, listeners_.onOpen);
+        for (const auto& user : page.records) {
+            loaded.records.push_back(user);
+            table().insertRow<RankingRow>(ranking_.kind, *user, listeners_.onOpen);
         }
-        endPage(page.loadMore, loaded.users.empty());
+        endPage(page.loadMore, loaded.records.empty());
     }
     listeners_.onPage();
 }

@@ -1,7 +1,6 @@
 #include "media/stories/story_page.h"
 
 #include "core/network/page_reply.h"
-#include "core/network/replies.h"
 #include "protocol/escaping.h"
 
 namespace tollundra::media {
@@ -43,19 +42,14 @@ Request requestOf(const QString& action, const StoryQuery& query) {
              {"pop", query.range.pop}}};
 }
 
-auto pageAt(const QString& key, Story (*parse)(const QJsonObject&)) {
-    return reply::object(
-        [key, parse](const QJsonObject& reply) { return reply::pageIn<StoryPage>(reply, key, parse); });
-}
-
 }  // namespace
 
 void api::getNews(const Owner& owner, const StoryQuery& query, OnReply<StoryPage> done) {
-    creator::ask(owner, requestOf("getNews", query), pageAt("news", parseNewsItem), std::move(done));
+    creator::ask(owner, requestOf("getNews", query), reply::page<StoryPage>("news", parseNewsItem), std::move(done));
 }
 
 void api::getUpdates(const Owner& owner, const StoryQuery& query, OnReply<StoryPage> done) {
-    creator::ask(owner, requestOf("getUpdates", query), pageAt("updates", parseUpdateEntry), std::move(done));
+    creator::ask(owner, requestOf("getUpdates", query), reply::page<StoryPage>("updates", parseUpdateEntry), std::move(done));
 }
 
 }  // namespace tollundra::media

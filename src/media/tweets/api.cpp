@@ -1,6 +1,6 @@
 #include "media/tweets/api.h"
 
-#include "core/network/replies.h"
+#include "core/network/page_reply.h"
 
 namespace tollundra::media {
 namespace {
@@ -23,11 +23,6 @@ Tweet parseTweet(const QJsonObject& tweet) {
             .photo = parsePhoto(tweet["entities"]["media"][0])};
 }
 
-std::optional<TweetPage> parsePage(const QJsonObject& reply) {
-    if (!reply["tweets"].isArray()) return std::nullopt;
-    return TweetPage{json::list(reply["tweets"], parseTweet), reply["loadMore"].toBool()};
-}
-
 QJsonValue idOrZero(const QString& id) { return id.isEmpty() ? QJsonValue(0) : QJsonValue(id); }
 
 }  // namespace
@@ -37,7 +32,7 @@ void api::getMojangTweets(const Owner& owner, const TweetQuery& query, OnReply<T
                              {"start", idOrZero(query.start)},
                              {"sort", query.sort == TweetSort::Older ? "older" : "newer"},
                              {"pop", query.pop}};
-    creator::ask(owner, {"getMojangTweets", params}, reply::object(parsePage), std::move(done));
+    creator::ask(owner, {"getMojangTweets", params}, reply::page<TweetPage>("tweets", parseTweet), std::move(done));
 }
 
 }  // namespace tollundra::media

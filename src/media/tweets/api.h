@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/network/request.h"
+#include "core/page_table.h"
 
 namespace tollundra::media {
 
@@ -21,10 +22,7 @@ struct Tweet {
     std::optional<Photo> photo;
 };
 
-struct TweetPage {
-    std::vector<Tweet> tweets;
-    bool loadMore = false;
-};
+using TweetPage = RecordPage<Tweet>;
 
 enum class TweetSort { Older, Newer };
 

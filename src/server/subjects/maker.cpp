@@ -3,6 +3,7 @@
 #include "server/dispatch/paging.h"
 #include "server/dispatch/subject.h"
 #include "server/http/html_page.h"
+#include "server/model/bulletins.h"
 
 namespace tollundra::server {
 namespace {
@@ -18,7 +19,7 @@ QString postOf(const Visit& visit, const QJsonValue& news, bool withText) {
     QString html = QString(R"(<div class="faint">%1</div><h2>%2</h2>)").arg(shown("date"), shown("header"));
     if (withText) html += "<p>" + shown("text") + "</p>";
     if (json::flag(news["img"])) {
-        html += QString(R"(<img alt="" src="%1tollundra/news/%2.jpg">)").arg(visit.site.toHtmlEscaped(), shown("id"));
+        html += QString(R"(<img alt="" src="%1">)").arg((visit.site + newsPicturePath(news.toObject())).toHtmlEscaped());
     }
     return R"(<article class="card">)" + html + "</article>";
 }
