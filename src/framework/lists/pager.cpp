@@ -1,14 +1,8 @@
 #include "framework/lists/pager.h"
 
+#include "framework/widgets/follow_scrolling.h"
+
 namespace tollundra {
-namespace {
-
-bool isLimitOrJump(ScrollEvent::Type type) {
-    using enum ScrollEvent::Type;
-    return type == MovingToTopLimit || type == MovingToBottomLimit || type == ScrollToY;
-}
-
-}  // namespace
 
 Pager::Pager(TableView& table, const SceneProperties& entry, Paging paging)
     : table_(table), paging_(std::move(paging)), range_{entry.start, entry.pop}, listPos_(entry.listPos) {
@@ -35,7 +29,7 @@ void Pager::fetchNextIfNear() {
 
 void Pager::handleScroll(const ScrollEvent& event) {
     fetchNextIfNear();
-    if (isLimitOrJump(event.type)) waitsForLimit_ = false;
+    if (startsOwnMove(event.type)) waitsForLimit_ = false;
 }
 
 void Pager::showLoading(const Notice& notice) {

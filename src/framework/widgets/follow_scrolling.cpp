@@ -7,13 +7,12 @@ namespace {
 
 constexpr int kFramesToRest = 3;
 
-// The list reports only the start of such a move.
+}  // namespace
+
 bool startsOwnMove(ScrollEvent::Type type) {
     using enum ScrollEvent::Type;
     return type == MovingToTopLimit || type == MovingToBottomLimit || type == ScrollToY;
 }
-
-}  // namespace
 
 void followScrolling(ScrollView& list, const Owner& owner, const std::function<void()>& follow) {
     const auto frames = std::make_shared<Handle>();

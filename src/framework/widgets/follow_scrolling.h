@@ -5,6 +5,9 @@
 
 namespace tollundra {
 
+// Whether the list sets out by itself, springing back or sent by code. It reports none of the steps that follow.
+bool startsOwnMove(ScrollEvent::Type type);
+
 // Calls `follow` whenever the list may have moved: under the finger, and on every frame of a move of its own.
 void followScrolling(ScrollView& list, const Owner& owner, const std::function<void()>& follow);
 
