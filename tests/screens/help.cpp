@@ -23,6 +23,9 @@ TEST_F(HelpScreens, CommandsHelpAndMore) {
     shoot("more");
     phone.tap("About");
     shoot("about");
+    phone.tapImage("back.png");
+    phone.tap("Like us on facebook");
+    shoot("facebook-page");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ TEST_F(NewsScreens, NewsTweetsAndUpdates) {
     shoot("news");
     phone.scrollTo("Share a link");
     shoot("news-archive");
+    phone.tap("Read more");
+    shoot("news-article");
 
     phone.jumpTo(screens::kNews);
     phone.tapPart("The latest tweets");
