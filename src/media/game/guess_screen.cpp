@@ -90,8 +90,8 @@ void GuessScreen::win() {
 
 void GuessScreen::lose() {
     if (streak_ >= highscore_ && globals().gamecenter) {
- gameNetwork().submitScore(buildSettings().leaderboardId, streak_);
-}
+        gameNetwork().submitScore(buildSettings().leaderboardId, streak_);
+    }
     const auto startOver = [this](AlertEvent event) {
         if (event.clicked(2)) postToFacebook(streak_);
         streak_ = 0;

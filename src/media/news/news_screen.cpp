@@ -8,16 +8,6 @@ namespace {
 
 constexpr int kTweetsPerPage = 20;
 
-// The news are a top level, except when the notification list has opened them.
-FrameOptions frame() {
-    using enum Key;
-    const bool hasWayBack = creator::getSceneProperties().prevScene == screens::kNotifications;
-    return {.title = "Minecraft News",
-            .button = hasWayBack ? FrameButton::BackOrMenu : FrameButton::Menu,
-            .levelKeys = {ListPos, Page, Pop, SearchString, Start},
-            .collapses = true};
-}
-
 PushCardOptions cardOptions() {
     return {.feed = kNewsFeed,
             .height = 130,
@@ -39,7 +29,7 @@ StoryStyle storyStyle() {
 }  // namespace
 
 NewsScreen::NewsScreen()
-    : FramedScreen(screens::kNews, frame()),
+    : FramedScreen(screens::kNews, {.title = "Minecraft News", .button = FrameButton::Menu, .collapses = true}),
       table_(addTable({.top = kBelowSubMenu})),
       card_(table_.insertRow<PushCard>(cardOptions())),
       list_(*this, table_, {.loading = {"Fetching news"}, .restoresPosition = false}, source()) {

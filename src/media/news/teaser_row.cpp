@@ -2,9 +2,9 @@
 
 #include "core/display/spinner.h"
 #include "core/globals.h"
+#include "framework/widgets/follow_scrolling.h"
 #include "platform/display/capture.h"
 #include "platform/display/image.h"
-#include "framework/widgets/follow_scrolling.h"
 #include "platform/time/tween.h"
 
 namespace tollundra::media {

@@ -49,7 +49,8 @@ void api::getNews(const Owner& owner, const StoryQuery& query, OnReply<StoryPage
 }
 
 void api::getUpdates(const Owner& owner, const StoryQuery& query, OnReply<StoryPage> done) {
-    creator::ask(owner, requestOf("getUpdates", query), reply::page<StoryPage>("updates", parseUpdateEntry), std::move(done));
+    creator::ask(owner, requestOf("getUpdates", query), reply::page<StoryPage>("updates", parseUpdateEntry),
+                 std::move(done));
 }
 
 }  // namespace tollundra::media

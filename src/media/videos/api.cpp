@@ -49,8 +49,8 @@ void api::getVideos(const Owner& owner, const VideoFeed& feed, const FeedQuery& 
         const QJsonValue reply = json::parseObject(body).value_or(QJsonObject());
         FeedEntries entries;
         for (const QJsonValue entry : reply["feed"]["entry"].toArray()) {
- entries.push_back(parseListed(entry, feed, sort));
-}
+            entries.push_back(parseListed(entry, feed, sort));
+        }
         return std::optional(std::move(entries));
     };
     creator::ask(owner, requestFor(feed, query), parse, done, [done] { done({}); });

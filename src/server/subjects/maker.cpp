@@ -19,7 +19,8 @@ QString postOf(const Visit& visit, const QJsonValue& news, bool withText) {
     QString html = QString(R"(<div class="faint">%1</div><h2>%2</h2>)").arg(shown("date"), shown("header"));
     if (withText) html += "<p>" + shown("text") + "</p>";
     if (json::flag(news["img"])) {
-        html += QString(R"(<img alt="" src="%1">)").arg((visit.site + newsPicturePath(news.toObject())).toHtmlEscaped());
+        html +=
+            QString(R"(<img alt="" src="%1">)").arg((visit.site + newsPicturePath(news.toObject())).toHtmlEscaped());
     }
     return R"(<article class="card">)" + html + "</article>";
 }

@@ -2,8 +2,8 @@
 
 #include "core/network/resized_picture.h"
 #include "core/records/upload_images.h"
-#include "platform/display/text.h"
 #include "framework/widgets/follow_scrolling.h"
+#include "platform/display/text.h"
 #include "uploads/rows/caption_shade.h"
 #include "uploads/rows/counters.h"
 #include "uploads/rows/title_cut.h"

@@ -75,10 +75,8 @@ TEST_F(NotificationList, WhatIsNewIsMarkedUntilTheNextVisit) {
 TEST_F(NotificationList, EachRowOpensItsScreenAndComesBack) {
     community.rate(bo, community.addUpload({.title = "Islands", .owner = me}), 4);
     write(bo, {me}, "Hello there");
-    notify("Read all about it", {{"t", "news"}});
     notify("A new version", {{"t", "snapshot"}});
     const std::pair<QString, QString> rows[] = {{"A new version", screens::kUpdates},
-                                                {"Read all about it", screens::kNews},
                                                 {"Hello there", screens::kPmMessages},
                                                 {"Bo gave", screens::kSeed},
                                                 {"Cy is now following", screens::kProfile}};
