@@ -24,7 +24,7 @@ private:
     void takeNewer(const TweetPage& page);
     void drawPullDown(RowView& view) const;
 
-    bool showsPullDown_ = false;
+    bool showsPullDown_ = false;  // Before its row, which is drawn as soon as it is made.
     TableRow& pullDown_;
     QString start_;
     QString lastTweetID_;
