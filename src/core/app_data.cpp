@@ -111,9 +111,7 @@ std::optional<AppData> readAppData() {
     return fromJson(*stored);
 }
 
-void updateAppData() {
-    if (!appDataFile().write(disguise(json::serialize(toJson(appdata()))))) qWarning("Cannot save the app data");
-}
+void updateAppData() { appDataFile().write(disguise(json::serialize(toJson(appdata())))); }
 
 }  // namespace creator
 }  // namespace tollundra

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "protocol/whole_file.h"
 
 namespace tollundra {
 namespace {
@@ -80,7 +80,9 @@ bool File::write(const QByteArray& bytes) const {
     if (folder_ == Folder::Assets) return false;
     if (folder_ == Folder::Temporary) return replaceUnsynced(path(), bytes);
     QSaveFile file(path());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool isWritten = file.open(QIODevice::WriteOnly) && commitWhole(file, bytes);
+    if (!isWritten) qWarning("Cannot write %s: %s", qUtf8Printable(path()), qUtf8Printable(file.errorString()));
+    return isWritten;
 }
 
 bool File::writePng(const QImage& picture) const { return writePicture(picture, "PNG", -1); }

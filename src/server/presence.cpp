@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QSaveFile>
 #include <csignal>
 #include <thread>
 
 #include "protocol/local_server.h"
+#include "protocol/whole_file.h"
 #include "server/failures.h"
 
 namespace tollundra::server {
@@ -27,7 +27,7 @@ Presence::Presence(const QString& dataDir) : dataDir_(made(dataDir)), lock_(data
 
 void Presence::announce(const QString& site) const {
     QSaveFile file(dataDir_ + local_server::kAddressFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(site.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, site.toUtf8())) {
         throw Fault("cannot write " + file.fileName());
     }
 }

@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <stdexcept>
+
+#include "protocol/whole_file.h"
 
 namespace tollundra {
 
@@ -16,7 +17,7 @@ QString randomHex() {
 bool writePrivateFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.commit();
+           commitWhole(file, bytes);
 }
 
 QString secretAt(const QString& path) {

@@ -1,18 +1,11 @@
 #include "server/storage/folder.h"
 
 #include <QDir>
-#include <QSaveFile>
 
+#include "protocol/whole_file.h"
 #include "server/failures.h"
 
 namespace tollundra::server {
-namespace {
-
-bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-}  // namespace
 
 QString Folder::path(const QString& name) const {
     if (name.contains(QChar::Null) || name.split('/').contains("..")) throw Refusal(Status::BadRequest, "bad path");
@@ -32,10 +25,13 @@ void Folder::write(const QString& name, const QByteArray& bytes) const {
     QDir().mkpath(QFileInfo(target).path());
     if (durability_ == Durability::Synced) {
         QSaveFile file(target);
-        if (!writeWhole(file, bytes) || !file.commit()) throw Fault(target + ": " + file.errorString());
+        if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, bytes))
+            throw Fault(target + ": " + file.errorString());
     } else {
         QFile file(target);
-        if (!writeWhole(file, bytes)) throw Fault(target + ": " + file.errorString());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+            throw Fault(target + ": " + file.errorString());
+        }
     }
 }
 
