@@ -90,9 +90,11 @@ void DesignStrip::save(const QString& code, QPointF from) {
     auto& preview = add<Avatar>(At::center(from.x(), from.y()), code, 4 * kCell);
     const auto landed = [this, code, &preview] {
         preview.remove();
-        saved_ << code;
-        addDesign(saved_.size() - 1);
-        writeSavedAvatars(saved_);
+        if (store(saved_ + QStringList{code})) {
+            addDesign(saved_.size() - 1);
+        } else {
+            band_.scrollToPosition(fitTo(designs_.size()), std::nullopt);
+        }
     };
     transitions::to(preview,
                     {.time = 600ms,
@@ -102,6 +104,15 @@ void DesignStrip::save(const QString& code, QPointF from) {
                      .xScale = 0.25,
                      .yScale = 0.25},
                     BlockTouch::Yes, {*this, landed});
+}
+
+bool DesignStrip::store(const QStringList& codes) {
+    if (!writeSavedAvatars(codes)) {
+        creator::showAlert("Oops!", "Your avatars could not be saved. The device may be out of space.");
+        return false;
+    }
+    saved_ = codes;
+    return true;
 }
 
 void DesignStrip::beginDeleteMode() {
@@ -133,8 +144,12 @@ void DesignStrip::confirmDeletion(Group& item) {
 
 void DesignStrip::deleteDesign(Group& item) {
     auto later = std::ranges::find_if(designs_, [&item](const Design& design) { return design.item.get() == &item; });
-    saved_.removeAt(later->avatarsIndex);
-    writeSavedAvatars(saved_);
+    QStringList kept = saved_;
+    kept.removeAt(later->avatarsIndex);
+    if (!store(kept)) {
+        transitions::to(item, {.time = 200ms, .ease = Ease::OutQuad, .xScale = 1, .yScale = 1});
+        return;
+    }
     item.remove();
     later = designs_.erase(later);
 

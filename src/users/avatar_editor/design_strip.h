@@ -31,6 +31,8 @@ private:
     void beginDeleteMode();
     void confirmDeletion(Group& item);
     void deleteDesign(Group& item);
+    // Makes these the saved designs, or tells the user that it cannot.
+    bool store(const QStringList& codes);
     double centerOfDesign(size_t position) const;
     double fitTo(size_t designCount) const;
 

@@ -19,10 +19,10 @@ QStringList readSavedAvatars() {
     return codes;
 }
 
-void writeSavedAvatars(const QStringList& codes) {
+bool writeSavedAvatars(const QStringList& codes) {
     QByteArray body;
     for (const QString& code : codes) body += b64encode(code.toLatin1()) + '.';
-    savedAvatarsFile().write(addFillers(body));
+    return savedAvatarsFile().write(addFillers(body));
 }
 
 }  // namespace tollundra::users

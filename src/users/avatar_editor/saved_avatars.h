@@ -7,6 +7,7 @@ namespace tollundra::users {
 
 // Repairs nothing: a damaged entry comes back as whatever it decodes to. A missing file is an empty list.
 QStringList readSavedAvatars();
-void writeSavedAvatars(const QStringList& codes);
+// On failure the earlier list stands.
+bool writeSavedAvatars(const QStringList& codes);
 
 }  // namespace tollundra::users

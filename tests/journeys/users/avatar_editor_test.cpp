@@ -1,6 +1,7 @@
 #include "framework/avatars/avatar_code.h"
 #include "framework/avatars/avatar_palette.h"
 #include "journeys/users/settings_journey.h"
+#include "support/full_disk.h"
 #include "users/avatar_editor/drawing.h"
 #include "users/avatar_editor/saved_avatars.h"
 
@@ -87,6 +88,18 @@ TEST_F(AvatarEditorJourney, DesignsAreSavedLoadedAndDeletedAroundADamagedOne) {
     phone.tapImage("ava-done.png");
     phone.tapAt(kLastDesign);
     EXPECT_EQ(applied(), std::vector<QColor>(64, Qt::red));
+}
+
+TEST_F(AvatarEditorJourney, ADesignThatCannotBeSavedSaysSo) {
+    openSettings("Edit avatar");
+    phone.tapImage("fill.png");
+    {
+        const FullDisk full;
+        phone.tapImage("ava-save.png");
+    }
+    dismiss("Oops!");
+    phone.tapImage("ava-save.png");
+    EXPECT_EQ(users::readSavedAvatars(), QStringList{plain("FFFFFF")});
 }
 
 TEST_F(AvatarEditorJourney, TheFileAlternatesBase64WithLettersAndDropsAnUnfinishedEntry) {
