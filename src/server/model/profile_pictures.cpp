@@ -11,7 +11,6 @@ QString fileOf(const QString& name) { return "profiles/" + name + ".jpg"; }
 
 void storeProfilePicture(const Context& context, const User& user, const QByteArray& jpeg) {
     const QString name = QUuid::createUuid().toString(QUuid::Id128);
-    // First, so that a full disk leaves the old picture in place.
     context.pictures.write(fileOf(name), jpeg);
     removeProfilePicture(context, user);
     context.db.run("INSERT INTO profile_pictures (user_id, name, changed_at) VALUES (?, ?, ?)", user.id, name,
@@ -20,7 +19,7 @@ void storeProfilePicture(const Context& context, const User& user, const QByteAr
 
 void removeProfilePicture(const Context& context, const User& user) {
     const auto removed = context.db.row("DELETE FROM profile_pictures WHERE user_id = ? RETURNING name", user.id);
-    if (removed) context.pictures.remove(fileOf(removed->text("name")));
+    if (removed) context.removePicture(fileOf(removed->text("name")));
 }
 
 std::optional<QByteArray> readProfilePicture(const Context& context, const QString& name) {

@@ -32,8 +32,8 @@ void storeUploadPicture(const Context& context, const Upload& upload, int number
 }
 
 void removeUploadPictures(const Context& context, const Upload& upload) {
-    for (int number = 1; number <= upload.pictures; ++number) context.pictures.remove(pictureName(upload, number));
-    context.pictures.remove(thumbnailName(upload));
+    for (int number = 1; number <= upload.pictures; ++number) context.removePicture(pictureName(upload, number));
+    context.removePicture(thumbnailName(upload));
 }
 
 std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path) {

@@ -18,6 +18,11 @@ struct Context {
     // The same transaction, backdated.
     Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
 
+    // The file goes only once the transaction has committed, so that a failed one loses nothing.
+    void removePicture(const QString& name) const {
+        db.afterCommit([folder = pictures, name] { folder.remove(name); });
+    }
+
     Database& db;
     Content& content;
     // The pictures of uploads.

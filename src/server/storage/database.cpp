@@ -86,11 +86,13 @@ Database::Database(const QString& path, Durability durability) try : connection_
 Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
+    afterCommit_.clear();
     run("BEGIN IMMEDIATE");
     auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
     work();
     run("COMMIT");
     rollBack.dismiss();
+    for (const auto& step : afterCommit_) step();
 }
 
 void Database::runScript(const char* script) { connection_->exec(script); }

@@ -22,6 +22,10 @@ public:
     // Commits when `work` returns and rolls back when it throws.
     void transact(const std::function<void()>& work);
 
+    // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
+    // could undo, such as removing a file.
+    void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
+
     // Several statements without values.
     void runScript(const char* script);
 
@@ -52,6 +56,7 @@ private:
     QJsonValue selectValue(const Sql& sql);
 
     std::unique_ptr<Connection> connection_;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 }  // namespace tollundra::server
