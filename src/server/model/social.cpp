@@ -63,8 +63,10 @@ Sql uploadNotIgnoredBy(const Viewer& viewer) {
 }
 
 Sql commentNotIgnoredBy(const Viewer& viewer) {
-    return {"comments.user_id NOT IN (SELECT ignored_id FROM ignores WHERE user_id = ? AND scope != 'uploads')",
-            idOf(viewer)};
+    return {
+        "comments.user_id NOT IN "
+        "(SELECT ignored_id FROM ignores WHERE user_id = ? AND ignored_id != user_id AND scope != 'uploads')",
+        idOf(viewer)};
 }
 
 }  // namespace tollundra::server

@@ -24,7 +24,8 @@ void unfollow(const Context& context, const User& follower, const User& followed
 
 bool hasBlocked(const Context& context, qint64 blockerId, qint64 blockedId);
 
-// Conditions on a row of `uploads` or `comments`: its author is not ignored by the viewer.
+// Conditions on a row of `uploads` or `comments`: its author is not ignored by the viewer. Their own comments
+// always pass.
 Sql uploadNotIgnoredBy(const Viewer& viewer);
 Sql commentNotIgnoredBy(const Viewer& viewer);
 
