@@ -38,7 +38,7 @@ std::optional<Channel> findChannel(const Serving& serving, const QString& channe
 
 std::optional<QString> findVideoCategory(const Context& context, int position) {
     const QJsonValue channels = context.content.file("channels");
-    return json::optionalText(channels["categories"][position - 1]["label"]);
+    return json::optionalText(channels["categories"][qsizetype{position} - 1]["label"]);
 }
 
 std::vector<Video> allVideos(const Context& context) {
