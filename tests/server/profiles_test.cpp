@@ -1,5 +1,6 @@
 #include "protocol/pictures.h"
 #include "server/rights.h"
+#include "support/server_client.h"
 #include "support/test_pictures.h"
 
 namespace tollundra {
@@ -32,10 +33,7 @@ protected:
     }
 
     int sendPicture(const QByteArray& bytes, const Player& as) const {
-        return community
-            .post("upload/profilepicture", bytes,
-                  {{"USERID", as.udid}, {"USERIDENTIFIER", as.identifier}, {"AUTHORIZE", uploadKeyDigest("")}})
-            .status;
+        return community.post("upload/profilepicture", bytes, pictureHeaders(as)).status;
     }
 
     QString pictureId() const {

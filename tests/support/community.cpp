@@ -2,16 +2,12 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <atomic>
 #include <mutex>
 
-#include "protocol/constants.h"
-#include "protocol/escaping.h"
 #include "protocol/json.h"
-#include "protocol/scrambling.h"
 #include "server/model/comments.h"
 #include "server/model/identity.h"
 #include "server/model/posting.h"
@@ -20,13 +16,12 @@
 #include "server/model/social.h"
 #include "server/server.h"
 #include "server/storage/images.h"
+#include "support/server_client.h"
 
 namespace tollundra {
 namespace {
 
 using server::Context;
-
-constexpr int kReplyTimeoutMs = 20000;
 
 server::UploadPicture plainPicture(QSize size, QImage::Format format) {
     QImage image(size, format);
@@ -52,12 +47,6 @@ server::Place placeOf(const server::Settings& settings, const TestUpload& upload
     if (place.platform.isEmpty()) place.platform = platform->name;
     if (place.version.isEmpty()) place.version = platform->versions.first();
     return place;
-}
-
-QByteArray requestHead(const char* method, const QString& site, const QString& path) {
-    return QString("%1 /%2 HTTP/1.1\r\nHost: %3\r\nConnection: close\r\n")
-        .arg(method, path, QUrl(site).authority())
-        .toUtf8();
 }
 
 }  // namespace
@@ -213,31 +202,16 @@ server::User Community::user(const Context& context, const Player& player) {
 }
 
 ServerReply Community::call(const QString& action, const QJsonObject& params, const Player& as) const {
-    QJsonObject payload{{"identifier", as.identifier}, {kPlayerKey, as.udid}};
-    for (const QString& key : params.keys()) payload.insert(key == "udid" ? kPlayerKey : key, params[key]);
-    return post(kScriptPath, encodeForm({action, b64hash(json::serialize(payload))}));
+    return ServerClient{site()}.call(action, params, as);
 }
 
-ServerReply Community::get(const QString& path) const { return sendRaw(requestHead("GET", site(), path) + "\r\n"); }
+ServerReply Community::get(const QString& path) const { return ServerClient{site()}.get(path); }
 
 ServerReply Community::post(const QString& path, const QByteArray& body, const QMap<QString, QString>& headers) const {
-    QByteArray request = requestHead("POST", site(), path);
-    for (const auto& [name, value] : headers.asKeyValueRange()) request += (name + ": " + value + "\r\n").toUtf8();
-    return sendRaw(request + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    return ServerClient{site()}.post(path, body, headers);
 }
 
-ServerReply Community::sendRaw(const QByteArray& request) const {
-    const QUrl url(site());
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress(url.host()), url.port());
-    socket.write(request);
-    socket.waitForDisconnected(kReplyTimeoutMs);
-
-    const QByteArray reply = socket.readAll();
-    const QByteArray headEnd = "\r\n\r\n";
-    if (!reply.contains(headEnd)) return {};
-    return {reply.mid(reply.indexOf(' ') + 1, 3).toInt(), reply.mid(reply.indexOf(headEnd) + headEnd.size())};
-}
+ServerReply Community::sendRaw(const QByteArray& request) const { return ServerClient{site()}.sendRaw(request); }
 
 QStringList Community::log() const {
     const std::scoped_lock lock(state_->logMutex);

@@ -1,0 +1,132 @@
+// The real program, killed while it writes and run on a full disk.
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "protocol/constants.h"
+#include "protocol/pictures.h"
+#include "protocol/upload_form.h"
+#include "support/full_disk.h"
+#include "support/server_client.h"
+#include "support/test_pictures.h"
+
+namespace tollundra {
+namespace {
+
+class Endurance : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start());
+        const QJsonObject names{{"type", "gamecenter"}, {"nickname", "Alex"}, {"usertag", "alex"}};
+        ASSERT_EQ(client.call("addUser", names, alex).status, 200);
+        ASSERT_EQ(sendProfilePicture().status, 200);
+    }
+
+    ~Endurance() override { kill(); }
+
+    void start() {
+        server.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+        server.start(QCoreApplication::applicationDirPath() + "/tollundra-server",
+                     {"--data-dir", folder.path(), "--listen", "127.0.0.1:0"});
+        ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
+        client.site = server.readAll().trimmed().split(' ').last();
+    }
+
+    void kill() {
+        server.kill();
+        server.waitForFinished();
+    }
+
+    pid_t serverId() const { return static_cast<pid_t>(server.processId()); }
+
+    // The id of an upload that waits for its picture; 0 when the server did not take it.
+    qint64 postRecord() const {
+        using namespace upload_form;
+        const QJsonObject form{{kUser, alex.udid}, {kCategory, "Seeds"},    {kPlatform, "iOS"}, {kVersion, ""},
+                               {kTitle, "Isles"},  {kDescription, "Swim."}, {kPictureCount, 1}};
+        return client.call("postUpload", form, alex).body.toLongLong();
+    }
+
+    ServerReply sendPicture(qint64 id) const {
+        return client.post(kUploadImagePath, picture, pictureHeaders(alex, id));
+    }
+    ServerReply sendProfilePicture() const { return client.post(kProfilePicturePath, picture, pictureHeaders(alex)); }
+
+    // The ids of the listed uploads, each of which must have its picture and its thumbnail.
+    std::vector<qint64> wholeUploads() const {
+        std::vector<qint64> ids;
+        const ServerReply list = client.call("getSeeds", {{"category", "Seeds"}, {"start", 0}, {"pop", 5000}});
+        for (const QJsonValue upload : list.object()["seeds"].toArray()) {
+            const QString name = upload["filename"].toString();
+            EXPECT_TRUE(client.get("tollundra/user_uploads/" + name + "1.jpg").body == picture);
+            EXPECT_TRUE(client.get("tollundra/user_uploads/thumbnails/" + name + ".jpg").body.endsWith("\xff\xd9"));
+            ids.push_back(upload["id"].toInteger());
+        }
+        return ids;
+    }
+
+    bool hasProfilePicture() const {
+        const QString name =
+            client.call("getProfilePicture", {{"fetchUdid", alex.udid}}).object()["pictureid"].toString();
+        return client.get(kProfilePicturesFolder + name + ".jpg").body == picture;
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    ServerClient client;
+    const Player alex{.udid = "G:alex", .identifier = "phone"};
+    const QByteArray picture = pictureBytes(kProfilePictureRes);
+};
+
+TEST_F(Endurance, KilledWhileWritingItKeepsAllThatItAcknowledged) {
+    std::vector<qint64> acknowledged;
+    const auto writeOnce = [&] {
+        const qint64 id = postRecord();
+        if (sendPicture(id).status != 200) return false;
+        acknowledged.push_back(id);
+        return sendProfilePicture().status == 200;
+    };
+    for (int round = 0; round < 12; ++round) {
+        ASSERT_TRUE(writeOnce());
+        {
+            const std::jthread killer([round, id = serverId()] {
+                // The delay only varies where the kill lands.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1 + 4 * round));
+                ::kill(id, SIGKILL);
+            });
+            while (writeOnce()) {
+            }
+        }
+        server.waitForFinished();
+        ASSERT_NO_FATAL_FAILURE(start());
+        EXPECT_THAT(wholeUploads(), testing::IsSupersetOf(acknowledged));
+        EXPECT_TRUE(hasProfilePicture());
+    }
+}
+
+TEST_F(Endurance, AFullDiskFailsTheWriteAndDestroysNothing) {
+    const qint64 whole = postRecord();
+    ASSERT_EQ(sendPicture(whole).status, 200);
+    const qint64 waiting = postRecord();
+
+    // With room for a part of a picture, and with room for pictures but not for the database to record them.
+    for (const rlim_t room : {picture.size() / 2, picture.size() * 2}) {
+        const FullDisk full(room, serverId());
+        EXPECT_EQ(sendPicture(waiting).status, 500);
+        EXPECT_EQ(sendProfilePicture().status, 500);
+        EXPECT_EQ(client.call("delete_seed", {{"seedid", whole}}, alex).status, 500);
+        EXPECT_THAT(wholeUploads(), testing::ElementsAre(whole));
+        EXPECT_TRUE(hasProfilePicture());
+    }
+
+    EXPECT_EQ(sendPicture(waiting).status, 200);
+    kill();
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_THAT(wholeUploads(), testing::ElementsAre(waiting, whole));
+}
+
+}  // namespace
+}  // namespace tollundra

@@ -1,0 +1,23 @@
+// Requests to a companion server, whichever process it runs in. They block, without running the event loop.
+#pragma once
+
+#include "support/community.h"
+
+namespace tollundra {
+
+struct ServerClient {
+    // A key "udid" travels as the app sends it.
+    ServerReply call(const QString& action, const QJsonObject& params = {}, const Player& as = {}) const;
+    ServerReply get(const QString& path) const;
+    ServerReply post(const QString& path, const QByteArray& body, const QMap<QString, QString>& headers = {}) const;
+    ServerReply send(const char* method, const QString& path, const QByteArray& body,
+                     const QMap<QString, QString>& headers) const;
+    ServerReply sendRaw(const QByteArray& request) const;
+
+    QString site;
+};
+
+// The headers with which `sender` posts a profile picture, or the first picture of an upload.
+QMap<QString, QString> pictureHeaders(const Player& sender, qint64 uploadId = 0);
+
+}  // namespace tollundra
