@@ -36,7 +36,7 @@ std::optional<User> admit(const Context& context, Access access, const QString& 
     auto caller = identify(context, player, device);
     if (!caller && access == Access::PlayerByDevice) caller = lastPlayerOn(context, device);
     if (access != Access::Anyone && !caller) throw Refusal(Status::Forbidden, "not logged in");
-    if (access == Access::Moderator && !caller->moderator) throw Refusal(Status::Forbidden, "not a moderator");
+    if (access == Access::Moderator) requireModerator(caller);
     return caller;
 }
 

@@ -44,7 +44,7 @@ void tellOwner(const Context& context, const Upload& upload, const QString& outc
 Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft) {
     const auto place = context.content.settings().resolve(draft.place);
     if (!place) throw Refusal(Status::BadRequest, "no such section, platform or version");
-    if (place->category == kModeratorsSection && !owner.moderator) throw Refusal(Status::Forbidden, "not a moderator");
+    if (place->category == kModeratorsSection) requireModerator(owner);
     if (draft.pictures < 1) throw Refusal(Status::BadRequest, "an upload needs a picture");
 
     clearAbandonedUploads(context);

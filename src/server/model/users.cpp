@@ -1,6 +1,12 @@
 #include "server/model/users.h"
 
+#include "server/failures.h"
+
 namespace tollundra::server {
+
+void requireModerator(const Viewer& viewer) {
+    if (!viewer || !viewer->moderator) throw Refusal(Status::Forbidden, "not a moderator");
+}
 
 std::vector<User> findUsers(const Context& context, const Sql& condition) {
     Sql query("SELECT id, udid, nickname, usertag, avatar, bios, moderator FROM users WHERE");

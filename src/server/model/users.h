@@ -22,6 +22,9 @@ using Viewer = std::optional<User>;
 // 0, which no row has, for nobody.
 inline qint64 idOf(const Viewer& viewer) { return viewer ? viewer->id : 0; }
 
+// Refuses anybody else with 403.
+void requireModerator(const Viewer& viewer);
+
 // `condition` follows a WHERE on the table users, and may end in an ORDER BY.
 std::vector<User> findUsers(const Context& context, const Sql& condition);
 std::optional<User> findUserWhere(const Context& context, const Sql& condition);

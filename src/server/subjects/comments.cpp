@@ -1,8 +1,8 @@
 // Reading, writing, voting on and removing comments.
 #include "server/model/comments.h"
 
+#include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
-#include "server/dispatch/subject.h"
 #include "server/model/social.h"
 #include "server/model/word_filter.h"
 
@@ -20,7 +20,7 @@ struct Comment {
 
 Commented requestedThread(const Call& call) {
     if (call.params.textOr("category") == "Videos") return call.params.text("seedid", kMostVideoIdBytes);
-    return visibleUpload(call, call.params.integer("seedid"), call.caller);
+    return namedUpload(call);
 }
 
 Comment visibleComment(const Call& call, const char* key) {

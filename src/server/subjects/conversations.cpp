@@ -1,5 +1,6 @@
 // Finding a player's conversations, their settings, and leaving them.
 #include "server/dispatch/conversation_access.h"
+#include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
 #include "server/model/conversation_records.h"
 #include "server/model/social.h"
@@ -40,7 +41,7 @@ Reply getPmSessionBySessionid(const Call& call) {
 }
 
 Reply checkIfFollowing(const Call& call) {
-    const User other = found(findUser(call, call.params.text("fetchUdid")), "player");
+    const User other = namedPlayer(call, "fetchUdid");
     if (!followEachOther(call, call.user().id, other.id)) return "notFollowing";
     return conversationRecordOf(call, {call.user(), other});
 }

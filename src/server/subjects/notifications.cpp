@@ -5,8 +5,8 @@
 #include <QLocale>
 
 #include "protocol/json.h"
+#include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
-#include "server/dispatch/subject.h"
 #include "server/model/listed_users.h"
 
 namespace tollundra::server {
@@ -50,9 +50,7 @@ Reply updateSetting(const Call& call) {
     const QString key = call.params.text("key");
     const auto* entry = std::ranges::find_if(kPushSwitches, [&](const PushSwitch& one) { return key == one.key; });
     if (entry == kPushSwitches.end()) throw Refusal(Status::BadRequest, "no such setting");
-    if (entry->topic == Topic::NewModeratorUpload && !call.user().moderator) {
-        throw Refusal(Status::Forbidden, "not a moderator");
-    }
+    if (entry->topic == Topic::NewModeratorUpload) requireModerator(call.caller);
     const bool on = call.params.flag("val");
     setPushOn(call, ownToken(call), entry->topic, on);
     return on ? "yes" : "no";
@@ -76,7 +74,7 @@ Reply getFollowings(const Call& call) {
 }
 
 Reply updateFollowing(const Call& call) {
-    const User followed = found(findUser(call, call.params.text("blocked")), "player");
+    const User followed = namedPlayer(call, "blocked");
     const bool on = call.params.flag("state");
     const int changed = call.db.run("UPDATE follows SET notify = ? WHERE follower_id = ? AND followed_id = ?", on,
                                     call.user().id, followed.id);

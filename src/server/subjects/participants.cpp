@@ -1,6 +1,7 @@
 // Who can be brought into a conversation, inviting them, and kicking them.
 #include "protocol/constants.h"
 #include "server/dispatch/conversation_access.h"
+#include "server/dispatch/named.h"
 #include "server/model/social.h"
 
 namespace tollundra::server {
@@ -52,7 +53,7 @@ Reply addUserToPm(const Call& call) {
     const Conversation conversation = exists
                                           ? ownConversation(call, "sessionid")
                                           : Conversation{.adminId = call.user().id, .present = callerWithUsers(call)};
-    const User guest = found(findUser(call, call.params.text("userToAdd")), "player");
+    const User guest = namedPlayer(call, "userToAdd");
     if (const char* objection = objectionToInviting(call, conversation, guest)) {
         return QJsonObject{{"status", objection}};
     }
@@ -64,7 +65,7 @@ Reply kickUserFromPm(const Call& call) {
     if (namesNoConversation(call, "session")) return {};
     const Conversation conversation = ownConversation(call, "session");
     if (conversation.adminId != call.user().id) throw Refusal(Status::Forbidden, "only the admin kicks");
-    const User target = found(findUser(call, call.params.text("user")), "player");
+    const User target = namedPlayer(call, "user");
     if (target.id == call.user().id) throw Refusal(Status::BadRequest, "the admin cannot be kicked");
     if (conversation.has(target) && conversation.present.size() <= 2) {
         throw Refusal(Status::Forbidden, "only a group can lose a participant");

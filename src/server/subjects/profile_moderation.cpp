@@ -1,12 +1,12 @@
 // What moderators do about a player: flagging them, and clearing what they wrote on their profile.
 #include "protocol/constants.h"
-#include "server/dispatch/subject.h"
+#include "server/dispatch/named.h"
 #include "server/model/linked_names.h"
 
 namespace tollundra::server {
 namespace {
 
-User shownUser(const Call& call) { return found(findUser(call, call.params.text("fetchUdid")), "player"); }
+User shownUser(const Call& call) { return namedPlayer(call, "fetchUdid"); }
 
 bool isFlagged(const Call& call, const QString& udid) {
     return call.db.exists("SELECT 1 FROM users WHERE udid = ? AND flagged", udid);
@@ -17,7 +17,7 @@ const char* flagWord(bool flagged) { return flagged ? "Flagged" : "Unflagged"; }
 Reply checkIfUserFlagged(const Call& call) { return flagWord(isFlagged(call, call.params.text("fetchUdid"))); }
 
 Reply flagUser(const Call& call) {
-    const User user = found(findUser(call, call.params.text("flaggedUdid")), "player");
+    const User user = namedPlayer(call, "flaggedUdid");
     const QString notice = call.params.has("notice") ? call.params.text("notice", kFlagNoticeBytes) : QString();
     const bool flagged = !isFlagged(call, user.udid);
     call.db.run("UPDATE users SET flagged = ?, flag_notice = ?, nickname_when_flagged = nickname WHERE id = ?", flagged,

@@ -15,10 +15,6 @@ namespace {
 
 constexpr char kAllVersions[] = "All";
 
-void requireModerator(const Call& call) {
-    if (!call.caller || !call.caller->moderator) throw Refusal(Status::Forbidden, "for moderators only");
-}
-
 const User& listOwner(const Call& call) {
     const QString asked = call.params.textOr("fetchUdid");
     if (!call.caller || (!asked.isEmpty() && asked != call.caller->udid)) {
@@ -89,7 +85,7 @@ std::optional<Row> findWhatsHot(const Call& call) {
 }
 
 Reply listSection(const Call& call, bool onlyFeatured) {
-    if (call.params.text("category") == kModeratorsSection) requireModerator(call);
+    if (call.params.text("category") == kModeratorsSection) requireModerator(call.caller);
 
     Sql query = selectMatching(call).add(publishedInSection(call));
     if (onlyFeatured) query.add("AND uploads.status = 'featured'");
@@ -131,7 +127,7 @@ QJsonObject flaggedRecord(const Row& row) {
 }
 
 Reply getFlaggedUploads(const Call& call) {
-    requireModerator(call);
+    requireModerator(call.caller);
     return listPage(call, selectMatching(call).add("AND uploads.flagged ORDER BY").add(sortOrder(call)), flaggedRecord);
 }
 

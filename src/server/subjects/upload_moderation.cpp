@@ -1,23 +1,19 @@
 // What moderators do about an upload: withholding, flagging and moving it, and turning its seed into a number.
 #include "protocol/constants.h"
-#include "server/dispatch/subject.h"
+#include "server/dispatch/named.h"
 #include "server/model/uploads.h"
 
 namespace tollundra::server {
 namespace {
 
-qint64 namedUploadId(const Call& call, const char* key = "seedid") {
-    return visibleUpload(call, call.params.integer(key), call.caller).id;
-}
-
 Reply reportSeed(const Call& call) {
-    const qint64 id = namedUploadId(call, "id");
+    const qint64 id = namedUpload(call, "id").id;
     call.db.run("UPDATE uploads SET reported = NOT reported WHERE id = ?", id);
     return call.db.exists("SELECT 1 FROM uploads WHERE id = ? AND reported", id) ? "Reported" : "Unreported";
 }
 
 Reply flagUpload(const Call& call) {
-    const qint64 id = namedUploadId(call);
+    const qint64 id = namedUpload(call).id;
     const QString notice = call.params.text("notice", kFlagNoticeBytes);
     const bool flagged = !call.db.exists("SELECT 1 FROM uploads WHERE id = ? AND flagged", id);
     call.db.run("UPDATE uploads SET flagged = ?, flag_notice = ? WHERE id = ?", flagged, flagged ? notice : QString(""),
@@ -27,14 +23,14 @@ Reply flagUpload(const Call& call) {
 
 Reply updateSeedId(const Call& call) {
     const qint64 seed = call.params.integer("newSeed", std::numeric_limits<qint64>::min());
-    call.db.run("UPDATE uploads SET title = ? WHERE id = ?", QString::number(seed), namedUploadId(call));
+    call.db.run("UPDATE uploads SET title = ? WHERE id = ?", QString::number(seed), namedUpload(call).id);
     return "Updated";
 }
 
 // Pictures are found by their file name alone, so none has to move.
 Reply moveUpload(const Call& call) {
     const Params& params = call.params;
-    const Upload upload = visibleUpload(call, params.integer("seedid"), call.caller);
+    const Upload upload = namedUpload(call);
     const Place from{params.text("categoryFrom"), params.text("platformFrom"), params.text("versionFrom")};
     if (from != upload.place) return "Already moved";
 

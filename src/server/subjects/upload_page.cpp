@@ -1,5 +1,5 @@
 // What a visitor does on an upload's page, and what its owner can do to it.
-#include "server/dispatch/subject.h"
+#include "server/dispatch/named.h"
 #include "server/model/game_servers.h"
 #include "server/model/reactions.h"
 #include "server/model/social.h"
@@ -47,7 +47,7 @@ Reply getUserUploadData(const Call& call) {
 }
 
 Reply rate(const Call& call) {
-    const Upload upload = visibleUpload(call, call.params.integer("seedid"), call.caller);
+    const Upload upload = namedUpload(call);
     const int stars = static_cast<int>(call.params.integer("rating", 1, 5));
     if (hasBlocked(call, upload.ownerId, call.user().id)) return "Blocked";
     rateUpload(call, call.user(), upload, stars);
@@ -55,7 +55,7 @@ Reply rate(const Call& call) {
 }
 
 Reply exportedSkin(const Call& call) {
-    const Upload upload = visibleUpload(call, call.params.integer("seedid"), call.caller);
+    const Upload upload = namedUpload(call);
     if (upload.place.category != kSkinsSection) return "0";
     call.db.run("UPDATE uploads SET skin_applied = skin_applied + 1 WHERE id = ?", upload.id);
     return "1";

@@ -1,6 +1,6 @@
 // Following, and the lists of followers, followings, found and flagged players.
+#include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
-#include "server/dispatch/subject.h"
 #include "server/model/listed_users.h"
 #include "server/model/social.h"
 
@@ -8,7 +8,7 @@ namespace tollundra::server {
 namespace {
 
 Reply subscribe(const Call& call) {
-    const User other = found(findUser(call, call.params.text("prem_udid")), "player");
+    const User other = namedPlayer(call, "prem_udid");
     if (isFollowing(call, call.user().id, other.id)) {
         unfollow(call, call.user(), other);
         return "Unsubscribed";
