@@ -14,6 +14,12 @@ Page fetchPage(Database& db, Sql query, Paging paging) {
     return page;
 }
 
+QJsonObject pageReply(const Call& call, const QString& key, const Sql& query,
+                      const std::function<QJsonObject(const Row&)>& toRecord) {
+    const Page page = fetchPage(call.db, query, Paging::of(call.params));
+    return {{key, jsonArray(page.rows, toRecord)}, {"loadMore", page.hasMore}};
+}
+
 ArrayPage cutPage(const QJsonArray& entries, Paging paging) {
     const qint64 end = std::min<qint64>(paging.start + paging.count, entries.size());
     ArrayPage page{.hasMore = end < entries.size()};

@@ -1,8 +1,7 @@
 // One page of a list, as the keys `start` and `pop` ask for it.
 #pragma once
 
-#include "server/dispatch/params.h"
-#include "server/storage/database.h"
+#include "server/dispatch/subject.h"
 
 namespace tollundra::server {
 
@@ -24,7 +23,11 @@ struct Page {
 // `query` ends in an ORDER BY that leaves no ties, or pages would overlap.
 Page fetchPage(Database& db, Sql query, Paging paging);
 
-// The same, cut from the entries of a host file.
+// The page that the call asks for, as most lists are answered: its records under `key`, and `loadMore`.
+QJsonObject pageReply(const Call& call, const QString& key, const Sql& query,
+                      const std::function<QJsonObject(const Row&)>& toRecord = &Row::json);
+
+// A page cut from the entries of a host file.
 struct ArrayPage {
     QJsonArray entries;
     bool hasMore = false;

@@ -27,7 +27,7 @@ QString linkOf(const Call& call, const QString& file, const QJsonObject& entry) 
     return json::text(entry["link"], entry.contains("article") ? page : QString());
 }
 
-Reply pageReply(const Call& call, const QString& key, const QJsonArray& entries) {
+Reply entriesReply(const Call& call, const QString& key, const QJsonArray& entries) {
     const ArrayPage page = cutPage(entries, Paging::of(call.params));
     return QJsonObject{{key, page.entries}, {"loadMore", page.hasMore}};
 }
@@ -59,7 +59,7 @@ Reply getNews(const Call& call) {
                                  {"date", dateOf(item)},
                                  {"text", item["text"]}});
     }
-    return pageReply(call, "news", found);
+    return entriesReply(call, "news", found);
 }
 
 Reply getUpdates(const Call& call) {
@@ -75,7 +75,7 @@ Reply getUpdates(const Call& call) {
                                  {"description", update["description"]},
                                  {"link", link.isEmpty() ? QJsonValue() : QJsonValue(link)}});
     }
-    return pageReply(call, "updates", found);
+    return entriesReply(call, "updates", found);
 }
 
 QJsonObject visitedEntry(const Visit& visit, const QString& file) {

@@ -24,11 +24,11 @@ QJsonObject notificationRecord(const Row& row) {
 
 Reply getNotifications(const Call& call) {
     const qint64 userId = call.user().id;
-    const Page page = fetchPage(call.db, {"SELECT * FROM notifications WHERE user_id = ? ORDER BY id DESC", userId},
-                                Paging::of(call.params));
-    return QJsonObject{{"notifications", jsonArray(page.rows, notificationRecord)},
-                       {"loadMore", page.hasMore},
-                       {"totalAmount", countNotificationsAfter(call, userId, call.params.integerOr("lastNotif", 0))}};
+    QJsonObject reply =
+        pageReply(call, "notifications", {"SELECT * FROM notifications WHERE user_id = ? ORDER BY id DESC", userId},
+                  notificationRecord);
+    reply["totalAmount"] = countNotificationsAfter(call, userId, call.params.integerOr("lastNotif", 0));
+    return reply;
 }
 
 QString ownToken(const Call& call) {
@@ -69,8 +69,7 @@ Reply getFollowings(const Call& call) {
                                    .joins = "JOIN follows AS tie ON tie.followed_id = users.id",
                                    .columns = ", tie.notify"});
     query.add("AND tie.follower_id = ? ORDER BY users.nickname_key, users.id", call.user().id);
-    const Page page = fetchPage(call.db, query, Paging::of(call.params));
-    return QJsonObject{{"users", jsonArray(page.rows, followedUserRecord)}, {"loadMore", page.hasMore}};
+    return pageReply(call, "users", query, followedUserRecord);
 }
 
 Reply updateFollowing(const Call& call) {

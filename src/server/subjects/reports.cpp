@@ -62,8 +62,7 @@ Reply getReports(const Call& call) {
             "OR contains(reports.reason, ?) OR contains(reports.message, ?))",
             search, search, search, search, search);
     }
-    const Page page = fetchPage(call.db, query.add("ORDER BY reports.id DESC"), Paging::of(call.params));
-    return QJsonObject{{"reports", jsonArray(page.rows, reportRecord)}, {"loadMore", page.hasMore}};
+    return pageReply(call, "reports", query.add("ORDER BY reports.id DESC"), reportRecord);
 }
 
 // Counted from 1, as the caller will get the thread; 0 when the comment is not among those.

@@ -10,29 +10,24 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Reply usersPage(const Call& call, const Sql& query) {
-    const Page page = fetchPage(call.db, query, Paging::of(call.params));
-    return QJsonObject{{"users", jsonArray(page.rows)}, {"loadMore", page.hasMore}};
-}
-
 // Online is whoever's next sign of life is not yet overdue.
 Reply getWhoIsOnline(const Call& call) {
     const std::chrono::seconds pause(json::integer(call.content.settings().app["backgroundRefreshTime"], 60'000) /
                                      1000);
     Sql query("SELECT");
     query.add(kUserSummaryColumns).add("FROM users WHERE status_badge AND active_at >= ?", call.ago(pause + 8s));
-    return usersPage(call, query.add("ORDER BY nickname_key"));
+    return pageReply(call, "users", query.add("ORDER BY nickname_key"));
 }
 
 Reply getTopUsers(const Call& call) {
     Sql query("SELECT");
     query.add(kUserSummaryColumns).add(", cnt FROM users JOIN (SELECT followed_id, count(*) AS cnt FROM follows");
     query.add("GROUP BY followed_id ORDER BY cnt DESC, followed_id LIMIT 25) ON followed_id = users.id");
-    return usersPage(call, query.add("ORDER BY cnt DESC, users.id"));
+    return pageReply(call, "users", query.add("ORDER BY cnt DESC, users.id"));
 }
 
 Reply getMinigamesHighscore(const Call& call) {
-    return usersPage(call, selectHighscores(call, call.params.text("gameid")).add("ORDER BY rank"));
+    return pageReply(call, "users", selectHighscores(call, call.params.text("gameid")).add("ORDER BY rank"));
 }
 
 Reply getHighscoresOfUser(const Call& call) { return highscoresOf(call, call.params.text("fetchUdid")); }

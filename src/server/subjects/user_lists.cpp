@@ -21,24 +21,23 @@ Sql selectMatching(const Call& call, const Sql& joins = {}, const Sql& columns =
     return selectListedUsers(call, call.caller, {call.params.textOr("searchString").trimmed(), joins, columns});
 }
 
-QJsonObject listPage(const Call& call, const Sql& query, QJsonObject (*toRecord)(const Row&) = listedUserRecord) {
-    const Page page = fetchPage(call.db, query, Paging::of(call.params));
-    return {{"users", jsonArray(page.rows, toRecord)}, {"loadMore", page.hasMore}};
-}
-
 qint64 listOwner(const Call& call) { return idOf(findUser(call, call.params.text("fetchUdid"))); }
 
 Reply getFollowers(const Call& call) {
     Sql query = selectMatching(call, "JOIN follows AS tie ON tie.follower_id = users.id");
-    return listPage(call, query.add("AND tie.followed_id = ? ORDER BY tie.id DESC", listOwner(call)));
+    return pageReply(call, "users", query.add("AND tie.followed_id = ? ORDER BY tie.id DESC", listOwner(call)),
+                     listedUserRecord);
 }
 
 Reply getFollowings(const Call& call) {
     Sql query = selectMatching(call, "JOIN follows AS tie ON tie.followed_id = users.id");
-    return listPage(call, query.add("AND tie.follower_id = ? ORDER BY tie.id DESC", listOwner(call)));
+    return pageReply(call, "users", query.add("AND tie.follower_id = ? ORDER BY tie.id DESC", listOwner(call)),
+                     listedUserRecord);
 }
 
-Reply getUsers(const Call& call) { return listPage(call, selectMatching(call).add("ORDER BY users.nickname_key")); }
+Reply getUsers(const Call& call) {
+    return pageReply(call, "users", selectMatching(call).add("ORDER BY users.nickname_key"), listedUserRecord);
+}
 
 QJsonObject flaggedUserRecord(const Row& row) {
     QJsonObject record = listedUserRecord(row);
@@ -49,7 +48,7 @@ QJsonObject flaggedUserRecord(const Row& row) {
 
 Reply getFlaggedUsers(const Call& call) {
     Sql query = selectMatching(call, {}, ", users.flag_notice, users.nickname_when_flagged");
-    return listPage(call, query.add("AND users.flagged ORDER BY users.id DESC"), flaggedUserRecord);
+    return pageReply(call, "users", query.add("AND users.flagged ORDER BY users.id DESC"), flaggedUserRecord);
 }
 
 }  // namespace
