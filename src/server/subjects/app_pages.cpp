@@ -12,9 +12,8 @@ constexpr auto kAppCard = R"(<div class="card row"><img class="icon" src="%1" al
 Reply appPage(const Visit& visit) {
     const QJsonValue apps = visit.hostFile("apps");
     const auto page = [](const QJsonValue& app, const QString& kind) {
-        const auto shown = [&](const char* key) { return json::text(app[key]).toHtmlEscaped(); };
         return htmlPage(json::text(app["label"]),
-                        QString(kAppCard).arg(shown("img"), shown("label"), kind, shown("about")));
+                        QString(kAppCard).arg(asHtml(app["img"]), asHtml(app["label"]), kind, asHtml(app["about"])));
     };
     if (const QJsonValue app = apps["otherApps"][visit.rest]; app.isObject()) return page(app, "Companion app");
     for (const QJsonValue game : apps["miniGames"].toArray()) {

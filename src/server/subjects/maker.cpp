@@ -15,9 +15,9 @@ constexpr auto kProfile = R"(<div class="card row"><img class="icon" alt="" src=
 <p class="faint">This page stands in for %2, and shows the community's latest news.</p>)";
 
 QString postOf(const Visit& visit, const QJsonValue& news, bool withText) {
-    const auto shown = [&](const char* key) { return json::text(news[key]).toHtmlEscaped(); };
-    QString html = QString(R"(<div class="faint">%1</div><h2>%2</h2>)").arg(shown("date"), shown("header"));
-    if (withText) html += "<p>" + shown("text") + "</p>";
+    QString html =
+        QString(R"(<div class="faint">%1</div><h2>%2</h2>)").arg(asHtml(news["date"]), asHtml(news["header"]));
+    if (withText) html += "<p>" + asHtml(news["text"]) + "</p>";
     if (json::flag(news["img"])) {
         html +=
             QString(R"(<img alt="" src="%1">)").arg((visit.site + newsPicturePath(news.toObject())).toHtmlEscaped());

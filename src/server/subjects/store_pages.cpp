@@ -39,8 +39,7 @@ QString rowOf(const Visit& visit, const Edition& edition) {
 }
 
 QString rowOf(const QJsonValue& app, const QString& kind) {
-    const auto shown = [&](const char* key) { return json::text(app[key]).toHtmlEscaped(); };
-    return QString(kAppRow).arg(shown("link"), shown("img"), shown("label"), kind);
+    return QString(kAppRow).arg(asHtml(app["link"]), asHtml(app["img"]), asHtml(app["label"]), kind);
 }
 
 template <const Edition& edition>

@@ -71,12 +71,11 @@ Reply tweetPage(const Visit& visit) {
     if (found == tweets.end()) throw Refusal(Status::NotFound, "no such tweet");
 
     const QJsonObject& tweet = found->second;
-    const auto escaped = [](const QJsonValue& value) { return json::text(value).toHtmlEscaped(); };
     QString html =
         QString(R"(<article class="card"><div class="row"><img class="icon" alt="" src="%1">)"
                 R"(<div><h2>%2</h2><span class="faint">@%3</span></div></div><p>%4</p>)")
-            .arg(escaped(tweet["avatar"]), escaped(tweet["name"]), escaped(tweet["handle"]), escaped(tweet["text"]));
-    if (tweet["photo"].isObject()) html += QString(R"(<img alt="" src="%1">)").arg(escaped(tweet["photo"]["address"]));
+            .arg(asHtml(tweet["avatar"]), asHtml(tweet["name"]), asHtml(tweet["handle"]), asHtml(tweet["text"]));
+    if (tweet["photo"].isObject()) html += QString(R"(<img alt="" src="%1">)").arg(asHtml(tweet["photo"]["address"]));
     return htmlPage(json::text(tweet["name"]), html + "</article>",
                     ".icon { width: 48px; height: 48px; border-radius: 50%; } p { font-size: 19px; }");
 }
