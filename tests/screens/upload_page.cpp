@@ -39,7 +39,7 @@ TEST_F(UploadPages, WhileDragged) {
     const QPointF start = phone.pointOfImage("copyurlbtn.png");
     const auto shootDrag = [&](QPointF way, const QString& name) {
         pointer().press(start);
-        for (const double share : {0.1, 1.0}) {
+        for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9, 1.0}) {
             pointer().move(start + way * share);
             phone.wait(20ms);
         }
