@@ -21,6 +21,7 @@ TEST_F(Posting, Seed) {
     phone.tapAt({4, 100});
     shoot("posting-filled");
 
+    if (!phone.seesImage("send.png")) phone.drag({4, 400}, {4, 150});
     wire().hold("upload/image");
     phone.tapImage("send.png");
     phone.tap("Ok");
