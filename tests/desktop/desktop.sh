@@ -38,9 +38,9 @@ await() { within $patience "$@" || fail "waited in vain for: $*"; }
 
 not() { ! "$@"; }
 
-# Without key repeat, which would double a letter whose release comes late.
+# Without key repeat, which would double a letter whose release comes late, and without a cursor to hide pixels.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -dpi 96 -fbdir "$scratch" -r -noreset \
+    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -dpi 96 -fbdir "$scratch" -r -nocursor -noreset \
         3>"$scratch/display" &>"$scratch/display.log" &
     display=$!
     await grep -qs . "$scratch/display"
