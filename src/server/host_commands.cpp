@@ -1,10 +1,17 @@
 #include "server/host_commands.h"
 
+#include <QJsonArray>
+#include <QUrl>
+
 #include "server/failures.h"
 #include "server/model/posting.h"
 
 namespace tollundra::server {
 namespace {
+
+const QString kUsage =
+    "the commands are: moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, "
+    "sponsor ID";
 
 QString appointModerator(const Context& context, const QString& usertag) {
     const User user = found(findUserByUsertag(context, usertag.startsWith('@') ? usertag.mid(1) : usertag), "usertag");
@@ -20,20 +27,55 @@ Upload finishedUpload(const Context& context, const QString& id) {
     return upload;
 }
 
+// The app opens each address in a page of its own, with the still that the host puts beside the upload's pictures.
+QString feature(const Context& context, const Upload& upload, const QStringList& addresses) {
+    featureUpload(context, upload);
+    if (addresses.isEmpty()) return QString("upload %1 is featured").arg(upload.id);
+    QJsonArray videos;
+    QStringList stills;
+    for (const QString& address : addresses) {
+        const QUrl url(address, QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+            throw Fault("a video's address begins with http:// or https://");
+        }
+        videos.append(address);
+        stills.append(QString("pictures/videos/%1%2.jpg").arg(upload.filename).arg(videos.size()));
+    }
+    context.db.run("UPDATE uploads SET videos = ? WHERE id = ?", QJsonDocument(videos).toJson(QJsonDocument::Compact),
+                   upload.id);
+    return QString("upload %1 is featured; put its video stills at %2").arg(upload.id).arg(stills.join(", "));
+}
+
+// Both marks are switched, so that the same command undoes them.
+QString toggleSticky(const Context& context, const Upload& upload) {
+    context.db.run("UPDATE uploads SET sticky = NOT sticky WHERE id = ?", upload.id);
+    const bool isSticky = context.db.integer("SELECT sticky FROM uploads WHERE id = ?", upload.id) != 0;
+    return QString("upload %1 is %2sticky").arg(upload.id).arg(isSticky ? "" : "no longer ");
+}
+
+QString toggleSponsored(const Context& context, const Upload& upload) {
+    if (upload.place.category != "Servers") throw Fault("only a game server can be sponsored");
+    context.db.run("UPDATE uploads SET sponsored = NOT sponsored WHERE id = ?", upload.id);
+    const bool isSponsored = context.db.integer("SELECT sponsored FROM uploads WHERE id = ?", upload.id) != 0;
+    return QString("upload %1 is %2sponsored").arg(upload.id).arg(isSponsored ? "" : "no longer ");
+}
+
 }  // namespace
 
 QString runHostCommand(const Context& context, const QStringList& words) {
-    const QString command = words.size() == 2 ? words.first() : QString();
+    const QString command = words.value(0);
+    if (command == "feature" && words.size() >= 2) {
+        return feature(context, finishedUpload(context, words[1]), words.mid(2));
+    }
+    if (words.size() != 2) throw Fault(kUsage);
     if (command == "moderator") return appointModerator(context, words.last());
     if (command == "approve") {
         approveUpload(context, finishedUpload(context, words.last()));
         return QString("upload %1 is approved").arg(words.last());
     }
-    if (command == "feature") {
-        featureUpload(context, finishedUpload(context, words.last()));
-        return QString("upload %1 is featured").arg(words.last());
-    }
-    throw Fault("the commands are: moderator USERTAG, approve ID, feature ID");
+    if (command == "sticky") return toggleSticky(context, finishedUpload(context, words.last()));
+    if (command == "sponsor") return toggleSponsored(context, finishedUpload(context, words.last()));
+    throw Fault(kUsage);
 }
 
 }  // namespace tollundra::server

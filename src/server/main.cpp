@@ -56,7 +56,9 @@ void run(const QCoreApplication& application) {
     parser.setApplicationDescription("The companion server of the Tollundra app.");
     parser.addHelpOption();
     parser.addOptions({dataDir, listen, sample, whileUsed});
-    parser.addPositionalArgument("command", "moderator USERTAG, approve ID or feature ID.", "[command]");
+    parser.addPositionalArgument(
+        "command", "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID or sponsor ID.",
+        "[command]");
     parser.process(application);
 
     const StoreOptions store{.dataDir = parser.value(dataDir)};

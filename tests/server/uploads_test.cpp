@@ -143,6 +143,27 @@ TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {
     expectRights({{"getReportsCount", {}, stranger, 200}});
 }
 
+TEST_F(Uploads, TheHostSticksSponsorsAndAddsVideos) {
+    const QString id = QString::number(community.addUpload({.title = "Seed", .owner = owner}));
+    const QString server = QString::number(
+        community.addUpload({.title = "play.example.org", .owner = owner, .category = "Servers", .platform = "PC"}));
+    host({"sticky", id});
+    EXPECT_EQ(record(id.toLongLong())["sticky"], "yes");
+    host({"sticky", id});
+    EXPECT_EQ(record(id.toLongLong())["sticky"], "no");
+    host({"sponsor", server});
+    EXPECT_EQ(record(server.toLongLong())["isSponsored"], true);
+    EXPECT_THROW(host({"sponsor", id}), Fault);
+
+    const QString address = "https://video.example.org/watch?v=abc";
+    host({"feature", id, address});
+    EXPECT_EQ(record(id.toLongLong())["status"], "featured");
+    EXPECT_EQ(record(id.toLongLong())["videos"], QJsonArray{address});
+    EXPECT_THROW(host({"feature", id, "javascript:alert(1)"}), Fault);
+    EXPECT_EQ(record(id.toLongLong())["videos"], QJsonArray{address});
+    EXPECT_THROW(host({"sticky"}), Fault);
+}
+
 TEST_F(Uploads, PlacesAreCheckedAgainstTheContentTree) {
     const std::pair<Place, std::optional<Place>> cases[] = {
         {{"Seeds", "PC", "1.8"}, Place{"Seeds", "PC", "1.8"}},
