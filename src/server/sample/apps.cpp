@@ -14,8 +14,10 @@ void addSampleApps(Sample& sample) {
     QJsonObject highscores;
     for (const QJsonValue game : apps["miniGames"].toArray()) {
         QJsonObject scores;
-        for (const User& player : sample.players) {
-            if (sample.chance(80)) scores.insert(player.udid, 5 * sample.between(4, 60) * sample.between(4, 60));
+        for (const auto* players : {&sample.players, &sample.lurkers}) {
+            for (const User& player : *players) {
+                if (sample.chance(80)) scores.insert(player.udid, 5 * sample.between(4, 60) * sample.between(4, 60));
+            }
         }
         highscores.insert(json::text(game["gameid"]), scores);
     }

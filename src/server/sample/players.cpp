@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 constexpr int kModerators = 2;
 constexpr int kGreeters = 4;
 constexpr std::chrono::days kCommunityAge(200);
+// Made-up players never report back, so those who are to stay online were last active in the future.
+constexpr std::chrono::minutes kStayingOnline = std::chrono::days(3650);
 
 QString avatarCode(const QImage& face) {
     QString code;
@@ -43,9 +45,7 @@ void addPlayer(Sample& sample, const QJsonValue& entry) {
     const QString xboxName = perhapsLinked(30);
     const QString mojangName = perhapsLinked(60);
     const QString psnName = perhapsLinked(20);
-    // Made-up players never report back, so those who are to stay online were last active in the future.
-    const auto idle =
-        index % 3 == 0 ? std::chrono::minutes(-std::chrono::days(3650)) : std::chrono::minutes(sample.between(5, 4000));
+    const auto idle = index % 3 == 0 ? -kStayingOnline : std::chrono::minutes(sample.between(5, 4000));
     context.db.run(
         "UPDATE users SET greeter = ?, active_at = ?, gamecenter_name = ?, xbox_name = ?, mojang_name = ?, psn_name = "
         "? "
@@ -54,12 +54,14 @@ void addPlayer(Sample& sample, const QJsonValue& entry) {
     sample.players.push_back(user);
 }
 
-// Players who post nothing and only follow the moderators, so that a list of followers has several pages.
-void addLurkers(const Sample& sample) {
+// Players who post nothing, only follow the moderators and play the mini games, and never leave: enough of them that
+// lists of followers, of who is online and of highscores have several pages.
+void addLurkers(Sample& sample) {
     const Context context = sample.context.at(sample.context.ago(kCommunityAge));
     int face = static_cast<int>(sample.players.size());
-    for (const QString noun : {"Pick", "Torch", "Anvil", "Ghast", "Raft", "Squid", "Lynx", "Moth"}) {
-        for (const QString adjective : {"Dozy", "Shy", "Chilly", "Muddy", "Jolly", "Wee", "Swift", "Foggy"}) {
+    for (const QString noun : {"Pick", "Torch", "Anvil", "Ghast", "Raft", "Squid", "Lynx", "Moth", "Kiln", "Quill"}) {
+        for (const QString adjective :
+             {"Dozy", "Shy", "Chilly", "Muddy", "Jolly", "Wee", "Swift", "Foggy", "Sunny", "Brave"}) {
             const QString usertag = (adjective + noun).toLower();
             const User lurker = createUser(context,
                                            {.udid = "sample:" + usertag,
@@ -69,6 +71,9 @@ void addLurkers(const Sample& sample) {
                                            {});
             for (int moderator = 0; moderator < kModerators; ++moderator)
                 follow(context, lurker, sample.players[moderator]);
+            context.db.run("UPDATE users SET active_at = ? WHERE id = ?", sample.context.ago(-kStayingOnline),
+                           lurker.id);
+            sample.lurkers.push_back(lurker);
         }
     }
 }

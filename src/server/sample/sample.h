@@ -22,6 +22,8 @@ struct Sample {
     QRandomGenerator dice{2015};
     // The best known first. The first two are the moderators.
     std::vector<User> players;
+    // Players who only follow, play and stay online.
+    std::vector<User> lurkers;
     // Oldest first.
     std::vector<Upload> uploads;
 };

@@ -33,6 +33,9 @@ void welcomeNewcomer(const Context& context, const User& newcomer) {
 
     greeters.resize(kFriends);
     for (const User& greeter : greeters) follow(context, newcomer, greeter);
+    // Enough that the list of whom the newcomer follows has several pages; they post nothing to fill the stream.
+    const Sql quiet("udid LIKE 'sample:%' AND NOT moderator AND id NOT IN (SELECT user_id FROM uploads) ORDER BY id");
+    for (const User& player : findUsers(context, quiet)) follow(earlier, newcomer, player);
     startGroup(context, greeters, newcomer);
     postMessage(context, startConversation(context, {greeters[0], newcomer}), greeters[0],
                 "Welcome to Tollundra, " + newcomer.nickname +
