@@ -1,5 +1,6 @@
 #include "core/app_data.h"
 
+#include "core/alerts/alerts.h"
 #include "core/core.h"
 #include "core/text/fillers.h"
 #include "protocol/json.h"
@@ -111,7 +112,17 @@ std::optional<AppData> readAppData() {
     return fromJson(*stored);
 }
 
-void updateAppData() { appDataFile().write(disguise(json::serialize(toJson(appdata())))); }
+void updateAppData() {
+    const bool isSaved = appDataFile().write(disguise(json::serialize(toJson(appdata()))));
+    bool& isReported = Core::current().hasReportedUnsavedAppData;
+    // Many small changes write the file; a device that stays full should not answer each with an alert.
+    if (isSaved || isReported) {
+        isReported = isReported && !isSaved;
+        return;
+    }
+    isReported = true;
+    showAlert("Oops!", "Your settings could not be saved. The device may be out of space.");
+}
 
 }  // namespace creator
 }  // namespace tollundra

@@ -58,7 +58,8 @@ void makeAppData();
 // What the file holds now; empty when it is missing or does not decode.
 std::optional<AppData> readAppData();
 
-// Rewrites the file from appdata(). If that fails the app goes on from memory.
+// Rewrites the file from appdata(). If that fails the old file stands, the app goes on from memory and the user is
+// told, once until a write succeeds again.
 void updateAppData();
 
 }  // namespace creator

@@ -27,7 +27,8 @@ struct Core : Current<Core> {
     TransitionRegistry transitions;
     AlertRegistry alerts;
     MaskStore masks;
-    Lifetime lifetime;  // Owns the callbacks that must outlast every screen.
+    bool hasReportedUnsavedAppData = false;  // Until a write of the app data succeeds again.
+    Lifetime lifetime;                       // Owns the callbacks that must outlast every screen.
 };
 
 }  // namespace tollundra

@@ -1,7 +1,10 @@
 #include "core/app_data.h"
 
+#include "platform/native/alert_view.h"
+#include "platform/native/native_controls.h"
 #include "protocol/json.h"
 #include "support/core_fixture.h"
+#include "support/full_disk.h"
 
 namespace tollundra {
 namespace {
@@ -71,6 +74,32 @@ TEST_F(AppDataFile, AFileThatDoesNotDecodeIsSetAside) {
     creator::makeAppData();
     EXPECT_TRUE(creator::readAppData());
     EXPECT_EQ(File::documents("appdata.broken").read(), "\xff not ours");
+}
+
+TEST_F(AppDataFile, AFullDiskKeepsTheFileAndSaysSoOnceUntilAWriteSucceeds) {
+    creator::makeAppData();
+    const QByteArray before = stored();
+    const Alert unsaved{"Oops!", "Your settings could not be saved. The device may be out of space.", {"Ok"}};
+    for (int round = 0; round < 2; ++round) {
+        int shown = 0;
+        {
+            const FullDisk full(4);
+            appdata().last_notif = 5;
+            for (int write = 0; write < 3; ++write) creator::updateAppData();
+            while (!nativeAlerts().empty()) {
+                EXPECT_EQ(nativeAlerts(), std::vector{unsaved});
+                nativeControls().alerts().front()->close({AlertEvent::Action::Clicked, 1});
+                ++shown;
+                creator::updateAppData();
+            }
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(appdata().last_notif, 5);
+        appdata().last_notif = 0;
+        creator::updateAppData();
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 }  // namespace
