@@ -234,6 +234,20 @@ TEST_F(PostingJourney, SendWaitsForTheNewestCheckAndOffersTheDuplicate) {
     EXPECT_EQ(openedUpload()->id, existing);
 }
 
+TEST_F(PostingJourney, AVerdictOnTheTitleBeforeAnEditDoesNotLetADuplicateThrough) {
+    community.addUpload({.title = "Mesa", .worldType = "Infinite"});
+    phone.replace([](PhoneSetup& setup) { setup.device = "414x896"; });  // Send stays in sight over the keyboard.
+    fillInSeed();
+    ASSERT_TRUE(phone.sees("Available"));
+    phone.tapPart("Glacier");
+    phone.replaceText("Mesa");
+    ASSERT_TRUE(phone.seesPart("space"));
+    send();
+    send();
+    EXPECT_EQ(phone.alert().title, "Seed exists");
+    EXPECT_THAT(wire().requests("postUpload"), IsEmpty());
+}
+
 TEST_F(PostingJourney, EveryFailureLeavesTheWindowReadyForAnotherTry) {
     fillInSeed();
     addPicture(phone, 2, photo);

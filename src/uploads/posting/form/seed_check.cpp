@@ -9,6 +9,7 @@ void SeedCheck::run(const UploadTarget& target, const FilledForm& form) {
     if (form.lacksPort(target) || form.lacksWorldType(target)) return;
 
     newestCheck_.reset();
+    asked_ = form;
     enter(State::Checking);
     const auto judge = [this, isServer = target.isServer()](api::Duplicates found) {
         duplicates_ = std::move(found.page);
@@ -18,8 +19,17 @@ void SeedCheck::run(const UploadTarget& target, const FilledForm& form) {
     api::checkSeed(newestCheck_, target, form, judge, [this] { enter(State::Failed); });
 }
 
+bool SeedCheck::judged(const FilledForm& form) const {
+    const auto key = [](const FilledForm& filled) {
+        return std::tuple(filled.title, filled.port, filled.entry ? filled.entry->platform : QString(),
+                          filled.entry ? filled.entry->version : QString(), filled.worldType);
+    };
+    return asked_ && key(*asked_) == key(form);
+}
+
 void SeedCheck::forget() {
     newestCheck_.reset();
+    asked_.reset();
     enter(State::Unchecked);
 }
 

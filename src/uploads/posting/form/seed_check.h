@@ -12,6 +12,8 @@ public:
     enum class State { Unchecked, Checking, Failed, Exists, Down, Available };
 
     State state() const { return state_; }
+    // Whether the last check asked about what the form now holds. A verdict on another title says nothing.
+    bool judged(const FilledForm& form) const;
     // The uploads found, while the state is Exists.
     const ListPage& duplicates() const { return duplicates_; }
 
@@ -25,6 +27,7 @@ private:
     void enter(State state);
 
     State state_ = State::Unchecked;
+    std::optional<FilledForm> asked_;
     ListPage duplicates_;
     Lifetime newestCheck_;
 };

@@ -31,7 +31,9 @@ void SendButton::sendUpload() {
     }
     if (!target_.isUnique()) return post();
 
-    switch (form_.seedCheck().state()) {
+    // A verdict kept from before the last edit of the title or port is no verdict on what would be sent.
+    const State state = form_.seedCheck().judged(form_.filled()) ? form_.seedCheck().state() : State::Unchecked;
+    switch (state) {
         case State::Unchecked:
         case State::Failed: form_.runSeedCheck(); [[fallthrough]];
         case State::Checking: return awaitSeedCheck();
