@@ -8,6 +8,7 @@
 #include "platform/native/activity_indicator.h"
 #include "platform/time/timers.h"
 #include "protocol/upload_form.h"
+#include "support/full_disk.h"
 #include "support/test_pictures.h"
 #include "uploads/posting/rate_limit.h"
 
@@ -209,6 +210,22 @@ TEST_F(PostingJourney, ADraftOutlivesTheAppUntilANewOneIsConfirmed) {
     EXPECT_TRUE(phone.sees("Enter seed id"));
     EXPECT_FALSE(phone.sees("Available"));
     EXPECT_FALSE(File::documents("uploadcache_Seeds_iOS.txt").exists());
+}
+
+TEST_F(PostingJourney, ADraftThatCannotBeSavedSaysSoOnceAndKeepsTheLastSavedOne) {
+    fillInSeed();
+    {
+        const FullDisk full;
+        describe(phone, "Warm.");
+        EXPECT_THAT(dismiss(), testing::StartsWith("Oops!: Your upload draft could not be saved."));
+        phone.tapAt({4, 100});  // The alert took the tap that would have ended the editing.
+        fillIn(phone, "Glacier", "Mesa");
+        EXPECT_THAT(nativeAlerts(), IsEmpty());
+        EXPECT_TRUE(phone.sees("Warm."));
+    }
+    EXPECT_THAT(File::documents("uploadcache_Seeds_iOS.txt").read()->toStdString(), testing::HasSubstr("Cold."));
+    describe(phone, "Mild.");
+    EXPECT_THAT(File::documents("uploadcache_Seeds_iOS.txt").read()->toStdString(), testing::HasSubstr("Mild."));
 }
 
 TEST_F(PostingJourney, ADraftsChoicesThatAreNoLongerOfferedFallBack) {

@@ -32,10 +32,10 @@ std::optional<UploadDraft> UploadDraft::load(const UploadTarget& target) {
 
 void UploadDraft::discard(const UploadTarget& target) { fileOf(target).remove(); }
 
-void UploadDraft::save(const UploadTarget& target) const {
+bool UploadDraft::save(const UploadTarget& target) const {
     QJsonObject stored{{"title", title}, {"description", description}, {"version", version}, {"worldType", worldType}};
     if (target.isServer()) stored.insert("port", port);
-    fileOf(target).write(json::serialize(stored));
+    return fileOf(target).write(json::serialize(stored));
 }
 
 }  // namespace tollundra::uploads

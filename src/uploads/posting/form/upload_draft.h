@@ -11,7 +11,8 @@ struct UploadDraft {
     static std::optional<UploadDraft> load(const UploadTarget& target);
     static void discard(const UploadTarget& target);
 
-    void save(const UploadTarget& target) const;
+    // False when the file could not be written; the file then keeps what it held.
+    bool save(const UploadTarget& target) const;
 
     QString title;
     QString description;

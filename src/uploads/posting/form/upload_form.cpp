@@ -1,5 +1,6 @@
 #include "uploads/posting/form/upload_form.h"
 
+#include "core/alerts/alerts.h"
 #include "core/display/spinner.h"
 #include "core/globals.h"
 #include "core/text/cuts.h"
@@ -64,7 +65,7 @@ void UploadForm::addVersionList() {
     }
     const auto choose = [this](int number) {
         draft_.version = number;
-        draft_.save(target_);
+        saveDraft();
         runSeedCheck();
     };
     versions_ =
@@ -97,7 +98,7 @@ void UploadForm::addWorldTypes() {
     add<Text>(At::topLeft(kMargin, foot_ + kGap), "World type:", kHeadingFont);
     const auto choose = [this](int number) {
         draft_.worldType = number;
-        draft_.save(target_);
+        saveDraft();
         runSeedCheck();
     };
     worldTypes_ = add<WorldTypeStrip>(foot_ + kGap + kHeadingHeight, target_, Callback<void(int)>(*this, choose));
@@ -141,7 +142,7 @@ TextField& UploadForm::addField(QPointF topLeft, TextFieldOptions options, QStri
     options.onInitiated = {*this, [this](const TextFieldEvent& event) { makeRoomFor(*event.field); }};
     options.onEdited = {*this, [this, stored](const TextFieldEvent& event) {
                             draft_.*stored = event.text;
-                            draft_.save(target_);
+                            saveDraft();
                             showCharactersLeft();
                         }};
     options.onFinished = {*this, [this, stored](const TextFieldEvent&) {
@@ -152,6 +153,17 @@ TextField& UploadForm::addField(QPointF topLeft, TextFieldOptions options, QStri
     auto& field = add<TextField>(std::move(options));
     field.moveTo(topLeft.x(), topLeft.y());
     return field;
+}
+
+// Every keystroke saves, so one alert stands for a run of failures.
+void UploadForm::saveDraft() {
+    const bool isSaved = draft_.save(target_);
+    if (!isSaved && !hasReportedUnsavedDraft_) {
+        creator::showAlert("Oops!",
+                           "Your upload draft could not be saved. The device may be out of space. What you have "
+                           "entered stays here until you close the window.");
+    }
+    hasReportedUnsavedDraft_ = !isSaved;
 }
 
 void UploadForm::makeRoomFor(const TextField& field) {

@@ -36,6 +36,7 @@ private:
     TextField& addLine(const QString& label, double top, TextFieldOptions options, QString UploadDraft::*stored);
     TextField& addField(QPointF topLeft, TextFieldOptions options, QString UploadDraft::*stored);
 
+    void saveDraft();
     void makeRoomFor(const TextField& field);
     void showDraft();
     void showCheck(SeedCheck::State state);
@@ -46,6 +47,7 @@ private:
     UploadDraft draft_;
     SeedCheck seedCheck_;
     double foot_ = 0;
+    bool hasReportedUnsavedDraft_ = false;
 
     Ref<VersionList> versions_;
     Ref<WorldTypeStrip> worldTypes_;
