@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace tollundra {
@@ -12,6 +13,22 @@ inline QByteArray pictureBytes(QSize size, const char* format = "jpeg") {
     image.fill(Qt::darkGreen);
     QBuffer buffer;
     image.save(&buffer, format);
+    return buffer.data();
+}
+
+// Fine grain, as a camera's photos have, keeps the JPEG about as heavy as a real photo of that size.
+inline QByteArray grainyPhotoBytes(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(size.width());
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(24));
+            line[x] = qRgb(40 + grain, 120 + grain, 40 + grain);
+        }
+    }
+    QBuffer buffer;
+    image.save(&buffer, "jpeg");
     return buffer.data();
 }
 

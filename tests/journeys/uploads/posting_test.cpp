@@ -1,4 +1,5 @@
 #include "core/app_data.h"
+#include "core/app_info.h"
 #include "core/globals.h"
 #include "core/records/upload_record.h"
 #include "framework/screen/screen.h"
@@ -112,6 +113,25 @@ TEST_F(PostingJourney, ASeedWithThreePhotosIsPostedAndSeenOnAnotherPhone) {
     usePhoneOf(community.addUser("Sam"));
     phone.launch();
     EXPECT_TRUE(phone.sees("Glacier"));
+}
+
+TEST_F(PostingJourney, ATwelveMegapixelPhotoIsShrunkBeforeItIsShownAndSent) {
+    const QByteArray camera = grainyPhotoBytes({4000, 3000});
+    fillInSeed();
+    ASSERT_GT(camera.size(), appInfo().maxImageUploadSize.value_or(0));
+    wire().hold("imagehost/");
+    addPicture(phone, 2, camera);
+    EXPECT_EQ(phone.alert().message, "Image too big. Optimizing..");
+    release("imagehost/");
+    EXPECT_THAT(nativeAlerts(), IsEmpty());
+    EXPECT_FALSE(phone.sees("Tap to add image 2"));
+    EXPECT_EQ(wire().last("imagehost/3/upload").body, camera);
+
+    send();
+    phone.tap("Ok");
+    EXPECT_EQ(phone.alert().title, "Upload completed");
+    const QImage sent = QImage::fromData(wire().requests("upload/image").at(1).body);
+    EXPECT_EQ(sent.size(), QSize(1024, 768));
 }
 
 TEST_F(PostingJourney, SendNamesWhatIsMissingInOrder) {
