@@ -262,5 +262,44 @@ TEST_F(PushSettings, AFollowedUserCanBeFoundSilencedAndVisited) {
     EXPECT_EQ(level(), profileLevel);
 }
 
+TEST_F(PushSettings, FollowedUsersComeFiftyAtATimeAndAreKeptForTheWayBack) {
+    for (int number = 1; number <= 110; ++number)
+        community.follow(me, community.addUser(QString("Pal %1").arg(number, 3, 10, QChar('0'))));
+    openProfile();
+    phone.tapImage("settingsbtn.png");
+    phone.tap("Notifications settings");
+    phone.tap("Choose specific users");
+    const auto asked = [this] {
+        const auto& params = wire().last("get_followingsWithNotifications").params;
+        return std::pair{params["start"].toInt(), params["pop"].toInt()};
+    };
+    EXPECT_EQ(asked(), std::pair(0, 50));
+    phone.scrollTo("Pal 060");
+    EXPECT_EQ(asked(), std::pair(50, 50));
+    flipSwitchOf("Pal 060");
+    phone.tap("Ok");
+
+    const QPointF place = phone.pointOf("Pal 060");
+    phone.tap("Pal 060");
+    EXPECT_EQ(phone.screen(), screens::kProfile);
+    goBack();
+    EXPECT_EQ(wire().requests("get_followingsWithNotifications").size(), 2);
+    EXPECT_NEAR(phone.pointOf("Pal 060").y(), place.y(), 1);
+    EXPECT_EQ(community
+                  .call("get_followingsWithNotifications",
+                        {{"fetchUdid", me.udid}, {"searchString", "Pal 060"}, {"start", 0}, {"pop", 1}}, me)
+                  .object()["users"][0]["notification"],
+              "no");
+    phone.scrollTo("Pal 110");
+    EXPECT_EQ(asked(), std::pair(100, 50));
+
+    phone.scrollTo("Search..");
+    phone.tap("Search..");
+    phone.type("Pal\n");
+    EXPECT_EQ(asked(), std::pair(0, 30));
+    phone.scrollTo("Pal 040");
+    EXPECT_EQ(asked(), std::pair(30, 50));
+}
+
 }  // namespace
 }  // namespace tollundra
