@@ -90,6 +90,7 @@ TEST_F(Renderer, AMistakeNamesItsFileAndLine) {
         {"a 4x4 | box at=1,2", "wrong count of numbers in at"},
         {"a 4x4 | glyph no-such", "no glyph or drawing named no-such"},
         {"a 4x4 | text \"Open", "a quote is not closed"},
+        {"a 60x30 | plate blue | text \"Faint\" color=red", "\"Faint\" has a contrast of 2.15:1"},
         {"first-over 4x4 | box", "assets/first-over.png is already made at"},
     };
     for (const auto& [line, message] : cases) {

@@ -1,6 +1,7 @@
 #include "artwork/compose.h"
 
 #include "artwork/blur.h"
+#include "artwork/contrast.h"
 #include "artwork/layers.h"
 
 namespace tollundra::artwork {
@@ -82,6 +83,16 @@ QImage clearImage(QSize size) {
     return image;
 }
 
+void requireContrast(const QImage& ground, const QImage& lettering, const Layer& layer) {
+    const std::optional<double> contrast = contrastOfLettering(ground, lettering);
+    if (contrast && *contrast < kLeastContrast) {
+        throw Mistake(QString(R"("%1" has a contrast of %2:1 with what it lies on; it needs %3:1)")
+                          .arg(layer.subject)
+                          .arg(*contrast, 0, 'f', 2)
+                          .arg(kLeastContrast));
+    }
+}
+
 void lay(QImage& image, QImage sheet, const Layer& layer, int ratio) {
     const auto pixels = [&](const QString& key) { return qRound(layer.number(key, 0) * ratio); };
     QPainter painter(&image);
@@ -93,6 +104,7 @@ void lay(QImage& image, QImage sheet, const Layer& layer, int ratio) {
         wash(shadow, QPainter::CompositionMode_SourceIn, {0, 0, 0, 100});
         painter.drawImage(0, pixels("shadow") / 2, shadow);
     }
+    if (layer.kind == "text") requireContrast(image, sheet, layer);
     painter.drawImage(0, 0, sheet);
 }
 
