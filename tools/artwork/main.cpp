@@ -9,7 +9,7 @@ namespace {
 using namespace tollundra::artwork;
 
 constexpr auto kUsage = R"(usage: tollundra-artwork render FOLDER TABLE...   write the tables' files
-       tollundra-artwork sheet IMAGE TABLE...     draw a contact sheet
+       tollundra-artwork sheet FOLDER TABLE...    draw contact sheets
        tollundra-artwork check TABLE...           look for names that are used twice)";
 
 std::vector<Table> readTables(const QStringList& paths) {
@@ -25,7 +25,7 @@ void run(const QStringList& arguments) {
     } else if (command == "render" && arguments.size() > 3) {
         for (const Table& table : readTables(arguments.mid(3))) writeFiles(table, arguments[2]);
     } else if (command == "sheet" && arguments.size() > 3) {
-        save(contactSheet(readTables(arguments.mid(3))), arguments[2]);
+        for (const Table& table : readTables(arguments.mid(3))) saveContactSheets(table, arguments[2]);
     } else {
         throw Mistake(kUsage);
     }

@@ -81,7 +81,7 @@ void applyFlag(Picture& picture, const QString& flag) {
 
 class Reader {
 public:
-    explicit Reader(const QDir& folder) : table_{folder} {}
+    Reader(const QString& subject, const QDir& folder) : table_{subject, folder} {}
 
     void read(const QString& path) {
         for (const auto& [place, text] : statementsOf(path)) {
@@ -178,9 +178,9 @@ double Layer::number(const QString& key, double fallback) const {
 }
 
 Table readTable(const QString& path) {
-    const QDir folder = QFileInfo(path).dir();
-    Reader reader(folder);
-    reader.read(folder.filePath("shared/styles.txt"));
+    const QFileInfo file(path);
+    Reader reader(file.completeBaseName(), file.dir());
+    reader.read(file.dir().filePath("shared/styles.txt"));
     reader.read(path);
     return reader.table();
 }

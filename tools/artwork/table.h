@@ -41,6 +41,8 @@ struct Picture {
 };
 
 struct Table {
+    /// The file's name without ".txt".
+    QString subject;
     QDir folder;
     QMap<QString, QString> colors;
     std::vector<Picture> pictures;
