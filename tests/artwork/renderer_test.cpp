@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include "artwork/files.h"
@@ -16,17 +17,28 @@ constexpr QRgb kBlue = 0xff0000ff;
 
 class Renderer : public testing::Test {
 protected:
-    void render(const QByteArray& lines) {
+    void render(const QByteArray& lines, const QString& subject = "table") {
         QDir(folder_.path()).mkdir("shared");
         write("shared/styles.txt",
               "color none #00000000\ncolor red #ff0000\ncolor blue #0000ff\nstyle plate box fill=$1");
-        write("table.txt", lines);
-        const Table table = readTable(folder_.filePath("table.txt"));
+        write(subject + ".txt", lines);
+        const Table table = readTable(folder_.filePath(subject + ".txt"));
         checkNames({table});
-        writeFiles(table, folder_.path());
+        renderTable(table, folder_.path(), folder_.filePath(subject + ".rendered"));
     }
 
     QImage file(const QString& name) const { return QImage(folder_.filePath(name)); }
+    bool exists(const QString& name) const { return QFile::exists(folder_.filePath(name)); }
+
+    // As if all files so far had been made by an earlier build.
+    void age() {
+        QDirIterator files(folder_.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        }
+    }
 
 private:
     void write(const QString& name, const QByteArray& content) {
@@ -48,6 +60,18 @@ TEST_F(Renderer, OneLineMakesEveryChoiceStateAndPixelRatio) {
     EXPECT_EQ(file("assets/tab-pressed.png").pixel(2, 2), kBlue);
     EXPECT_EQ(file("site/ad.jpg").size(), QSize(8, 8));
     EXPECT_TRUE(file("site/ad@2x.jpg").isNull());
+}
+
+TEST_F(Renderer, APictureThatIsNoLongerMadeLeavesNoFileUnlessAnotherTableMakesItNow) {
+    render("kept 4x4 | box\ndropped 4x4 over | box\nmoved 4x4 | box");
+    age();
+    render("moved 4x4 | box", "other");
+    render("kept 4x4 | box");
+
+    EXPECT_TRUE(exists("assets/kept@3x.png"));
+    EXPECT_FALSE(exists("assets/dropped.png"));
+    EXPECT_FALSE(exists("assets/dropped-over@2x.png"));
+    EXPECT_TRUE(exists("assets/moved.png"));
 }
 
 TEST_F(Renderer, AStyleIsPlacedAsAWhole) {

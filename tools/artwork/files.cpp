@@ -1,5 +1,7 @@
 #include "artwork/files.h"
 
+#include <QDateTime>
+
 #include "artwork/compose.h"
 
 namespace tollundra::artwork {
@@ -40,16 +42,26 @@ QPoint cellOf(const Picture& picture, int slice) {
     return cells[slice - 1];
 }
 
-void writeState(const Table& table, const Picture& picture, State state, int ratio, const QDir& share) {
+void writeState(const Table& table, const Picture& picture, State state, int ratio, const QDir& share,
+                QStringList& written) {
+    const auto write = [&](const QImage& image, int slice) {
+        written.append(fileName(picture, state, slice, ratio));
+        save(image, share.filePath(written.back()));
+    };
     const QSize grid = gridOf(picture);
     const QImage image = compose(table, picture, wholeSize(picture), state, ratio);
-    if (picture.slices == 0) save(image, share.filePath(fileName(picture, state, 0, ratio)));
+    if (picture.slices == 0) write(image, 0);
     const QSize cell(image.width() / grid.width(), image.height() / grid.height());
     for (int slice = 1; slice <= picture.slices; ++slice) {
         const QPoint at = cellOf(picture, slice);
-        save(image.copy({{at.x() * cell.width(), at.y() * cell.height()}, cell}),
-             share.filePath(fileName(picture, state, slice, ratio)));
+        write(image.copy({{at.x() * cell.width(), at.y() * cell.height()}, cell}), slice);
     }
+}
+
+QStringList linesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -58,12 +70,30 @@ QSizeF wholeSize(const Picture& picture) {
     return {picture.size.width() * gridOf(picture).width(), picture.size.height() * gridOf(picture).height()};
 }
 
-void writeFiles(const Table& table, const QDir& share) {
+QStringList writeFiles(const Table& table, const QDir& share) {
+    QStringList written;
     for (const Picture& picture : table.pictures) {
         const int largestRatio = picture.oneSize || isForSite(picture) ? 1 : 3;
-        for (const State state : picture.states)
-            for (int ratio = 1; ratio <= largestRatio; ++ratio) writeState(table, picture, state, ratio, share);
+        for (const State state : picture.states) {
+            for (int ratio = 1; ratio <= largestRatio; ++ratio)
+                writeState(table, picture, state, ratio, share, written);
+        }
     }
+    return written;
+}
+
+void renderTable(const Table& table, const QDir& share, const QString& record) {
+    const QStringList before = linesOf(record);
+    const QDateTime lastRendered = QFileInfo(record).lastModified();
+    const QStringList written = writeFiles(table, share);
+    for (const QString& name : before) {
+        // A newer file is another table's, to which the picture has moved.
+        const QFileInfo file(share.filePath(name));
+        if (!written.contains(name) && file.lastModified() <= lastRendered) QFile::remove(file.filePath());
+    }
+    QFile list(record);
+    if (!list.open(QIODevice::WriteOnly) || list.write((written.join('\n') + '\n').toUtf8()) < 0)
+        throw Mistake(list.errorString()).at(record);
 }
 
 void checkNames(const std::vector<Table>& tables) {

@@ -8,9 +8,10 @@ namespace {
 
 using namespace tollundra::artwork;
 
-constexpr auto kUsage = R"(usage: tollundra-artwork render FOLDER TABLE...   write the tables' files
-       tollundra-artwork sheet FOLDER TABLE...    draw contact sheets
-       tollundra-artwork check TABLE...           look for names that are used twice)";
+constexpr auto kUsage =
+    R"(usage: tollundra-artwork render FOLDER RECORD TABLE  write the table's files, and list them in RECORD
+       tollundra-artwork sheet FOLDER TABLE...        draw contact sheets
+       tollundra-artwork check TABLE...               look for names that are used twice)";
 
 std::vector<Table> readTables(const QStringList& paths) {
     std::vector<Table> tables;
@@ -22,8 +23,8 @@ void run(const QStringList& arguments) {
     const QString command = arguments.value(1);
     if (command == "check") {
         checkNames(readTables(arguments.mid(2)));
-    } else if (command == "render" && arguments.size() > 3) {
-        for (const Table& table : readTables(arguments.mid(3))) writeFiles(table, arguments[2]);
+    } else if (command == "render" && arguments.size() == 5) {
+        renderTable(readTable(arguments[4]), arguments[2], arguments[3]);
     } else if (command == "sheet" && arguments.size() > 3) {
         for (const Table& table : readTables(arguments.mid(3))) saveContactSheets(table, arguments[2]);
     } else {
