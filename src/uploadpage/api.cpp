@@ -38,12 +38,12 @@ void getUserUploadData(Owner owner, const UploadPageRecord& record, OnReply<Uplo
     creator::ask(std::move(owner), {"getUserUploadData", keys}, reply::object(parse), std::move(done));
 }
 
-void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done) {
+void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done, OnFailure failed) {
     const QJsonObject keys{{"seedid", upload.id},         {"rating", stars},
                            {"seed_udid", upload.udid},    {"seed", upload.seed},
                            {"platform", upload.platform}, {"status", nameOf(upload.status)}};
     creator::ask(std::move(owner), {"rate", keys}, reply::wordOr(Rating::Stored, {{"Blocked", Rating::Blocked}}),
-                 std::move(done));
+                 std::move(done), std::move(failed));
 }
 
 void exportedSkin(Owner owner, UploadId id, OnReply<bool> done) {

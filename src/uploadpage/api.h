@@ -30,7 +30,7 @@ namespace api {
 void getUserUploadData(Owner owner, const UploadPageRecord& record, OnReply<UploadViewerState> done);
 
 enum class Rating { Stored, Blocked };
-void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done);
+void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done, OnFailure failed);
 
 // Tells whether the use was counted.
 void exportedSkin(Owner owner, UploadId id, OnReply<bool> done);

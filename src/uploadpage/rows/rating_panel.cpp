@@ -67,9 +67,16 @@ void RatingPanel::rate(int stars) {
     isWaiting_ = true;
     drawTexts();
     lightUpTo(stars);
-    api::rate(*this, page_.upload(), stars, [this, stars](api::Rating outcome) {
+    const auto judge = [this, stars](api::Rating outcome) {
         outcome == api::Rating::Blocked ? noteRefusal() : noteRating(stars);
-    });
+    };
+    // The request layer has said what went wrong; the stars must not look as if the rating had been taken.
+    const auto restore = [this] {
+        lightUpTo(ratingStars_);
+        isWaiting_ = false;
+        drawTexts();
+    };
+    api::rate(*this, page_.upload(), stars, judge, restore);
 }
 
 void RatingPanel::lightUpTo(int stars) {

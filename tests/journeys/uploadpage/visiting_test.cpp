@@ -81,7 +81,7 @@ TEST_F(VisitingAnUpload, TheUploadersNameLeadsToTheProfileAndBack) {
     EXPECT_THAT(wire().requests("getSeeds"), IsEmpty());
 }
 
-TEST_F(VisitingAnUpload, RatingWaitsForTheViewersStateAndTakesARefusalBack) {
+TEST_F(VisitingAnUpload, RatingWaitsForTheViewersStateAndTakesARefusalOrAFailureBack) {
     community.addUpload();
     phone.launch();
     wire().hold("getUserUploadData");
@@ -97,6 +97,13 @@ TEST_F(VisitingAnUpload, RatingWaitsForTheViewersStateAndTakesARefusalBack) {
     dismiss("Blocked.", "The uploader has blocked you from rating their uploads.");
     EXPECT_TRUE(phone.sees("Rate now!"));
     EXPECT_TRUE(phone.sees("0 ratings"));
+    EXPECT_FALSE(phone.seesImage("ratedstar.png"));
+
+    wire().fail("rate");
+    tapStar(4);
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.sees("Rate now!"));
     EXPECT_FALSE(phone.seesImage("ratedstar.png"));
 }
 
