@@ -72,14 +72,17 @@ DisplayObject& ButtonsRow::addFavoriteControl(RowView& view, At at) {
 
 void ButtonsRow::toggleFavorite() {
     if (!creator::isGameCenter()) return;
+    const std::optional<bool> before = isFavorited_;
     setFavoriteState(std::nullopt);
-    uploads::api::addFav(*this, page().upload().id, [this](bool isFavorited) {
+    const auto note = [this](bool isFavorited) {
         page().upload().favorited += isFavorited ? 1 : -1;
         page().state().removePageTable = true;
         page().rows().uploadInfoRow->updateValues();
         setFavoriteState(isFavorited);
         if (isFavorited) burstHeart();
-    });
+    };
+    // The request layer has shown the failure; the button may be tried again.
+    uploads::api::addFav(*this, page().upload().id, note, [this, before] { setFavoriteState(before); });
 }
 
 void ButtonsRow::burstHeart() const {

@@ -51,7 +51,13 @@ void FavoriteRow::handleRelease() {
     }
     removeFavStatus_ = State::Loading;
     button_->showWaiting();
-    api::addFav(*this, upload()->id, [this](bool) { slideAway(); });
+    // After a failure, which the request layer has shown, the option stands ready for another try.
+    const auto offerAgain = [this] {
+        removeFavStatus_ = State::PreRemove;
+        if (view()) redraw();
+    };
+    api::addFav(
+        *this, upload()->id, [this](bool) { slideAway(); }, offerAgain);
 }
 
 void FavoriteRow::slideAway() {

@@ -50,6 +50,11 @@ TEST_F(VisitingAnUpload, RatingFavouringAndFollowingOutlastARestart) {
     tapStar(1);
     EXPECT_TRUE(phone.sees("1 ratings"));
     EXPECT_THAT(sightings(isImage("ratedstar.png")), SizeIs(1));
+    wire().fail("addFav");
+    phone.tapImage("favorite-graybtn.png");
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    wire().restore("addFav");
     phone.tapImage("favorite-graybtn.png");
     phone.tapImage("follow.png");
     dismiss("Followed", "You are now following Uploader. When a new seed is uploaded you will be notified directly.");

@@ -275,11 +275,16 @@ TEST_F(UploadListJourney, UnfavouringTakesTwoTapsAndPagingSkipsNothing) {
     EXPECT_EQ(creator::getSceneProperties().script, "getFavs");
 }
 
-TEST_F(UploadListJourney, RemovingTheLastFavouriteSaysSoAndBackLeadsOut) {
+TEST_F(UploadListJourney, RemovingTheLastFavouriteMayBeTriedAgainSaysSoAndBackLeadsOut) {
     addFavorites(1);
     phone.launch();
     openOwnList("Favorites", "favorites");
+    wire().fail("addFav");
     unfavor("Seed 1");
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    wire().restore("addFav");
+    phone.tapImage("report-deleteReport.png");  // The broken heart asks to be confirmed once more.
     EXPECT_TRUE(phone.sees("No uploads favorited yet"));
 
     phone.tapImage("back.png");
