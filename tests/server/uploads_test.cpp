@@ -159,6 +159,9 @@ TEST_F(Uploads, TheHostSticksSponsorsAndAddsVideos) {
     host({"feature", id, address});
     EXPECT_EQ(record(id.toLongLong())["status"], "featured");
     EXPECT_EQ(record(id.toLongLong())["videos"], QJsonArray{address});
+    const QString still = "videos/" + record(id.toLongLong())["filename"].toString() + "1.jpg";
+    community.transact([&](const Context& context) { context.pictures.write(still, "still"); });
+    EXPECT_EQ(download(still).body, "still");
     EXPECT_THROW(host({"feature", id, "javascript:alert(1)"}), Fault);
     EXPECT_EQ(record(id.toLongLong())["videos"], QJsonArray{address});
     EXPECT_THROW(host({"sticky"}), Fault);
