@@ -37,10 +37,11 @@ void welcomeNewcomer(const Context& context, const User& newcomer) {
     const Sql quiet("udid LIKE 'sample:%' AND NOT moderator AND id NOT IN (SELECT user_id FROM uploads) ORDER BY id");
     for (const User& player : findUsers(context, quiet)) follow(earlier, newcomer, player);
     startGroup(context, greeters, newcomer);
-    postMessage(context, startConversation(context, {greeters[0], newcomer}), greeters[0],
-                "Welcome to Tollundra, " + newcomer.nickname +
-                    "! Players who follow each other can write here. You already follow three of us, so that you can "
-                    "try it, but we are only sample players and will not answer.");
+    postMessage(
+        context, startConversation(context, {greeters[0], newcomer}), greeters[0],
+        "Welcome to Tollundra, " + newcomer.nickname +
+            "! Players who follow each other can write here. You and three of us follow each other, so that you can "
+            "try it, but we are only sample players and will not answer.");
 }
 
 }  // namespace tollundra::server
