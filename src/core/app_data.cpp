@@ -112,16 +112,17 @@ std::optional<AppData> readAppData() {
     return fromJson(*stored);
 }
 
-void updateAppData() {
+bool updateAppData() {
     const bool isSaved = appDataFile().write(disguise(json::serialize(toJson(appdata()))));
     bool& isReported = Core::current().hasReportedUnsavedAppData;
     // Many small changes write the file; a device that stays full should not answer each with an alert.
     if (isSaved || isReported) {
         isReported = isReported && !isSaved;
-        return;
+        return isSaved;
     }
     isReported = true;
     showAlert("Oops!", "Your settings could not be saved. The device may be out of space.");
+    return false;
 }
 
 }  // namespace creator

@@ -58,9 +58,9 @@ void makeAppData();
 // What the file holds now; empty when it is missing or does not decode.
 std::optional<AppData> readAppData();
 
-// Rewrites the file from appdata(). If that fails the old file stands, the app goes on from memory and the user is
-// told, once until a write succeeds again.
-void updateAppData();
+// Rewrites the file from appdata(), and tells whether it could. If not, the old file stands, the app goes on from
+// memory and the user is told, once until a write succeeds again.
+bool updateAppData();
 
 }  // namespace creator
 }  // namespace tollundra

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "app/start/housekeeping.h"
 #include "platform/desktop/local_players.h"
 #include "support/core_fixture.h"
 #include "support/full_disk.h"
@@ -95,6 +96,20 @@ TEST_F(Endurance, AFullDiskIsReportedAndLeavesEveryFileAsItWas) {
     }
     save(3, 0);
     EXPECT_THAT(saved(), Each(3));
+}
+
+TEST_F(Endurance, TheSettingsOfAnEarlierVersionStayUntilTheAppDataHoldsThem) {
+    const File oldAlerts = File::documents("alerts.txt");
+    for (const bool isFull : {true, false}) {
+        oldAlerts.write("17");
+        creator::makeAppData();
+        {
+            const std::optional<FullDisk> full = isFull ? std::optional<FullDisk>(std::in_place, 4) : std::nullopt;
+            saveAdoptedSettings(adoptOldSettings());
+        }
+        EXPECT_EQ(oldAlerts.exists(), isFull);
+        EXPECT_EQ(creator::readAppData()->alerts, isFull ? "" : "17");
+    }
 }
 
 }  // namespace

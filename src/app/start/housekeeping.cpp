@@ -21,12 +21,11 @@ void removeMatching(Folder folder, const QString& pattern) {
     }
 }
 
-// Reads the document and deletes it.
-std::optional<QString> takeDocument(const QString& name) {
+std::optional<QString> readDocument(const QString& name, std::vector<File>& found) {
     const File file = File::documents(name);
     const auto bytes = file.read();
     if (!bytes) return std::nullopt;
-    file.remove();
+    found.push_back(file);
     return QString::fromUtf8(*bytes).trimmed();
 }
 
@@ -39,17 +38,23 @@ void clearOldFiles() {
     File::documents("snapshots.txt").remove();
 }
 
-bool adoptOldSettings() {
-    const auto alerts = takeDocument("alerts.txt");
-    const auto hasRated = takeDocument("hasRated.txt");
-    const auto tutorials = takeDocument("tutorials.txt");
+std::vector<File> adoptOldSettings() {
+    std::vector<File> found;
+    const auto alerts = readDocument("alerts.txt", found);
+    const auto hasRated = readDocument("hasRated.txt", found);
+    const auto tutorials = readDocument("tutorials.txt", found);
 
     AppData& data = appdata();
     data.alerts = alerts.value_or(data.alerts);
     data.hasRated = hasRated.value_or(data.hasRated);
     for (const QString& line : tutorials.value_or("").split('\n', Qt::SkipEmptyParts))
         data.tutorials.insert(line.trimmed());
-    return alerts || hasRated || tutorials;
+    return found;
+}
+
+void saveAdoptedSettings(const std::vector<File>& adopted) {
+    if (adopted.empty() || !creator::updateAppData()) return;
+    for (const File& file : adopted) file.remove();
 }
 
 void createMissingDocuments() {

@@ -70,10 +70,10 @@ void StartUp::applyAppInfo(AppInfo info) {
 
 void StartUp::finishStartUp() {
     clearOldFiles();
-    const bool hadOldSettings = adoptOldSettings();
+    const std::vector<File> oldSettings = adoptOldSettings();
     prepareSections();
     createMissingDocuments();
-    if (hadOldSettings) creator::updateAppData();
+    saveAdoptedSettings(oldSettings);
 
     creator::restore(screens::kSeedList);
     openFirstScreen();
