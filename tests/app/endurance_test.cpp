@@ -5,10 +5,12 @@
 
 #include <thread>
 
+#include "app/start/background.h"
 #include "app/start/housekeeping.h"
 #include "platform/desktop/local_players.h"
 #include "support/core_fixture.h"
 #include "support/full_disk.h"
+#include "support/test_pictures.h"
 #include "uploads/posting/form/upload_draft.h"
 #include "users/avatar_editor/saved_avatars.h"
 
@@ -110,6 +112,24 @@ TEST_F(Endurance, TheSettingsOfAnEarlierVersionStayUntilTheAppDataHoldsThem) {
         EXPECT_EQ(oldAlerts.exists(), isFull);
         EXPECT_EQ(creator::readAppData()->alerts, isFull ? "" : "17");
     }
+}
+
+TEST_F(Endurance, AChosenBackgroundKeepsTheNameThatTheAppDataKnows) {
+    const File picked = File::documents("custombg3.jpg");
+    picked.write(pictureBytes({8, 8}));
+    creator::makeAppData();
+    appdata().background = picked.name();
+    creator::updateAppData();
+    {
+        const FullDisk full(4);
+        showBackground();
+    }
+    EXPECT_EQ(globals().bgPath, picked);
+    EXPECT_EQ(std::get<QString>(creator::readAppData()->background), picked.name());
+
+    showBackground();
+    EXPECT_EQ(globals().bgPath, File::documents("custombg0.jpg"));
+    EXPECT_EQ(std::get<QString>(creator::readAppData()->background), "custombg0.jpg");
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ File ownBackground(const File& picked) {
     } else {
         appdata().background = kRandomBackground;
     }
-    creator::updateAppData();
+    // Until the app data on disk names the new file, the picture keeps the name that it does hold.
+    if (!creator::updateAppData() && isUsable && kept.moveTo(picked)) {
+        appdata().background = picked.name();
+        return picked;
+    }
     return isUsable ? kept : builtInBackground(kRandomBackground);
 }
 
