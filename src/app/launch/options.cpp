@@ -1,6 +1,7 @@
 #include "app/launch/options.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 #include "platform/net/address.h"
 

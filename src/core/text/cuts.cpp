@@ -1,5 +1,7 @@
 #include "core/text/cuts.h"
 
+#include <QList>
+
 namespace tollundra {
 namespace {
 

@@ -1,6 +1,8 @@
 // One switch for each kind of push notification that this device can get.
 #pragma once
 
+#include <QMap>
+
 #include "framework/lists/settings_rows.h"
 #include "framework/screen/framed_screen.h"
 

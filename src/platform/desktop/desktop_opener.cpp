@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QUrl>
 
 #include "platform/device/system_events.h"
 #include "platform/net/address.h"

@@ -1,6 +1,7 @@
 #include "platform/display/font.h"
 
 #include <QFont>
+#include <QStringList>
 #include <algorithm>
 
 namespace tollundra {

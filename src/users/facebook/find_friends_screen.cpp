@@ -1,5 +1,8 @@
 #include "users/facebook/find_friends_screen.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "core/alerts/alerts.h"
 #include "core/app_info.h"
 #include "core/display/touch_blocker.h"

@@ -1,5 +1,7 @@
 #include "users/profile/account_chip.h"
 
+#include <QtMath>
+
 #include "core/display/spinner.h"
 #include "core/text/cuts.h"
 #include "framework/widgets/button.h"
