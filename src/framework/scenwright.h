@@ -39,7 +39,7 @@ public:
     // another. So the state of a function object lasts through changes from a screen to itself, and no longer.
     using Factory = std::function<std::unique_ptr<Group>()>;
 
-    void registerScreen(const QString& name, Factory factory) { factories_.insert(name, std::move(factory)); }
+    void registerScreen(const QString& name, Factory factory) { factories_.emplace(name, std::move(factory)); }
     template <std::derived_from<Group> Screen>
     void registerScreen(const QString& name) {
         registerScreen(name, [] { return std::make_unique<Screen>(); });

@@ -1,6 +1,7 @@
 #include "framework/avatars/avatar_palette.h"
 
 #include <array>
+#include <numeric>
 
 #include "platform/display/color.h"
 
@@ -44,6 +45,10 @@ constexpr std::array<Stop, 30> kStops{{
     {1, {250, 250, 255}}, {11, {25, 35, 95}},                       // lavender blues
 }};
 
+constexpr size_t kColorCount = kGrays.size() + kBrightHues.size() +
+                               std::accumulate(kStops.begin(), kStops.end(), size_t{0},
+                                               [](size_t sum, const Stop& stop) { return sum + stop.steps; });
+
 QColor mix(QColor from, QColor to, double share) {
     const auto between = [share](int first, int last) { return qRound(std::lerp(first, last, share)); };
     return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
@@ -53,6 +58,7 @@ QColor mix(QColor from, QColor to, double share) {
 
 std::vector<QColor> colors() {
     std::vector<QColor> palette;
+    palette.reserve(kColorCount);
     for (const int level : kGrays) palette.push_back(gray(level));
     palette.insert(palette.end(), kBrightHues.begin(), kBrightHues.end());
     for (const auto& [steps, color] : kStops) {

@@ -58,6 +58,7 @@ void LocalGameNetwork::showLeaderboard(const QString& leaderboard) {
     ranking.resize(std::min(ranking.size(), kMostPlayersShown));
 
     std::vector<SheetRow> rows;
+    rows.reserve(ranking.size());
     for (const auto& [player, scores] : ranking) {
         rows.push_back({QString("%1.  ").arg(rows.size() + 1) + player.alias, QString::number(scores[leaderboard])});
     }

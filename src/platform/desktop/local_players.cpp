@@ -40,7 +40,7 @@ LocalPlayers::LocalPlayers(QString path) : path_(std::move(path)) {
 void LocalPlayers::signIn(const QString& alias) {
     const auto known = std::ranges::find(entries_, alias, aliasOf);
     if (known == entries_.end()) {
-        entries_.insert(entries_.begin(), {{"G:" + randomHex(), alias}});
+        entries_.insert(entries_.begin(), Entry{.player = {"G:" + randomHex(), alias}});
     } else {
         std::rotate(entries_.begin(), known, known + 1);
     }

@@ -89,7 +89,7 @@ void AvatarEditorScreen::apply() {
     busyApply_ = toolbar().contents().add<Group>();
     busyApply_->add<Image>(At::center(apply_->centerX(), apply_->centerY()), "empty-done.png", apply_->width(),
                            apply_->height());
-    creator::makeSprite(*busyApply_.get(), apply_->centerX(), apply_->centerY(), {.scale = 0.7, .dark = true});
+    creator::makeSprite(*busyApply_, apply_->centerX(), apply_->centerY(), {.scale = 0.7, .dark = true});
     progress_ = creator::showProgress("", "Applying..", ActivityIndicator::Hidden);
     const auto failed = [this] {
         progress_.reset();
