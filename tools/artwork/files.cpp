@@ -34,6 +34,8 @@ QSize gridOf(const Picture& picture) {
     }
 }
 
+/// Corners first, then the middles of the top, left, bottom and right edges, then the centre; an end's slices are the
+/// left end, the right end and the middle. That is the order in which the app puts the slices together.
 QPoint cellOf(const Picture& picture, int slice) {
     const int right = gridOf(picture).width() - 1;
     const int bottom = gridOf(picture).height() - 1;

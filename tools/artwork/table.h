@@ -36,6 +36,7 @@ struct Picture {
     std::vector<State> states{State::Rest};
     /// 0 for a whole picture. Otherwise `size` is that of a corner or an end.
     int slices = 0;
+    /// Only the file at 1x: for masks, and for pictures so large or soft that one size serves every screen.
     bool oneSize = false;
     std::vector<Layer> layers;
 };

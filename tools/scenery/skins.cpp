@@ -119,6 +119,7 @@ private:
         }
     }
 
+    // The order of these members is the order in which they throw the dice, which fixes every seed's look.
     Dice dice_;
     QImage skin_{64, 64, QImage::Format_ARGB32};
     std::uint32_t weave_ = dice_.next();

@@ -1,5 +1,7 @@
 #include "scenery/structures.h"
 
+#include <array>
+
 #include "scenery/dice.h"
 
 namespace tollundra::scenery {
@@ -52,12 +54,12 @@ public:
     void village() {
         fill({-14, 0, -1}, {14, 1, -1}, Path);
         fill({0, -14, -1}, {1, 14, -1}, Path);
-        const Cell plots[] = {{-4, -4}, {-4, 7}, {7, -4}, {-12, -3}, {-3, -12}, {-4, 15}, {15, -4}};
-        const int landmark = dice_.between(0, 4);
-        for (const Cell plot : plots) {
-            const int x = plot.x + dice_.between(-1, 0);
-            const int y = plot.y + dice_.between(-1, 0);
-            if (&plot == &plots[landmark]) {
+        const std::array<Cell, 7> plots{{{-4, -4}, {-4, 7}, {7, -4}, {-12, -3}, {-3, -12}, {-4, 15}, {15, -4}}};
+        const std::size_t landmark = dice_.between(0, 4);
+        for (std::size_t plot = 0; plot < plots.size(); ++plot) {
+            const int x = plots[plot].x + dice_.between(-1, 0);
+            const int y = plots[plot].y + dice_.between(-1, 0);
+            if (plot == landmark) {
                 tower(x, y, dice_.between(1, 2), dice_.between(6, 8));
             } else if (dice_.chance(80)) {
                 house(x, y, dice_.between(2, 3), 2, dice_.pick({3, 3, 5}));
@@ -223,6 +225,7 @@ private:
     }
 
     World& world_;
+    // The order of these members is the order in which they throw the dice, which fixes every seed's buildings.
     Dice dice_;
     bool arid_;
     Block stone_ = arid_ ? Sandstone : Masonry;
