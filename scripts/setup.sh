@@ -19,6 +19,10 @@ install_packages() {
 
     echo "Installing missing packages: ${missing[*]}"
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root, and this system has no sudo: run this as root, or install them." >&2
+            exit 1
+        fi
         echo "This needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
@@ -26,8 +30,20 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# require_tools TOOL...: stops with one clear line, where a missing tool would give a message that names no remedy.
+require_tools() {
+    local tool missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Not found: ${missing[*]}. Install what packages.txt names (or its equivalent here), then try again." >&2
+    exit 1
+}
+
 # build [TARGET...]
 build() {
+    require_tools cmake ninja c++ pkg-config
     [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build "$build_dir" --parallel "$jobs" --target "${@:-all}"
 }
