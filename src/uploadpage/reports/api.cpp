@@ -68,11 +68,11 @@ void getReports(Owner owner, const SceneProperties& query, PageRange range, OnRe
     creator::ask(std::move(owner), {"getReports", keys}, reply::object(parseReportPage), std::move(done));
 }
 
-void getReportedUpload(Owner owner, const ReportedObject& object, OnReply<ReportedUpload> done) {
+void getReportedUpload(Owner owner, const ReportedObject& object, OnReply<ReportedUpload> done, OnFailure failed) {
     const QJsonObject keys{
         {"report_id", object.id}, {"type", object.kindName()}, {"commentsSort", nameOf(appdata().commentsSort)}};
     creator::ask(std::move(owner), {"get_specific_seed_for_reports", keys}, reply::object(parseReportedUpload),
-                 std::move(done));
+                 std::move(done), std::move(failed));
 }
 
 void closeReport(const ReportRecord& report, Verdict verdict, const QString& message) {

@@ -19,7 +19,7 @@ struct ReportedUpload {
     ListPage page;         // Empty when the object has gone.
     int commentBatch = 0;  // How many comments must be loaded for the reported one to be among them.
 };
-void getReportedUpload(Owner owner, const ReportedObject& object, OnReply<ReportedUpload> done);
+void getReportedUpload(Owner owner, const ReportedObject& object, OnReply<ReportedUpload> done, OnFailure failed);
 
 // A `message` starts a conversation with the reporter.
 void closeReport(const ReportRecord& report, Verdict verdict, const QString& message);

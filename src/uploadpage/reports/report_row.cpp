@@ -107,6 +107,11 @@ void ReportRow::showFetching(Callback<void()> onShown) {
     });
 }
 
+void ReportRow::showReport() {
+    isFetching_ = false;
+    redraw();
+}
+
 void ReportRow::slideAway(Callback<void()> onGone) {
     if (view()) transitions::to(*view(), slideTo(-width()), BlockTouch::Yes);
     after(*this, kMove, std::move(onGone));

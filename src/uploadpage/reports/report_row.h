@@ -17,9 +17,12 @@ public:
     ReportRow(std::shared_ptr<ReportRecord> report, Actions actions);
 
     const std::shared_ptr<ReportRecord>& report() const { return report_; }
+    void setActions(Actions actions) { actions_ = std::move(actions); }
 
     // Both call back even when the row is scrolled out of sight meanwhile.
     void showFetching(Callback<void()> onShown);
+    // Undoes showFetching.
+    void showReport();
     void slideAway(Callback<void()> onGone);
 
 private:

@@ -48,22 +48,31 @@ ReportsScreen::List::Source ReportsScreen::source() {
     return {.fetch = {*this, fetch}, .addRows = {*this, [this](const List::RecordPtr& report) { addRow(report); }}};
 }
 
-void ReportsScreen::addRow(const List::RecordPtr& report) {
+void ReportsScreen::addRow(const List::RecordPtr& report) { list_.table().insertRow<ReportRow>(report, rowActions()); }
+
+ReportRow::Actions ReportsScreen::rowActions() {
     const Owner owner = hasOpened_ ? Owner() : Owner(untilOpened_);
-    list_.table().insertRow<ReportRow>(
-        report, ReportRow::Actions{
-                    .onOpen = {owner, [this](ReportRow& row) { open(row); }},
-                    .onVerdict = {owner, [this](ReportRow& row, Verdict verdict) { offerMessage(row, verdict); }}});
+    return {.onOpen = {owner, [this](ReportRow& row) { open(row); }},
+            .onVerdict = {owner, [this](ReportRow& row, Verdict verdict) { offerMessage(row, verdict); }}};
 }
 
 void ReportsScreen::open(ReportRow& row) {
     hasOpened_ = true;
     untilOpened_.reset();
-    const auto fetch = [this, report = row.report()] {
-        api::getReportedUpload(visit(), report->object,
-                               [this, report](api::ReportedUpload found) { showUpload(*report, std::move(found)); });
+    const Callback<void()> failed(row, [this, &row] { reopen(row); });
+    const auto fetch = [this, report = row.report(), failed] {
+        api::getReportedUpload(
+            visit(), report->object,
+            [this, report](api::ReportedUpload found) { showUpload(*report, std::move(found)); }, failed);
     };
     row.showFetching({visit(), fetch});
+}
+
+// The request layer has shown what went wrong; the reports are there to be tried again.
+void ReportsScreen::reopen(ReportRow& row) {
+    hasOpened_ = false;
+    for (ReportRow* each : list_.table().rowsOf<ReportRow>()) each->setActions(rowActions());
+    row.showReport();
 }
 
 void ReportsScreen::showUpload(const ReportRecord& report, api::ReportedUpload found) {

@@ -19,9 +19,11 @@ private:
     Paging paging();
     List::Source source();
     void addRow(const List::RecordPtr& report);
+    ReportRow::Actions rowActions();
 
     void open(ReportRow& row);
     void showUpload(const ReportRecord& report, api::ReportedUpload found);
+    void reopen(ReportRow& row);
     void offerMessage(ReportRow& row, Verdict verdict);
     void closeReport(ReportRow& row, Verdict verdict, const QString& message);
 

@@ -166,6 +166,25 @@ TEST_F(WorkingThroughReports, PagingSkipsNoReportAfterSomeWereClosed) {
     EXPECT_FALSE(creator::getSceneProperties().pageTable);
 }
 
+TEST_F(WorkingThroughReports, AFailedLookAtTheUploadLeavesTheReportsUsable) {
+    report("upload", upload, "Broken");
+    report("upload", community.addUpload(), "Stolen");
+    openReports();
+    wire().fail("get_specific_seed_for_reports");
+    phone.tap("Broken");
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.sees("Broken"));
+    EXPECT_FALSE(phone.sees("Fetching report"));
+
+    wire().restore("get_specific_seed_for_reports");
+    pressBehind("Stolen", "Delete");
+    phone.tap("No");
+    EXPECT_FALSE(phone.sees("Stolen"));
+    phone.tap("Broken");
+    EXPECT_EQ(phone.screen(), screens::kSeed);
+}
+
 TEST_F(WorkingThroughReports, AnUploadThatHasGoneLeadsBackAndASearchMayFindNothing) {
     report("upload", upload, "Broken");
     community.call("delete_seed", {{"seedid", upload}}, olivia);
