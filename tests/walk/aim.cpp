@@ -60,6 +60,12 @@ QString nameOf(const DisplayObject& leaf) {
     return className(leaf);
 }
 
+// Clear of the edges of a button, but anywhere on a list whose rows take no touches of their own.
+double within(Dice& dice, double start, double length) {
+    const double margin = std::min(length * 0.2, 8.0);
+    return dice.between(start + margin, start + length - margin);
+}
+
 }  // namespace
 
 std::optional<Target> Aim::next(Dice& dice) {
@@ -89,8 +95,7 @@ std::optional<Target> Aim::next(Dice& dice) {
     for (size_t left = candidates.size(); left > 0; --left) {
         const size_t index = dice.weighted(weights);
         const auto& [leaf, listener, area] = candidates[index];
-        const QPointF point{area.left() + area.width() * dice.between(0.2, 0.8),
-                            area.top() + area.height() * dice.between(0.2, 0.8)};
+        const QPointF point{within(dice, area.left(), area.width()), within(dice, area.top(), area.height())};
         weights[index] = 0;
         if (firstListenerAt(point) != listener) continue;
         ++tries_[keys[static_cast<qsizetype>(index)]];
