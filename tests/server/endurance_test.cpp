@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -28,7 +29,13 @@ protected:
     ~Endurance() override { kill(); }
 
     void start() {
-        server.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+        server.setChildProcessModifier([limit = descriptors] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (limit > 0) {
+                const rlimit files{limit, limit};
+                setrlimit(RLIMIT_NOFILE, &files);
+            }
+        });
         server.start(QCoreApplication::applicationDirPath() + "/tollundra-server",
                      {"--data-dir", folder.path(), "--listen", "127.0.0.1:0"});
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
@@ -74,6 +81,8 @@ protected:
         return client.get(kProfilePicturesFolder + name + ".jpg").body == picture;
     }
 
+    // Of the server's process; 0 leaves it as it was.
+    rlim_t descriptors = 0;
     QTemporaryDir folder;
     QProcess server;
     ServerClient client;
@@ -126,6 +135,39 @@ TEST_F(Endurance, AFullDiskFailsTheWriteAndDestroysNothing) {
     kill();
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_THAT(wholeUploads(), testing::ElementsAre(waiting, whole));
+}
+
+// Each connection holds a descriptor, and the database and the pictures need some of their own.
+TEST_F(Endurance, AWriteFinishesThroughAFloodOfIdleConnectionsAndServingGoesOn) {
+    kill();
+    descriptors = 128;
+    ASSERT_NO_FATAL_FAILURE(start());
+    const qint64 id = postRecord();
+    const quint16 port = QUrl(client.site).port();
+
+    const QByteArray upload = client.request("POST", kUploadImagePath, picture, pictureHeaders(alex, id));
+    QTcpSocket sender;
+    sender.connectToHost(QHostAddress::LocalHost, port);
+    sender.write(upload.chopped(1));
+    ASSERT_TRUE(sender.waitForBytesWritten());
+
+    {
+        std::vector<QTcpSocket> flood(3 * descriptors);
+        for (QTcpSocket& socket : flood) {
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.write("GET / HTTP/1.1\r\n");
+            ASSERT_TRUE(socket.waitForBytesWritten());
+        }
+        // Time for the server to take in all that it will.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sender.write(upload.right(1));
+        ASSERT_TRUE(sender.waitForDisconnected());
+        EXPECT_TRUE(sender.readAll().startsWith("HTTP/1.1 200 ")) << server.readAllStandardError().toStdString();
+    }
+
+    // Once the flood has gone, so has every trace of it.
+    EXPECT_THAT(wholeUploads(), testing::Contains(id));
+    EXPECT_TRUE(hasProfilePicture());
 }
 
 }  // namespace

@@ -31,10 +31,15 @@ ServerReply ServerClient::post(const QString& path, const QByteArray& body,
 
 ServerReply ServerClient::send(const char* method, const QString& path, const QByteArray& body,
                                const QMap<QString, QString>& headers) const {
+    return sendRaw(request(method, path, body, headers));
+}
+
+QByteArray ServerClient::request(const char* method, const QString& path, const QByteArray& body,
+                                 const QMap<QString, QString>& headers) const {
     QString head = QString("%1 /%2 HTTP/1.1\r\nHost: %3\r\nConnection: close\r\nContent-Length: %4\r\n")
                        .arg(method, path, QUrl(site).authority(), QString::number(body.size()));
     for (const auto& [name, value] : headers.asKeyValueRange()) head += name + ": " + value + "\r\n";
-    return sendRaw(head.toUtf8() + "\r\n" + body);
+    return head.toUtf8() + "\r\n" + body;
 }
 
 ServerReply ServerClient::sendRaw(const QByteArray& request) const {

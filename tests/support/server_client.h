@@ -13,6 +13,9 @@ struct ServerClient {
     ServerReply send(const char* method, const QString& path, const QByteArray& body,
                      const QMap<QString, QString>& headers) const;
     ServerReply sendRaw(const QByteArray& request) const;
+    // What send() sends.
+    QByteArray request(const char* method, const QString& path, const QByteArray& body,
+                       const QMap<QString, QString>& headers) const;
 
     QString site;
 };

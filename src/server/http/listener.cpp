@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <microhttpd.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -17,6 +19,15 @@ constexpr unsigned kIdleTimeoutSeconds = 120;
 
 // A refused body is still read up to this size: a client that is cut off while sending never sees the reply.
 constexpr qint64 kMostBytesDrained = 64 << 20;
+
+// Each connection holds a descriptor. Without a bound below the process's own, a flood of idle connections would leave
+// none for the database, the pictures and the host's files, and every write in progress would fail.
+unsigned connectionLimit() {
+    constexpr rlim_t kMostConnections = 1000;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    return static_cast<unsigned>(std::clamp<rlim_t>(descriptors.rlim_cur / 2, 1, kMostConnections));
+}
 
 // One request on its way in.
 struct Exchange {
@@ -100,9 +111,11 @@ size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text
 }  // namespace
 
 Listener::Listener(const Socket& socket, Responder& responder)
-    // The daemon closes the descriptor it is given, so it gets its own.
-    : daemon_(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, onProgress, &responder,
+    // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
+    // limit of connections it could miss the end of those it held, and then served nobody again.
+    : daemon_(MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, onProgress, &responder,
                                MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),  //
+                               MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                            //
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,                        //
                                MHD_OPTION_NOTIFY_COMPLETED, onEnded, nullptr,                             //
                                MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                        //
