@@ -66,12 +66,7 @@ QStringList linesOf(const QString& path) {
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-}  // namespace
-
-QSizeF wholeSize(const Picture& picture) {
-    return {picture.size.width() * gridOf(picture).width(), picture.size.height() * gridOf(picture).height()};
-}
-
+/// Returns the files' paths within `share`.
 QStringList writeFiles(const Table& table, const QDir& share) {
     QStringList written;
     for (const Picture& picture : table.pictures) {
@@ -84,14 +79,21 @@ QStringList writeFiles(const Table& table, const QDir& share) {
     return written;
 }
 
+}  // namespace
+
+QSizeF wholeSize(const Picture& picture) {
+    return {picture.size.width() * gridOf(picture).width(), picture.size.height() * gridOf(picture).height()};
+}
+
 void renderTable(const Table& table, const QDir& share, const QString& record) {
     const QStringList before = linesOf(record);
     const QDateTime lastRendered = QFileInfo(record).lastModified();
     const QStringList written = writeFiles(table, share);
+    const QSet<QString> made(written.begin(), written.end());
     for (const QString& name : before) {
         // A newer file is another table's, to which the picture has moved.
         const QFileInfo file(share.filePath(name));
-        if (!written.contains(name) && file.lastModified() <= lastRendered) QFile::remove(file.filePath());
+        if (!made.contains(name) && file.lastModified() <= lastRendered) QFile::remove(file.filePath());
     }
     QFile list(record);
     if (!list.open(QIODevice::WriteOnly) || list.write((written.join('\n') + '\n').toUtf8()) < 0)

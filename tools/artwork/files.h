@@ -10,12 +10,9 @@ namespace tollundra::artwork {
 /// The size at which a picture is painted, before it is cut into slices.
 QSizeF wholeSize(const Picture& picture);
 
-/// Writes below `share`: names that begin with "site/" as they are, the others into "assets/". Returns the files'
-/// paths within `share`.
-QStringList writeFiles(const Table& table, const QDir& share);
-
-/// Writes the table's files, and removes those that it made before and makes no more, so that nothing can ask for a
-/// picture that a clean build would not have. The list of what the table made is kept in the file `record`.
+/// Writes the table's files below `share`: names that begin with "site/" as they are, the others into "assets/". Then
+/// removes those that it made before and makes no more, so that nothing can ask for a picture that a clean build would
+/// not have. The list of what the table made is kept in the file `record`.
 void renderTable(const Table& table, const QDir& share, const QString& record);
 
 /// Throws a `Mistake` when two pictures would write the same file.
