@@ -1,3 +1,6 @@
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -10,6 +13,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+// Made for this test alone, for 127.0.0.1, to last a century.
+constexpr char kTestKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgVj5HNBIJJOUl6417
+SLIxU7gbaWb/B5GkMQJ2xUE9OdyhRANCAAS6AtPiKYNP7+l/cAYc5Q39Gw7hwvrj
+NBsPPPkmbSomConpG43Z/IhT3Kfx/oMnZ1GLCy54j+dMaDaWn4cbS4qS
+-----END PRIVATE KEY-----)";
+constexpr char kTestCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUM/mC5nDOpAq7Ii/NlB8M5pfHitcwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTAyMzkxNloYDzIxMjYxMjA1
+MDIzOTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAS6AtPiKYNP7+l/cAYc5Q39Gw7hwvrjNBsPPPkmbSomConpG43Z/IhT
+3Kfx/oMnZ1GLCy54j+dMaDaWn4cbS4qSo2QwYjAdBgNVHQ4EFgQUPO45357JOtwa
+hJV1rnZB0V+qx2cwHwYDVR0jBBgwFoAUPO45357JOtwahJV1rnZB0V+qx2cwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQCfM80S5DdeBUQDkR8nFfqsUHAWbF53i1/JNzdqScfuuQIgBiun3BwmBcBkaQ1e
+NEcvC2prIIV7iOFe8t/o4K2fLnU=
+-----END CERTIFICATE-----)";
 
 class Http : public PlatformTest {
 protected:
@@ -27,6 +48,26 @@ protected:
             });
         });
         return QString("http://127.0.0.1:%1/").arg(server->serverPort());
+    }
+
+    // Like serve(), over TLS with this certificate, answering "ok".
+    QString serveSecurely(const QSslCertificate& certificate) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate);
+        tls.setPrivateKey(QSslKey(kTestKey, QSsl::Ec));
+        auto* server = new QSslServer(&servers_);
+        server->setSslConfiguration(tls);
+        server->listen(QHostAddress::LocalHost);
+        QObject::connect(server, &QSslServer::pendingConnectionAvailable, [server] {
+            while (QTcpSocket* socket = server->nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (!socket->readAll().endsWith("\r\n\r\n")) return;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        return QString("https://127.0.0.1:%1/").arg(server->serverPort());
     }
 
     HttpReply exchange(const HttpRequest& request) {
@@ -75,6 +116,19 @@ TEST_F(Http, WhatIsNoProperReplyHasStatusZero) {
     wire().clear();
     EXPECT_EQ(exchange({.url = "file:///etc/passwd"}).status, 0);
     EXPECT_TRUE(wire().requests().empty());
+}
+
+TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
+    const QSslCertificate certificate(kTestCertificate);
+    EXPECT_EQ(exchange({.url = serveSecurely(certificate)}).status, 0);
+
+    // A server of the same kind, once its certificate is trusted, shows that nothing else was amiss.
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(exchange({.url = serveSecurely(certificate)}).status, 200);
+    QSslConfiguration::setDefaultConfiguration(usual);
 }
 
 TEST_F(Http, AFailedDownloadLeavesTheFolderAsItWas) {
