@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QPainter>
+
 #include "platform/display/shapes.h"
 #include "support/platform_fixture.h"
 
@@ -49,6 +51,28 @@ TEST_F(Touches, SkipWhatIsHiddenMaskedOrFlat) {
 
     pointer().press({10, 10});
     EXPECT_THAT(log, ElementsAre("marked began"));
+}
+
+// A 20 x 20 bitmap at two units a pixel, centred on (100, 100): lit from x 5 to 14 and from y 0 to 14, so its top is
+// open, and grey on its left half.
+TEST_F(Touches, FollowTheMaskBitmapAndItsOpenEdge) {
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(kBlack);
+    QPainter(&picture).fillRect(5, 0, 10, 15, kWhite);
+    QPainter(&picture).fillRect(5, 0, 5, 15, gray(60));
+    auto& masked = logged(stage().add<Rect>(screenRect()), "masked");
+    masked.setMask(Mask::fromPicture(picture, 2), {100 - screenWidth() / 2, 100 - screenHeight() / 2});
+
+    const std::pair<QPointF, bool> cases[] = {
+        {{100.5, 100.5}, true}, {{91, 100}, true},   {{89, 100}, false}, {{109, 100}, true}, {{111, 100}, false},
+        {{100, 109}, true},     {{100, 111}, false}, {{100, 5}, true},   {{80, 5}, false},
+    };
+    for (const auto& [point, hit] : cases) {
+        log.clear();
+        pointer().press(point);
+        pointer().release(point);
+        EXPECT_EQ(log.size(), hit ? 2 : 0) << point.x() << ", " << point.y();
+    }
 }
 
 TEST_F(Touches, AreNotGrabbedAndTheOldFocusHolderHearsNothing) {
