@@ -75,10 +75,12 @@ TEST_F(Comments, TellTheStoredUploaderAndWhoeverIsAnsweredOrWarned) {
     EXPECT_EQ(posted["nickname"], "Stranger");
     post(stranger, {{"edit", posted["id"]}, {"comment", "Hello again"}});
     post(owner, {{"comment", "Thanks"}, {"reply_udid", stranger.udid}});
+    // Nobody is answered in a thread that they have not written in.
+    post(stranger, {{"comment", "Psst"}, {"reply_udid", moderator.udid}});
     EXPECT_EQ(post(moderator, {{"comment", "Behave"}, {"isWarning", "yes"}})["comment"].toObject()["status"],
               "warning");
 
-    EXPECT_THAT(messages(), ElementsAre("Behave", "Thanks", "Hello again"));
+    EXPECT_THAT(messages(), ElementsAre("Behave", "Psst", "Thanks", "Hello again"));
     EXPECT_THAT(community.notificationsOf(owner),
                 testing::IsSupersetOf({"Stranger commented on 'Floating islands': Hello", "Behave"}));
     EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner replied to your comment: Thanks"));

@@ -44,7 +44,10 @@ protected:
     void commentAs(const Player& author, bool isReply, bool isWarning = false) {
         community.transact([&](const server::Context& context) {
             server::CommentDraft draft{server::findUpload(context, upload).value(), "Hello", {}, isWarning};
-            if (isReply) draft.replyTo = Community::user(context, owner);
+            if (isReply) {
+                draft.replyTo = Community::user(context, owner);
+                server::addComment(context, *draft.replyTo, {draft.under, "Mine"});
+            }
             server::addComment(context, Community::user(context, author), draft);
         });
     }

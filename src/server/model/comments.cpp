@@ -11,20 +11,32 @@ bool ignoresCommentsOf(const Context& context, qint64 userId, const User& author
                              userId, author.id);
 }
 
-// A reply would quote the comment, so it only goes to a player who could read it anyway.
-bool mayRead(const Context& context, const User& user, const Upload* upload) {
-    return !upload || context.db.exists(Sql("SELECT 1 FROM uploads WHERE id = ? AND", upload->id).add(visibleTo(user)));
+// Where a row of `comments` stands.
+Sql inThread(const Commented& under) {
+    if (const auto* upload = std::get_if<Upload>(&under)) return {"comments.upload_id = ?", upload->id};
+    return {"comments.video_id = ?", std::get<VideoId>(under)};
+}
+
+// Only somebody who wrote in the thread can be answered there, or a reply could notify anyone at all. The reply quotes
+// the comment, so it also needs somebody who could read it anyway.
+bool isAnswerable(const Context& context, const User& user, const Commented& under) {
+    const Upload* upload = std::get_if<Upload>(&under);
+    if (upload && !context.db.exists(Sql("SELECT 1 FROM uploads WHERE id = ? AND", upload->id).add(visibleTo(user)))) {
+        return false;
+    }
+    return context.db.exists(Sql("SELECT 1 FROM comments WHERE user_id = ? AND", user.id).add(inThread(under)));
 }
 
 void tellReaders(const Context& context, const User& author, const CommentDraft& draft) {
     const Upload* upload = std::get_if<Upload>(&draft.under);
     const qint64 ownerId = upload ? upload->ownerId : 0;
-    const qint64 repliedToId = idOf(draft.replyTo);
     if (draft.isWarning) {
-        const qint64 warnedId = draft.replyTo ? repliedToId : ownerId;
+        const qint64 warnedId = draft.replyTo ? draft.replyTo->id : ownerId;
         if (warnedId != 0) notify(context, warnedId, {Topic::Warning, "Warning!", draft.message, {{"t", "warning"}}});
         return;
     }
+    const bool isAnswer = draft.replyTo && isAnswerable(context, *draft.replyTo, draft.under);
+    const qint64 repliedToId = isAnswer ? draft.replyTo->id : 0;
 
     const QJsonObject link = upload ? opensUpload(upload->id) : opensUpload(std::get<VideoId>(draft.under));
     const auto tell = [&](qint64 userId, Topic topic, const QString& header, const QString& deed) {
@@ -32,9 +44,7 @@ void tellReaders(const Context& context, const User& author, const CommentDraft&
         notify(context, userId,
                {topic, header, QString("%1 %2: %3").arg(author.nickname, deed, excerpt(draft.message)), link});
     };
-    if (draft.replyTo && mayRead(context, *draft.replyTo, upload)) {
-        tell(repliedToId, Topic::NewCommentReply, "New Reply!", "replied to your comment");
-    }
+    if (isAnswer) tell(repliedToId, Topic::NewCommentReply, "New Reply!", "replied to your comment");
     if (upload && ownerId != repliedToId) {
         tell(ownerId, Topic::NewComment, "New Comment!", QString("commented on '%1'").arg(excerpt(upload->title)));
     }
@@ -48,12 +58,7 @@ Sql selectComments(const Commented& under, const Viewer& viewer) {
         "JOIN users ON users.id = comments.user_id "
         "LEFT JOIN comment_votes ON comment_id = comments.id AND comment_votes.user_id = ? WHERE",
         idOf(viewer));
-    if (const auto* upload = std::get_if<Upload>(&under)) {
-        query.add("upload_id = ?", upload->id);
-    } else {
-        query.add("video_id = ?", std::get<VideoId>(under));
-    }
-    return query.add("AND").add(commentNotIgnoredBy(viewer));
+    return query.add(inThread(under)).add("AND").add(commentNotIgnoredBy(viewer));
 }
 
 Sql commentOrder(const QString& sort) {
