@@ -15,7 +15,9 @@ Reply getWhoIsOnline(const Call& call) {
     const std::chrono::seconds pause(json::integer(call.content.settings().app["backgroundRefreshTime"], 60'000) /
                                      1000);
     Sql query("SELECT");
-    query.add(kUserSummaryColumns).add("FROM users WHERE status_badge AND active_at >= ?", call.ago(pause + 8s));
+    // Few are online among many, so they are found by their activity and then sorted, rather than all walked by name.
+    query.add(kUserSummaryColumns)
+        .add("FROM users INDEXED BY users_by_activity WHERE status_badge AND active_at >= ?", call.ago(pause + 8s));
     return pageReply(call, "users", query.add("ORDER BY nickname_key"));
 }
 
