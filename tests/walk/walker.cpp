@@ -73,7 +73,7 @@ void Walker::act() {
                                               : hasJustTyped_  ? 10
                                                                : 120},
                               {&Walker::goBack, 1 + boredom},
-                              {&Walker::visitOwnProfile, boredom / 6},
+                              {&Walker::takeRoad, boredom / 3},
                               {&Walker::useMenu, 0.5 + boredom},
                               {&Walker::openLink, 0.6},
                               {&Walker::receivePush, 0.8},
@@ -155,11 +155,23 @@ void Walker::useMenu() {
     tap();
 }
 
-// Chance alone would seldom get to the screens behind one's own profile.
-void Walker::visitOwnProfile() {
-    const QStringList onward = dice_.pick<QStringList>(
-        {{}, {"settingsbtn.png"}, {"settingsbtn.png"}, {"Notifications"}, {"Notifications", "settingsbtn.png"}});
-    if (!follow(QStringList{"categories.png", "My profile"} + onward)) goBack();
+// Chance alone would seldom get to the screens deep behind the menu.
+void Walker::takeRoad() {
+    const QStringList profile{"My profile"};
+    const QStringList settings = profile + QStringList{"settingsbtn.png"};
+    const QStringList road =
+        dice_.pick<QStringList>({profile,
+                                 settings,
+                                 settings + QStringList{"Upload settings"},
+                                 settings + QStringList{"Link accounts"},
+                                 settings + QStringList{"Choose background"},
+                                 settings + QStringList{"Change default section"},
+                                 profile + QStringList{"Notifications"},
+                                 profile + QStringList{"Notifications", "settingsbtn.png"},
+                                 profile + QStringList{"Notifications", "settingsbtn.png", "Choose specific users"},
+                                 {"Servers"},
+                                 {"Reports"}});
+    if (!follow(QStringList{"categories.png"} + road)) goBack();
 }
 
 bool Walker::follow(const QStringList& signs) {

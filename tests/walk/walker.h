@@ -28,7 +28,7 @@ private:
     void type();
     void goBack();
     void useMenu();
-    void visitOwnProfile();
+    void takeRoad();
     void openLink();
     void receivePush();
     void resume();
