@@ -141,6 +141,30 @@ TEST_F(EveryRequest, EachKeyOfEachActionWithstandsWrongTypesAndHostileText) {
     }
 }
 
+// Whatever the rest of the request holds. A changed key may ask for something else, which they may be told.
+TEST_F(EveryRequest, WhoeverMayNotCallAnActionChangesAndLearnsNothingWhateverTheyPass) {
+    const QJsonArray values = hostileValues();
+    for (const ExampleCall& example : kExampleCalls) {
+        const QJsonObject sound = example.params();
+        for (const Caller caller : kCallers) {
+            if ((example.allowed & caller) != 0) continue;
+            for (const QString& key : sound.keys()) {
+                // Another token is another device's, whose settings are for whoever holds it.
+                if (key == "pushtoken") continue;
+                for (const QJsonValue& value : {values.first(), values.last(), QJsonValue(kHostileTexts[1])}) {
+                    SCOPED_TRACE(testing::Message() << example.action << " by " << caller << ' ' << qPrintable(key));
+                    QJsonObject params = sound;
+                    params[key] = value;
+                    const Outcome outcome = call(example, params, caller);
+                    EXPECT_THAT(outcome, IsServedOrRefused());
+                    EXPECT_FALSE(outcome.hasChanged);
+                }
+            }
+        }
+        restore();
+    }
+}
+
 TEST_F(EveryRequest, OnAFullDiskEachActionReadsOrFailsAndChangesNothing) {
     for (const ExampleCall& example : kExampleCalls) {
         SCOPED_TRACE(example.action);
