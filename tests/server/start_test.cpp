@@ -52,6 +52,15 @@ TEST_F(Start, ABrokenHostFileIsNamedAndAMissingOneRestored) {
         {"banners.json", "[]", "banners.json: must hold an object"},
         {"settings.json", R"({"sections": [{"name": "7"}]})", "settings.json: every section and platform needs a name"},
         {"settings.json", "{}", "settings.json: the app needs the section Seeds"},
+        {"news.json", R"([{"id": 2, "header": "Fine"}, "Oops"])", "news.json: [1] must be an object"},
+        {"news.json", R"([{"header": "No id"}])", "news.json: [0].id must be given"},
+        {"tweets.json", R"([{"id": "12", "photo": {"address": "a", "w": "wide", "h": 1}}])",
+         "tweets.json: [0].photo.w must be a number"},
+        {"videos.json", R"([{"id": "aB3", "published": "last week"}])", "videos.json: [0].published must be a time"},
+        {"highscores.json", R"({"1": {"G:1": [3]}})", R"(highscores.json: ["1"]["G:1"] must be a number)"},
+        {"game_servers.json", R"({"a.example:1": {"players": {}}})", "must be a list of names or a number"},
+        {"commands.json", R"([{"type": "All", "commands": [{"command": {}}]}])",
+         "commands.json: [0].commands[0].command must be text"},
     };
     for (const auto& [name, text, complaint] : cases) {
         data.write(name, text);

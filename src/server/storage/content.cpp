@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "server/failures.h"
+#include "server/storage/host_file_shapes.h"
 
 namespace tollundra::server {
 namespace {
@@ -50,6 +51,7 @@ void Content::replace(const QString& name, const QJsonValue& value) {
 }
 
 void Content::take(const QString& name, const QJsonValue& value) try {
+    checkHostFile(name, value);
     if (name == "settings") settings_ = Settings::parse(value.toObject());
     files_.insert(name, value);
 } catch (const Fault& fault) {
