@@ -118,7 +118,8 @@ void CommentBar::slideTo(Position position) {
                              {.time = kSlideTime, .ease = Ease::OutQuad, .y = screenHeight() - (isHidden ? 0 : room)},
                              BlockTouch::Yes);
 
-    list_.setBottomPadding(isHidden ? ownPadding_ : room);
+    // The clearance lets the last row, such as the notice of an empty thread, rest clear of the bar.
+    list_.setBottomPadding(isHidden ? ownPadding_ : room + kClearance);
     const ScrollLimits limits = list_.verticalLimits();
     if (list_.getContentPosition() < std::min(limits.start, limits.end))
         list_.scrollWithinLimits(limits.end, kSlideTime);

@@ -53,7 +53,7 @@ void CommentComposer::edit(const std::shared_ptr<Comment>& comment) {
 void CommentComposer::open(Target target) {
     if (!creator::isGameCenter()) return;
     target_ = std::move(target);
-    bar_.open(target_.draft->text(), section_.topOffset());
+    bar_.open(target_.draft->text(), section_.revealedEnd());
 }
 
 void CommentComposer::send(const QString& typed) {

@@ -40,6 +40,11 @@ void CommentSection::restart() {
     lastRow_ = list_.insertRow<LoadingCommentsRow>();
 }
 
+double CommentSection::revealedEnd() const {
+    const TableRow* notice = dynamic_cast<const EmptyRow*>(lastRow_.get());
+    return notice ? notice->topOffset() + notice->height() : topOffset();
+}
+
 CommentQuery CommentSection::query(CommentAge age) const {
     return {.age = age, .sort = sortRow_.sort(), .latestCmntID = latestCmntID_, .range = range_};
 }

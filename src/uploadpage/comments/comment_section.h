@@ -17,6 +17,9 @@ public:
 
     // Where the comments begin in the list's content.
     double topOffset() const { return sortRow_.topOffset() + sortRow_.height(); }
+    // Where what must show above the comment bar ends: the start of the comments, or all of the notice that there are
+    // none, which would otherwise lie under the bar.
+    double revealedEnd() const;
 
     void addPosted(Comment comment);
     void showEdited(CommentId id, const QString& message);

@@ -25,6 +25,14 @@ TEST_F(WritingComments, AShortPageMakesRoomForTheBarAndComesBack) {
     EXPECT_EQ(phone.pointOf("Seed ID:").y(), atRest);
 }
 
+TEST_F(WritingComments, TheNoticeOfAnEmptyThreadStaysClearOfTheRaisedBar) {
+    openUpload();
+    phone.tapImage("commentbtn.png");
+    const double barTop = phone.pointOfImage("chattab.png").y() - 156 / 2.0;
+    EXPECT_LT(phone.pointOf("Be the first to comment this upload!").y() + 16, barTop);
+    EXPECT_LT(phone.pointOfImage("comments_newest.png").y(), barTop);
+}
+
 TEST_F(WritingComments, PostsEditsAndDeletes) {
     openUpload();
     phone.tapImage("commentbtn.png");
