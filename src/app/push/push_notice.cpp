@@ -16,6 +16,7 @@ constexpr double kAboveScreen = 30;  // So much of the ground stays out of sight
 constexpr double kHiddenY = -10;
 constexpr double kTapSlop = 3;
 constexpr double kDownwardGive = 0.015;
+constexpr double kArrowRoom = 12 + 5 + 30 + 6;  // The message's margin, the arrow's margin, the arrow and a gap.
 
 QString labelOf(NotificationKind kind) {
     switch (kind) {
@@ -45,7 +46,9 @@ PushNotice::PushNotice(const QString& text, std::optional<NotificationCustom> cu
 void PushNotice::draw(const QString& text) {
     const NotificationKind kind = custom_ && custom_->t ? *custom_->t : NotificationKind::Other;
     const bool isWarning = kind == NotificationKind::Warning;
-    const TextBox box{.width = screenWidth() - 40};
+    const bool hasArrow = custom_ && !isWarning;
+    // The message wraps short of the arrow, which would cover the end of a long line.
+    const TextBox box{.width = screenWidth() - (hasArrow ? kArrowRoom : 40)};
     const double textHeight = measureText(text, Font::bold(13), box).height();
     const double height = (textHeight < 25 ? textHeight - 10 : textHeight) + 109;
 
@@ -53,8 +56,7 @@ void PushNotice::draw(const QString& text) {
     add<Image>(At::bottomCenter(screenWidth() / 2, -4), "notificationstripes.png", 27, 4);
     add<Text>(At::topLeft(12, 62 - height), labelOf(kind), Font::bold(13));
     add<Text>(At::topLeft(12, 78 - height), text, Font::light(13), kWhite, box);
-    if (custom_ && !isWarning)
-        add<Image>(At::centerRight(screenWidth() - 5, 25 - height / 2), "notificationgo.png", 30, 30);
+    if (hasArrow) add<Image>(At::centerRight(screenWidth() - 5, 25 - height / 2), "notificationgo.png", 30, 30);
 }
 
 double PushNotice::restingY() const { return height() - kAboveScreen; }
