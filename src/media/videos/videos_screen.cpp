@@ -12,8 +12,6 @@
 namespace tollundra::media {
 namespace {
 
-constexpr double kRoomBelowBanner = 52;
-
 VideoSort sortOf(const SceneProperties& query) {
     if (query.sort == "views") return VideoSort::Views;
     return query.sort == "channels" ? VideoSort::Channels : VideoSort::New;
@@ -60,7 +58,8 @@ VideosScreen::VideosScreen()
     add<ChannelMenu>(slidingGroup(), Callback<void()>(visit(), restart)).toBack();
     toolbar().contents().add<MenuButton>(slidingGroup(), MenuSide::Right);
     addSubMenu({.choices = {"New", "Views", "Channels"}, .list = &list_.table()});
-    addBanner(kRoomBelowBanner);
+    // At the foot, where the list's bottom padding keeps its room: nothing lies under this screen's list.
+    addBanner();
     rateapp::checkHasRated();
 
     if (const auto cached = entry().cachedPage<VideoListPage>()) {

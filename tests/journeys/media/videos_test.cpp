@@ -81,6 +81,13 @@ TEST_F(VideosJourney, AVideoIsNewUntilItHasBeenOpened) {
     EXPECT_FALSE(phone.seesImage("newbanner.png"));
 }
 
+TEST_F(VideosJourney, TheLastVideoComesClearOfTheBanner) {
+    phone.replace([](PhoneSetup& setup) { setup.edition = Edition::Lite; });
+    openWith(12, 0);
+    titlesToTheEnd();
+    EXPECT_TRUE(phone.sees("12 views"));
+}
+
 TEST_F(VideosJourney, UnratedVideosAreLeftOutWithoutShiftingTheNextPage) {
     QJsonArray videos = makeVideos(community, "alpha", "Tour", 30);
     QJsonObject unrated = videos[0].toObject();
