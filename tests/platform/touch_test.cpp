@@ -93,6 +93,23 @@ TEST_F(Touches, AreNotGrabbedAndTheOldFocusHolderHearsNothing) {
     EXPECT_EQ(pointer().focus(), nullptr);
 }
 
+TEST_F(Touches, MovesAreMergedPerFrameAndTheLastIsFlushedBeforeTheEnd) {
+    stage().add<Rect>(screenRect()).onTouch(lifetime, [this](const Touch& touch) {
+        log << QString("%1 %2").arg(touch.began() ? "began" : touch.moved() ? "moved" : "ended").arg(touch.x);
+        return true;
+    });
+
+    pointer().press({10, 10});
+    pointer().move({20, 10});
+    pointer().move({30, 10});
+    ticker.advanceFrames(1);
+    pointer().move({30, 10});
+    ticker.advanceFrames(1);
+    pointer().move({40, 10});
+    pointer().release({40, 10});
+    EXPECT_THAT(log, ElementsAre("began 10", "moved 30", "moved 40", "ended 40"));
+}
+
 TEST_F(Touches, AHandlerMayRemoveItsOwnScreen) {
     auto& screen = logged(stage().add<Group>(), "screen");
     logged(screen.add<Rect>(50, 50), "behind");
