@@ -108,6 +108,31 @@ TEST_F(StreamJourney, ComesBackFromAnUploadAndAProfileOnTheSamePicture) {
     EXPECT_THAT(pagesAsked("get_stream"), IsEmpty());
 }
 
+TEST_F(StreamJourney, AFollowChangedOnTheUploadPageAsksAgainForEverythingLoaded) {
+    community.addSeeds(53, {.owner = steve});
+    open();
+    phone.scrollTo("Seed 53");
+    const auto toggleFollowing = [this](const char* icon, const char* title) {
+        phone.tapImage(icon);
+        EXPECT_EQ(phone.alert().title, title);
+        phone.tap("Ok");
+    };
+
+    phone.tap("Seed 53");
+    toggleFollowing("following.png", "Unfollowed");
+    toggleFollowing("follow.png", "Followed");
+    wire().clear();
+    phone.tapImage("back.png");
+    EXPECT_THAT(pagesAsked("get_stream"), IsEmpty()) << "Following as before";
+
+    // The replayed list goes on from the 53 it holds, not from the 80 asked for before.
+    phone.tap("Seed 53");
+    toggleFollowing("following.png", "Unfollowed");
+    phone.tapImage("back.png");
+    EXPECT_THAT(pagesAsked("get_stream"), ElementsAre(Pair(0, 53)));
+    EXPECT_TRUE(phone.sees("No uploads by users you follow yet. Follow more users today!"));
+}
+
 TEST_F(StreamJourney, OpenedFromTheProfileItPagesAndLeadsBack) {
     community.addSeeds(53, {.owner = steve});
     phone.launch();
