@@ -199,6 +199,7 @@ TEST_F(TableViewTest, TellsTapsPressesSwipesAndScrollsApart) {
         settle();
         EXPECT_THAT(row(4).heard, ElementsAreArray(test.expected)) << test.name;
         EXPECT_EQ(row(4).renders, test.renders) << test.name;
+        EXPECT_TRUE(table->fixed().children().empty()) << test.name << ": the scroll bar stayed";
         EXPECT_FALSE(frameClock().isAnimating()) << test.name;
     }
 }
@@ -225,6 +226,7 @@ TEST_F(TableViewTest, AHardFlickIsCappedAndItsRowsFollowTheBounce) {
     EXPECT_EQ(row(12).view()->y(), 45);  // 399 by the finger, then 10 x 0.935 for a frame.
     settle();
     EXPECT_EQ(row(39).view()->y(), 300);
+    EXPECT_TRUE(table->fixed().children().empty());
 }
 
 TEST_F(TableViewTest, TheWheelMovesTheRowsWithoutTouchingThem) {

@@ -139,7 +139,10 @@ void ScrollView::runFrame() {
     if (fingerDown_) {
         motion_.holdForFrame();
         // A touch that went elsewhere never ends here; there is nothing to watch until the next one.
-        if (!content_.hasTouchFocus()) frames_.cancel();
+        if (!content_.hasTouchFocus()) {
+            frames_.cancel();
+            hideScrollBar();
+        }
     } else if (motion_.isSpent()) {
         comeToRest();
     } else {
@@ -178,10 +181,10 @@ void ScrollView::bounceIfOutside() {
     report({limitEvent(*side)});
 }
 
+// The bar goes once the content has come to rest, also after a touch that never chose its axis.
 void ScrollView::finishBounce() {
     if (barFollowing_.isActive()) showScrollBar();
-    barFollowing_.cancel();
-    if (listeners_.isEmpty() && !isVirtualized_) hideScrollBar();
+    hideScrollBar();
     reportEndOfScroll();
 }
 
