@@ -55,5 +55,31 @@ TEST_F(SwitchTest, AVerticalDragScrollsTheListUnlessTheKnobIsAlreadyMoving) {
     EXPECT_EQ(changes, std::vector{true});
 }
 
+TEST_F(SwitchTest, OnlyWhereTheFingerLiftsOrLeavesForTheListCounts) {
+    const struct {
+        const char* name;
+        bool before;
+        std::vector<QPointF> moves;
+        bool after;
+    } cases[] = {
+        {"wanders and comes back", false, {{20, 0}, {-15, 1}, {0, 0}}, true},
+        {"wanders and stops short", false, {{20, 0}, {-15, 1}, {7, 0}}, false},
+        {"leaves for the list 9 to the right", false, {{9, 10}}, true},
+        {"leaves for the list 8 to the left", true, {{-8, 10}}, true},
+        {"leaves for the list 9 to the left", true, {{-9, 10}}, false},
+    };
+    for (const auto& [name, before, moves, after] : cases) {
+        auto& list = stage().add<ScrollView>(ScrollViewOptions{.scrollHeight = 2000});
+        const Switch& toggle = makeSwitch(before, list.content());
+        QPointF finger = kMiddle;
+        pointer().press(finger);
+        for (const QPointF move : moves) slide(std::exchange(finger, kMiddle + move), kMiddle + move, 1);
+        pointer().release(finger);
+        ticker.advance(1s);
+        EXPECT_EQ(toggle.isOn(), after) << name;
+        list.remove();
+    }
+}
+
 }  // namespace
 }  // namespace tollundra
