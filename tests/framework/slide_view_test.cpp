@@ -92,6 +92,18 @@ TEST_F(SlideViewTest, ATapGoesToTheRowAndAVerticalDragToTheList) {
     EXPECT_THAT(rowEvents, ElementsAre(RowEvent::Tap));
 }
 
+TEST_F(SlideViewTest, ATouchThatTurnsVerticalKeepsTheStripsTurnFromMoreThanThirtyNine) {
+    for (const auto& [dx, name] : {std::pair{-39, "a.jpg"}, {-40, "b.jpg"}}) {
+        auto& view = show();
+        pointer().press(kMiddle);
+        slide(kMiddle, kMiddle + QPointF(dx, 45), 1);
+        pointer().release(kMiddle + QPointF(dx, 45));
+        ticker.advance(300ms);
+        EXPECT_THAT(pictureNames(view), ElementsAre(name)) << dx;
+    }
+    EXPECT_THAT(rowEvents, IsEmpty());
+}
+
 TEST_F(SlideViewTest, RotationCrossFadesOnlyToAnotherPictureThatHasArrived) {
     images->at(1).hasImage = false;
     auto& view = show();

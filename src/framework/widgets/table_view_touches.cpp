@@ -47,7 +47,9 @@ void TableView::report(const ScrollEvent& event) {
 }
 
 void TableView::beginGesture(const Touch& touch) {
-    gesture_ = {.row = getRowAtCoordinate(touch.y), .start = touch.time, .canSwipe = true, .canSelect = true};
+    // A control that hands its touch over has already seen it turn into a scroll.
+    const bool isScroll = std::abs(touch.y - touch.yStart) > kVerticalSlop;
+    gesture_ = {.row = getRowAtCoordinate(touch.y), .start = touch.time, .canSwipe = !isScroll, .canSelect = !isScroll};
     gestureFrames_ = everyFrame(*this, [this] { stepGesture(); });
 }
 
