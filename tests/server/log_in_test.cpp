@@ -14,6 +14,7 @@ TEST_F(Rights, OfLoggingIn) {
         {"check_banner_images", {}, nobody, 200},
         {"tapped_ad", {}, nobody, 200},
         {"addUser", logIn("Owner", "owner"), owner, 200},
+        {"addUser", {{"type", "gamecenter"}, {"gcNickname", QString(101, 'x')}}, owner, 400},
         {"addUser", logIn("Thief", "thief"), impostor, 403},
         {"addUser", logIn("Thief", "thief"), nobody, 400},
         {"addUser", logIn("Thief", "thief"), {.udid = "G:no-device"}, 400},

@@ -1,6 +1,7 @@
 // Registering, logging in and staying online.
 #include "protocol/constants.h"
 #include "protocol/json.h"
+#include "protocol/profile_limits.h"
 #include "server/dispatch/subject.h"
 #include "server/model/names.h"
 #include "server/model/push.h"
@@ -41,8 +42,11 @@ Reply logIn(const Call& call) {
 
     const QString token = call.params.textOr("pushtoken");
     if (!token.isEmpty()) registerPushToken(call, token, user);
-    call.db.run("UPDATE users SET gamecenter_name = ?, logged_in_at = ?, active_at = ? WHERE id = ?",
-                call.params.textOr("gcNickname"), call.now, call.now, user.id);
+    // Anyone may read it among the player's linked names.
+    const QString gameNetworkName =
+        call.params.has("gcNickname") ? call.params.text("gcNickname", kMostLinkedNameBytes) : "";
+    call.db.run("UPDATE users SET gamecenter_name = ?, logged_in_at = ?, active_at = ? WHERE id = ?", gameNetworkName,
+                call.now, call.now, user.id);
 
     const bool showsStatus = call.db.exists("SELECT 1 FROM users WHERE id = ? AND status_badge", user.id);
     return QJsonObject{{"avatar", user.avatar},
