@@ -60,6 +60,8 @@ TEST_F(Account, RefusesWhatTheAppWouldNeverSend) {
         {"linkPSN", {{"username", QString(101, 'x')}}, owner, 400},
         {"unlink_account", {{"account", "nickname"}}, owner, 400},
         {"blockusers", blocking(moderator, "blocked"), owner, 403},
+        {"blockusers", blocking(owner, "blocked"), owner, 400},
+        {"ignoreusers", ignoring(owner, "ignored", "uploads"), owner, 400},
         {"ignoreusers", ignoring(moderator, "ignored", "all"), owner, 403},
         {"ignoreusers", ignoring(stranger, "ignored", "everything"), owner, 400},
     });
@@ -80,6 +82,8 @@ TEST_F(Account, EachNameChangesOnceInTwoDays) {
 
 TEST_F(Account, SavingAListChangesOnlyThePlayersItNames) {
     const Player pest = community.addUser("Pest");
+    EXPECT_EQ(listed("get_users_to_block_or_ignore", "nickname", {{"searchString", "e"}}),
+              (QStringList{"Pest", "Stranger", "Moderator"}));
     say("blockusers", blocking(stranger, "blocked"));
     say("blockusers", blocking(pest, "blocked"));
     EXPECT_EQ(listed("fetch_blocked_users", "nickname"), (QStringList{"Stranger", "Pest"}));

@@ -54,12 +54,15 @@ void unfollow(const Context& context, const User& follower, const User& followed
 }
 
 bool hasBlocked(const Context& context, qint64 blockerId, qint64 blockedId) {
-    return context.db.exists("SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?", blockerId, blockedId);
+    return blockerId != blockedId &&
+           context.db.exists("SELECT 1 FROM blocks WHERE user_id = ? AND blocked_id = ?", blockerId, blockedId);
 }
 
 Sql uploadNotIgnoredBy(const Viewer& viewer) {
-    return {"uploads.user_id NOT IN (SELECT ignored_id FROM ignores WHERE user_id = ? AND scope != 'comments')",
-            idOf(viewer)};
+    return {
+        "uploads.user_id NOT IN "
+        "(SELECT ignored_id FROM ignores WHERE user_id = ? AND ignored_id != user_id AND scope != 'comments')",
+        idOf(viewer)};
 }
 
 Sql commentNotIgnoredBy(const Viewer& viewer) {

@@ -22,10 +22,11 @@ qint64 countFollowings(const Context& context, qint64 userId);
 void follow(const Context& context, const User& follower, const User& followed);
 void unfollow(const Context& context, const User& follower, const User& followed);
 
+// Never true of oneself.
 bool hasBlocked(const Context& context, qint64 blockerId, qint64 blockedId);
 
-// Conditions on a row of `uploads` or `comments`: its author is not ignored by the viewer. Their own comments
-// always pass.
+// Conditions on a row of `uploads` or `comments`: its author is not ignored by the viewer. Their own uploads and
+// comments always pass.
 Sql uploadNotIgnoredBy(const Viewer& viewer);
 Sql commentNotIgnoredBy(const Viewer& viewer);
 

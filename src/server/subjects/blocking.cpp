@@ -20,18 +20,23 @@ Reply fetchIgnoredUsers(const Call& call) {
                                   call.user().id));
 }
 
-// The shortest names come first, so that the cap never hides the one that was typed in full.
+// The shortest names come first, so that the cap never hides the one that was typed in full. Nobody restricts
+// themself, so the caller is not found.
 Reply findUsersToRestrict(const Call& call) {
     const QString text = call.params.text("searchString");
-    return jsonArray(call.db.rows(Sql(kListedUser)
-                                      .add("FROM users WHERE contains(nickname, ?) OR contains(usertag, ?)")
-                                      .add("ORDER BY length(nickname), nickname_key LIMIT ?"),
-                                  text, text, kMostFound));
+    return jsonArray(
+        call.db.rows(Sql(kListedUser)
+                         .add("FROM users WHERE (contains(nickname, ?) OR contains(usertag, ?)) AND id != ?")
+                         .add("ORDER BY length(nickname), nickname_key LIMIT ?"),
+                     text, text, call.user().id, kMostFound));
 }
 
 User targetOf(const Call& call, const Params& entry) { return found(findUser(call, entry.text("udid")), "player"); }
 
-void refuseModerator(const User& target) {
+// A player who blocked themself could not comment on their own uploads, and one who ignored themself would not see
+// them.
+void refuseAsTarget(const Call& call, const User& target) {
+    if (target.id == call.user().id) throw Refusal(Status::BadRequest, "players cannot restrict themselves");
     if (target.moderator) throw Refusal(Status::Forbidden, "the player is a moderator");
 }
 
@@ -41,7 +46,7 @@ Reply blockUsers(const Call& call) {
         const QString status = entry.oneOf("type", {"blocked", "blockedfrombefore", "unblocked"});
         const User target = targetOf(call, entry);
         if (status == "blocked") {
-            refuseModerator(target);
+            refuseAsTarget(call, target);
             call.db.run("INSERT OR IGNORE INTO blocks (user_id, blocked_id) VALUES (?, ?)", call.user().id, target.id);
         } else if (status == "unblocked") {
             call.db.run("DELETE FROM blocks WHERE user_id = ? AND blocked_id = ?", call.user().id, target.id);
@@ -59,7 +64,7 @@ Reply ignoreUsers(const Call& call) {
         if (status == "unignored") {
             call.db.run("DELETE FROM ignores WHERE user_id = ? AND ignored_id = ?", userId, target.id);
         } else if (status != "ignoredfrombefore") {
-            refuseModerator(target);
+            refuseAsTarget(call, target);
             call.db.run(
                 "INSERT INTO ignores (user_id, ignored_id, scope) VALUES (?, ?, ?) "
                 "ON CONFLICT DO UPDATE SET scope = excluded.scope",
