@@ -104,6 +104,19 @@ TEST_F(Launch, ASecondLaunchHandsItsLinkOverUnchanged) {
     EXPECT_EQ(link, "tollundra://sQTM_");
 }
 
+TEST_F(Launch, TheHandOverListensOnlyInTheUsersOwnRuntimeFolder) {
+    const QTemporaryDir runtime;
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") ? std::optional(qgetenv("XDG_RUNTIME_DIR")) : std::nullopt;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    {
+        const SingleInstance first(scratch.path());
+        EXPECT_EQ(QDir(runtime.path()).entryList({"tollundra-*"}, QDir::System).size(), 1);
+    }
+    saved ? qputenv("XDG_RUNTIME_DIR", *saved) : qunsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST_F(Launch, TheLocalServerIsSharedAndEndsWithItsLastApp) {
     std::optional<EmbeddedServer> starter(scratch.path());
     std::optional<EmbeddedServer> joiner(scratch.path());

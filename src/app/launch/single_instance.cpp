@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <thread>
 
 #include "app/launch/options.h"
@@ -15,10 +16,14 @@ namespace {
 constexpr auto kPatience = 3s;
 constexpr auto kRetryInterval = 50ms;
 
-// The socket cannot lie in the data folder, whose path may be longer than a socket's address.
+// The socket cannot lie in the data folder, whose path may be longer than a socket's address. It lies in the user's
+// runtime folder, which nobody else may enter: under a known name in the shared temporary folder, another user could
+// take the name first and hear every link handed over.
 QString socketNameFor(const QString& dataDir) {
     const QByteArray path = QDir(dataDir).canonicalPath().toUtf8();
-    return "tollundra-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
+    const QString name = "tollundra-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : folder + '/' + name;
 }
 
 }  // namespace
@@ -26,6 +31,10 @@ QString socketNameFor(const QString& dataDir) {
 SingleInstance::SingleInstance(const QString& dataDir)
     : socketName_(socketNameFor(dataDir)), lock_(dataDir + "/app.lock"), isFirst_(lock_.tryTake()) {
     if (!isFirst_) return;
+    if (socketName_.isEmpty()) {
+        qWarning("Links cannot be handed over: there is no private runtime folder");
+        return;
+    }
     QLocalServer::removeServer(socketName_);  // An app that was killed leaves its socket behind.
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_.listen(socketName_)) qWarning("Links cannot be handed over: %s", qPrintable(server_.errorString()));
