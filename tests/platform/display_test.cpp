@@ -73,6 +73,14 @@ TEST_F(DisplayList, TextKeepsItsAnchorWrapsAndIsCutByItsBox) {
     EXPECT_EQ(stage().add<Text>(words, Font::regular(12), kWhite, TextBox{100, 30}).lineCount(), 2);
 }
 
+TEST_F(DisplayList, ThePixelRatioPicksThePictureVariant) {
+    const std::pair<double, QString> cases[] = {{1, "back2.png"},      {1.9, "back2.png"},    {2, "back2@2x.png"},
+                                                {2.4, "back2@2x.png"}, {2.5, "back2@3x.png"}, {3, "back2@3x.png"}};
+    for (const auto& [ratio, name] : cases) {
+        EXPECT_EQ(display().pictures().variantFor(File::asset("back2.png"), ratio).name(), name) << ratio;
+    }
+}
+
 TEST_F(DisplayList, PicturesAreReadByContentAndAfreshOnceRewritten) {
     const File file = File::temporary("skin.jpg");
     file.write("not a picture");
