@@ -163,6 +163,40 @@ TEST_F(VisitingAnUpload, PullingDownStretchesThePicturesUnderThePinnedUploader) 
     EXPECT_EQ(pictureBounds(), atRest);
 }
 
+TEST_F(VisitingAnUpload, ScrolledUpThePicturesLagBehindUntilTheyHaveGoneBy) {
+    const qint64 id = community.addUpload();
+    for (int i = 1; i <= 15; ++i) community.comment(me, id, QString("Comment %1").arg(i));
+    phone.launch();
+    phone.openLink(shareLink(QString::number(id)));
+    // Held on to, as it leaves the screen.
+    const Ref<const Leaf> pictureLeaf = *sightings(isImage(QString("%1-1.jpg").arg(id))).at(0).leaf;
+    const auto pictureTop = [&] { return pictureLeaf->screenBounds().top(); };
+    const double pictureAtRest = pictureTop();
+    const double listAtRest = phone.pointOf("Seed ID:").y();
+
+    const QPointF start(60, 640);
+    pointer().press(start);
+    const auto dragTo = [&](double way) {
+        for (double step = 10; step <= way; step += 10) {
+            pointer().move(start - QPointF(0, step));
+            phone.wait(20ms);
+        }
+    };
+    dragTo(100);
+    const double scrolled = listAtRest - phone.pointOf("Seed ID:").y();
+    ASSERT_GT(scrolled, 50);
+    EXPECT_NEAR(pictureAtRest - pictureTop(), 0.6 * scrolled, 0.5);
+
+    // Once the pictures have gone by, the header moves with the list again. A comment stands in for the list.
+    const double commentBefore = phone.pointOf("Comment 14").y();
+    dragTo(560);
+    const double further = scrolled + commentBefore - phone.pointOf("Comment 14").y();
+    ASSERT_GT(further, 40 + globals().slideViewSize.height() + 18 + 64);
+    ASSERT_TRUE(pictureLeaf);
+    EXPECT_NEAR(pictureAtRest - pictureTop(), further, 0.5);
+    pointer().release(start - QPointF(0, 560));
+}
+
 TEST_F(VisitingAnUpload, AFeaturedUploadsVideosFollowItsPictures) {
     community.addUpload({.featured = true});
     community.transact([](const server::Context& context) {
