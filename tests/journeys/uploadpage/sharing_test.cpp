@@ -42,6 +42,48 @@ TEST_F(SharingAnUpload, TheShareSheetGetsTheSkinItself) {
     EXPECT_TRUE(post.images[0].name().endsWith("-1.png"));
 }
 
+TEST_F(SharingAnUpload, TheSheetAndFacebookNameTheKindOfUploadEachInTheirOwnWords) {
+    struct Case {
+        const char* category;
+        const char* sheetWord;
+        const char* facebookWord;
+    };
+    const std::vector<Case> cases{{"Skins", "skin", "seed"},
+                                  {"Off topic", "thread", "seed"},
+                                  {"Private", "thread", "seed"},
+                                  {"Forum", "thread", "thread"},
+                                  {"Creations", "creation", "creation"}};
+    std::vector<qint64> ids;
+    for (const Case& each : cases) ids.push_back(community.addUpload({.owner = me, .category = each.category}));
+    phone.launch();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        phone.openLink(shareLink(QString::number(ids[i])));
+        recorded().shareSheet.available = true;
+        share("First");
+        EXPECT_EQ(recorded().shareSheet.posts.back().message,
+                  QString("I just found great %1 in the app Tollundra Pro. Check it out!").arg(cases[i].sheetWord));
+        recorded().shareSheet.available = false;
+        share("Facebook");
+        EXPECT_EQ(recorded().facebook.posts.back().message,
+                  QString("I found the %1 'Floating islands' on Tollundra!").arg(cases[i].facebookWord));
+        phone.tapImage("back.png");
+    }
+}
+
+TEST_F(SharingAnUpload, ATweetShortensOnlyTitlesLongerThanFifteenCharacters) {
+    const qint64 fifteen = community.addUpload({.title = "Exactly fifteen"});
+    const qint64 sixteen = community.addUpload({.title = "Exactly sixteen!"});
+    phone.launch();
+    phone.openLink(shareLink(QString::number(fifteen)));
+    share("Twitter");
+    phone.tapImage("back.png");
+    phone.openLink(shareLink(QString::number(sixteen)));
+    share("Twitter");
+    ASSERT_THAT(recorded().twitter.posts, SizeIs(2));
+    EXPECT_EQ(recorded().twitter.posts[0].message, "Check out 'Exactly fifteen' on Tollundra Pro!");
+    EXPECT_EQ(recorded().twitter.posts[1].message, "Check out 'Exactly sixtee..' on Tollundra Pro!");
+}
+
 TEST_F(SharingAnUpload, AModeratorsThreadStaysInItsSection) {
     community.makeModerator(me);
     open({.owner = me, .category = "Moderators", .platform = "Moderators"});
