@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "journeys/uploads/pages_asked.h"
+#include "platform/input/pointer.h"
 
 namespace tollundra::uploads {
 namespace {
@@ -33,6 +34,27 @@ TEST_F(VersionsDrawerJourney, TurnsOnlyAfterAFirmPull) {
         pull("Versions", distance);
         EXPECT_EQ(drawer->y(), end) << distance;
     }
+}
+
+TEST_F(VersionsDrawerJourney, BeyondEitherEndItFollowsOnlyByTheSquareRoot) {
+    const auto overshoot = [this](double distance) {
+        const QPointF tab = phone.pointOf("Versions");
+        pointer().press(tab);
+        for (const double part : {distance / 2, distance}) {
+            pointer().move(tab + QPointF(0, part));
+            phone.wait(20ms);
+        }
+        const double y = drawer->y();
+        pointer().release(tab + QPointF(0, distance));
+        phone.settle();
+        return y;
+    };
+    EXPECT_EQ(overshoot(16), kRest + 4);
+    EXPECT_EQ(drawer->y(), kRest);
+
+    pull("Versions", -50);
+    EXPECT_EQ(overshoot(-16), kOpen - 4);
+    EXPECT_EQ(drawer->y(), kOpen);
 }
 
 TEST_F(VersionsDrawerJourney, ATapOnAVersionFiltersTheListAndADragDoesNot) {
