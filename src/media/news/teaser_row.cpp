@@ -34,9 +34,13 @@ void TeaserRow::take(const TweetPage& page) {
         avatar_.emplace(emptied(avatarFile(*tweet_)), QStringList{tweet_->avatarAddress});
         if (const auto& photo = tweet_->photo) photo_.emplace(emptied(photoFile(*photo)), QStringList{photo->address});
     }
-    if (!tweetLayer_) return;
+    if (tweetLayer_) showTweet();
+}
+
+void TeaserRow::showTweet() {
     drawTweet();
-    tweenFrom(*tweetLayer_, {.time = kTweetFadeIn, .alpha = 0});
+    // Once per visit, whenever the row is in sight.
+    if (std::exchange(isFirstAnim_, false)) tweenFrom(*tweetLayer_, {.time = kTweetFadeIn, .alpha = 0});
 }
 
 void TeaserRow::render(RowView& view) {
@@ -52,7 +56,7 @@ void TeaserRow::render(RowView& view) {
     addTwitterIcon(contents, At::topRight(width() - 10, 37));
 
     if (hasFetched_) {
-        drawTweet();
+        showTweet();
     } else {
         creator::makeSprite(*tweetLayer_, width() / 2, height() / 2, {.dark = true}).setAlpha(0.5);
     }

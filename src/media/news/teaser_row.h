@@ -16,12 +16,14 @@ private:
     void onEvent(RowEvent event) override;
 
     void take(const TweetPage& page);
+    void showTweet();
     void drawTweet();
     void drawPhoto(Group& layer);
     void stretch();
 
     Callback<void()> onOpen_;
     bool hasFetched_ = false;
+    bool isFirstAnim_ = true;
     std::optional<Tweet> tweet_;
     std::optional<PictureSource> avatar_;
     std::optional<PictureSource> photo_;

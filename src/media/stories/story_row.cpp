@@ -70,9 +70,13 @@ void StoryRow::render(RowView& view) {
 void StoryRow::drawPicture(RowView& view) {
     const double foot = pictureHeightOf(story_);
     view.add<Rect>(width(), foot, white(80));
-    auto& picture = view.add<RemotePicture>(
-        *picture_, width(), foot, RemotePictureOptions{.missing = "snapshots-noimage.jpg", .fadeIn = kFadeIn});
-    if (std::exchange(isFirstRender_, false) && picture_->isSettled()) {
+    // The picture fades in the first time it is shown, which may be long after the row was first drawn.
+    const Millis fadeIn = isFirstRender_ ? kFadeIn : 0ms;
+    auto& picture = view.add<RemotePicture>(*picture_, width(), foot,
+                                            RemotePictureOptions{.missing = "snapshots-noimage.jpg", .fadeIn = fadeIn});
+    if (!picture_->isSettled()) {
+        picture_->fetch({picture, [this] { isFirstRender_ = false; }});
+    } else if (std::exchange(isFirstRender_, false)) {
         tweenFrom(picture, {.time = kFadeIn, .alpha = 0});
     }
 

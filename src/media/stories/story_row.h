@@ -55,7 +55,7 @@ private:
     Story story_;
     StoryStyle style_;
     std::optional<PictureSource> picture_;
-    bool isFirstRender_ = true;
+    bool isFirstRender_ = true;  // Until the picture has been shown.
 };
 
 // Appends the story, under a heading if it is the list's first or second.

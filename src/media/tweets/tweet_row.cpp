@@ -63,7 +63,10 @@ void TweetRow::drawPhoto(Group& content, double top) {
     auto& picture = content.add<RemotePicture>(At::topLeft(kTweetTextLeft, link.bottom() + 2), *photo_,
                                                tweetTextWidth(), photoHeight(*tweet_.photo),
                                                RemotePictureOptions{.darkSpinner = true, .fadeIn = kPhotoFadeIn});
+    // The photo fades in the first time it is shown, which may be long after the row was first drawn.
+    if (photo_->isSettled() && isFirstAnimImage_) tweenFrom(picture, {.time = kPhotoFadeIn, .alpha = 0});
     photo_->fetch({picture, [this, &picture] {
+                       isFirstAnimImage_ = false;
                        if (!photo_->hasImage()) picture.add<Text>("Failed to fetch image", kTweetFont, black(100));
                    }});
 }

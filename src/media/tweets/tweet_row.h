@@ -22,6 +22,7 @@ private:
     PictureSource avatar_;
     std::optional<PictureSource> photo_;
     bool isFirstAnim_ = true;
+    bool isFirstAnimImage_ = true;  // Until the photo has been shown.
     Ref<Group> card_;
     Ref<Group> content_;
 };
