@@ -95,8 +95,11 @@ TEST_F(Profiles, StatisticsKeepPrivateCountsAndAHiddenStatusFromOthers) {
 
 TEST_F(Profiles, ListsAreSearchedByNameOrWholeUsertag) {
     community.addUser(Player{.nickname = "100% Étoile", .usertag = "owners_pal"});
-    const std::vector<std::pair<QString, QStringList>> cases{
-        {"OWNER", {"100% Étoile", "Owner"}}, {"\"Owner\"", {"Owner"}}, {"%", {"100% Étoile"}}, {"\"own\"", {}}};
+    const std::vector<std::pair<QString, QStringList>> cases{{"OWNER", {"100% Étoile", "Owner"}},
+                                                             {"\"Owner\"", {"Owner"}},
+                                                             {"%", {"100% Étoile"}},
+                                                             {"_", {"100% Étoile"}},
+                                                             {"\"own\"", {}}};
     for (const auto& [search, found] : cases) EXPECT_EQ(names(list("get_users", nobody, search)), found);
 
     community.follow(stranger, owner);
