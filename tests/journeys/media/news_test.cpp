@@ -6,6 +6,8 @@
 namespace tollundra {
 namespace {
 
+using testing::Contains;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class NewsJourney : public Journey {
@@ -65,6 +67,28 @@ TEST_F(NewsJourney, ReadsAnArticlePagesAndSearches) {
     phone.type("ITEM 34\n");
     EXPECT_TRUE(phone.sees("Item 34"));
     EXPECT_FALSE(phone.sees("News archive"));
+}
+
+TEST_F(NewsJourney, APageThatFailsOrIsTheLastAsksForNoMore) {
+    wire().answer("getNews", R"({"loadMore": "yes", "news": [{"id": 7, "img": "no", "header": "Solo",
+        "platform": "Elsewhere", "link": "", "date": "today", "text": "a\r\n\r\nb"}]})");
+    open("News");
+    EXPECT_TRUE(phone.sees("Most recent") && phone.sees("Solo") && phone.sees("a") && phone.sees("b"));
+    EXPECT_FALSE(phone.sees("Read more") || phone.sees("Elsewhere") || phone.sees("News archive"));
+    phone.drag({200, 500}, {200, 300});
+    EXPECT_THAT(wire().requests("getNews"), SizeIs(1));
+
+    wire().fail("getNews");
+    wire().fail("getMojangTweets");
+    wire().fail("checkNewsSubscription");
+    phone.chooseFromMenu("News");
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    phone.drag({200, 500}, {200, 300});
+    EXPECT_TRUE(phone.sees("Fetching news") && phone.seesImage("snapshots-subscribe-empty.png"));
+    EXPECT_THAT(wire().requests("getNews"), SizeIs(2));
+    phone.tapPart("The latest tweets");
+    EXPECT_EQ(phone.screen(), screens::kTweets);
 }
 
 TEST_F(NewsJourney, TheCardSubscribesThisDeviceAndCounts) {
@@ -189,6 +213,26 @@ TEST_F(NewsJourney, TheSubscriptionButtonFollowsTheServersWord) {
     phone.tapImage("unsubscribe.png");
     phone.tap("Ok");
     EXPECT_TRUE(phone.seesImage("unsubscribe.png"));
+}
+
+TEST_F(NewsJourney, TheSubscriptionButtonTakesOnlyTheWordSubscribedAndWantsALogIn) {
+    phone.launch();
+    wire().answer("check_news_subscription", "subscribed");
+    wire().answer("news_subscribe", "Done");
+    phone.jumpTo(screens::kNews2);
+    phone.tapImage("subscribe.png");
+    EXPECT_TRUE(phone.seesImage("emptySubscribe.png"));
+    EXPECT_EQ(phone.alert().title, "");
+
+    signOut();
+    phone.launch();
+    phone.tap("OK");
+    phone.jumpTo(screens::kNews2);
+    phone.tapImage("subscribe.png");
+    EXPECT_THAT(phone.alert().buttons, Contains("Log in"));
+    phone.tap("Nevermind");
+    EXPECT_TRUE(phone.seesImage("subscribe.png"));
+    EXPECT_THAT(wire().requests("news_subscribe"), IsEmpty());
 }
 
 }  // namespace
