@@ -176,6 +176,25 @@ TEST_F(NewsJourney, ATabSwitchDropsTheReplyToTheTabBefore) {
     EXPECT_EQ(shownPage(), community.site() + "updates/2");
 }
 
+TEST_F(NewsJourney, VersionHistoryStandsOnceUnderTheFirstVersionWhicheverPageTheOthersComeOn) {
+    QJsonArray updates;
+    for (int i = 1; i <= 31; ++i) {
+        updates.append(QJsonObject{{"id", i}, {"platform", "PE"}, {"version", QString("V%1").arg(i)}});
+    }
+    community.setHostFile("updates", updates);
+    phone.launch();
+    wire().answer("getUpdates", R"({"updates": [{"id": 0, "version": "First"}], "loadMore": true})");
+    phone.chooseFromMenu("Updates");
+    EXPECT_TRUE(phone.sees("Most recent") && phone.sees("First"));
+    EXPECT_FALSE(phone.sees("Version history"));
+
+    wire().restore("getUpdates");
+    phone.scrollTo("V31");
+    EXPECT_EQ(wire().last("getUpdates").params["start"], 30);
+    EXPECT_EQ(phone.texts().count("Version history"), 1);
+    EXPECT_LT(phone.pointOf("Version history").y(), phone.pointOf("V31").y());
+}
+
 TEST_F(NewsJourney, TheOlderScreenLoadsEachPageOnceHoweverOftenItIsTapped) {
     writeNews(12);
     phone.launch();

@@ -98,6 +98,16 @@ TEST_F(Inbox, TheComposerKeepsToTheLimitAndSurvivesFailures) {
     phone.tap("Ok");
     phone.tapImage("cancel.png");
     EXPECT_FALSE(phone.sees("Select users to PM"));
+
+    // Only the last opening's list fills a picker.
+    wire().hold("get_mutual_followers");
+    phone.tapImage("composenewpm.png");
+    phone.tapImage("cancel.png");
+    phone.tapImage("composenewpm.png");
+    wire().release("get_mutual_followers");
+    phone.settle();
+    EXPECT_EQ(phone.texts().count("Bo"), 1);
+    EXPECT_TRUE(phone.seesImage("listrow1-slice1.png"));
 }
 
 }  // namespace
