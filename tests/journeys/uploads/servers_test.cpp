@@ -1,5 +1,7 @@
 #include "core/records/upload_images.h"
+#include "journeys/support/sight.h"
 #include "journeys/uploads/pages_asked.h"
+#include "server/storage/context.h"
 
 namespace tollundra::uploads {
 namespace {
@@ -30,8 +32,11 @@ protected:
 };
 
 TEST_F(ServersJourney, ShowsEachServersStatusOnceItArrives) {
-    addServer("up.example");
+    const qint64 sponsored = addServer("up.example");
     addServer("a-very-long-address-that-is-down.example");
+    community.transact([sponsored](const server::Context& context) {
+        context.db.run("UPDATE uploads SET sponsored = 1 WHERE id = ?", sponsored);
+    });
     community.setHostFile(
         "game_servers",
         QJsonObject{{"up.example:19132", QJsonObject{{"name", "Oak Valley"}, {"players", 3}, {"maxPlayers", 20}}}});
@@ -41,6 +46,7 @@ TEST_F(ServersJourney, ShowsEachServersStatusOnceItArrives) {
     EXPECT_TRUE(phone.sees("a-very-long-address-that-is-d...:19132"));
     EXPECT_TRUE(phone.sees("Survival"));
     EXPECT_FALSE(phone.sees("Offline"));
+    EXPECT_THAT(sightings(isText("Sponsored")), SizeIs(1));
 
     wire().release(kStatus);
     phone.settle();
