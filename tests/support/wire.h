@@ -37,7 +37,6 @@ public:
 
     // Runs Qt's event loop until every reply that is not held has been delivered, and those they give rise to.
     void settle();
-    int inFlight() const { return inFlight_; }
 
     const std::vector<SeenRequest>& requests() const { return requests_; }
     std::vector<SeenRequest> requests(const QString& pattern) const;

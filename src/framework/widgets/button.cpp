@@ -71,12 +71,6 @@ void Button::centerLabelOn(QPointF center) {
     label_.place(At::center(center.x() + options_.xOffset, center.y() + options_.yOffset));
 }
 
-void Button::setLabelColor(QColor color, QColor overColor) {
-    options_.labelColor = color;
-    options_.labelOverColor = overColor;
-    label_.setColor(over_.isVisible() ? overColor : color);
-}
-
 void Button::setImages(const QString& images) {
     options_.images = images;
     dynamic_cast<Image&>(rest_).setFile({options_.baseDir, imageName(options_, Look::Rest)});

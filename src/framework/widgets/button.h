@@ -53,7 +53,6 @@ public:
 
     const QString& getLabel() const { return label_.text(); }
     void setLabel(const QString& text);
-    void setLabelColor(QColor color, QColor overColor);
     // For image skins: shows another pair, named as by `images`, at the same size.
     void setImages(const QString& images);
     void setOnRelease(Callback<void()> onRelease) { options_.onRelease = std::move(onRelease); }

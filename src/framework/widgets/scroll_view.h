@@ -66,10 +66,7 @@ public:
     void setTopPadding(double padding) { options_.topPadding = padding; }
     double bottomPadding() const { return options_.bottomPadding; }
     void setBottomPadding(double padding) { options_.bottomPadding = padding; }
-    void setRightPadding(double padding) { options_.rightPadding = padding; }
-    bool isVerticalScrollDisabled() const { return options_.verticalScrollDisabled; }
     void setVerticalScrollDisabled(bool disabled) { options_.verticalScrollDisabled = disabled; }
-    void setHorizontalScrollDisabled(bool disabled) { options_.horizontalScrollDisabled = disabled; }
 
     // Begins a scroll with a touch that something else held so far. See also handToList.
     void takeFocus(Touch touch);

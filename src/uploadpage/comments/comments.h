@@ -12,7 +12,6 @@ public:
 
     CommentSection& section() { return section_; }
     CommentComposer& composer() { return composer_; }
-    CommentMenus& menus() { return menus_; }
 
 private:
     void act(CommentAction action, CommentRow& row);
