@@ -1,6 +1,7 @@
 #include "server/host_commands.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 #include "server/failures.h"
