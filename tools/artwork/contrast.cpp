@@ -15,7 +15,7 @@ constexpr double kShareAllowedWeaker = .1;
 /// `top` is premultiplied, and `bottom` opaque.
 QRgb over(QRgb top, QRgb bottom) {
     const double rest = 1 - qAlpha(top) / 255.0;
-    const auto channel = [&](int (*part)(QRgb)) { return static_cast<int>(part(top) + part(bottom) * rest + .5); };
+    const auto channel = [&](int (*part)(QRgb)) { return qRound(part(top) + part(bottom) * rest); };
     return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
 }
 
