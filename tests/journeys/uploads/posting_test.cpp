@@ -6,6 +6,7 @@
 #include "journeys/support/journey.h"
 #include "journeys/support/posting_steps.h"
 #include "platform/device/idle_timer.h"
+#include "platform/input/pointer.h"
 #include "platform/native/activity_indicator.h"
 #include "platform/time/timers.h"
 #include "protocol/upload_form.h"
@@ -149,6 +150,22 @@ TEST_F(PostingJourney, SendNamesWhatIsMissingInOrder) {
     EXPECT_EQ(complaint(), "Missing world type: You forgot to select the world type of the seed");
     phone.tap("Old");
     EXPECT_EQ(complaint(), "Missing screenshot: You have to include at least one image of the seed.");
+    EXPECT_THAT(wire().requests("postUpload"), IsEmpty());
+}
+
+TEST_F(PostingJourney, AVersionUntickedAsSendIsTappedIsMissedOnceTheReminderIsAnswered) {
+    fillInSeed();
+    phone.tap("PE 0.10");
+    phone.tap("Flat");
+    // The box changes a moment after its tap, by which time Send has been tapped.
+    for (const QPointF point : {phone.pointOf("PE 0.10"), phone.pointOfImage("send.png")}) {
+        pointer().press(point);
+        pointer().release(point);
+    }
+    phone.settle();
+    EXPECT_EQ(phone.alert().title, "Reminder");
+    phone.tap("Ok");
+    EXPECT_EQ(dismiss(), "Missing version: You forgot to select the game version.");
     EXPECT_THAT(wire().requests("postUpload"), IsEmpty());
 }
 

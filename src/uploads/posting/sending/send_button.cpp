@@ -23,12 +23,14 @@ SendButton::SendButton(const UploadTarget& target, UploadForm& form, const Image
       button_(add<Button>(
           "send", 70, 40, *this, [this] { sendUpload(); }, kInList)) {}
 
+bool SendButton::isInOrder() const {
+    const auto problem = firstProblem(target_, form_.filled(), images_.pictures());
+    if (problem) creator::showAlert(problem->title, problem->message);
+    return !problem;
+}
+
 void SendButton::sendUpload() {
-    if (!creator::isGameCenter()) return;
-    if (const auto problem = firstProblem(target_, form_.filled(), images_.pictures())) {
-        creator::showAlert(problem->title, problem->message);
-        return;
-    }
+    if (!creator::isGameCenter() || !isInOrder()) return;
     if (!target_.isUnique()) return post();
 
     // A verdict kept from before the last edit of the title or port is no verdict on what would be sent.
@@ -73,7 +75,8 @@ void SendButton::remindOfLetterCase() {
 }
 
 void SendButton::post() {
-    if (transfer_) return;
+    // Again, for the form may have changed behind the reminder: a version's box changes a moment after its tap.
+    if (transfer_ || !isInOrder()) return;
     clearKeyboardFocus();
     button_.setVisible(false);
     auto& placeholder = add<Group>();

@@ -17,6 +17,8 @@ public:
     SendButton(const UploadTarget& target, UploadForm& form, const ImagesArea& images, OnDone onDone);
 
 private:
+    // Otherwise shows what is missing.
+    bool isInOrder() const;
     void sendUpload();
     void offerDuplicate();
     void awaitSeedCheck();
