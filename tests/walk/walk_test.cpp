@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "framework/scenwright.h"
+#include "framework/screen_names.h"
 #include "walk/walker.h"
 
 namespace tollundra::walk {
@@ -17,6 +18,11 @@ namespace {
 // A step that takes longer will never end; the signal ends the program instead.
 constexpr unsigned kSecondsPerStep = 30;
 constexpr int kPicturedSteps = 10;
+
+// No screen of the app changes to these: they are opened by their names only.
+bool hasRoad(const QString& screen) {
+    return screen != screens::kNews2 && screen != screens::kQuorrel && screen != screens::kFindFbFriends;
+}
 
 int setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -41,7 +47,9 @@ TEST(Walk, NeitherBreaksNorBlocksTheApp) {
     alarm(0);
 
     for (const QString& name : Scenwright::current().screenNames()) {
-        log << (walker.hasReached(name) ? "reached " : "missed ") << name.toStdString() << '\n';
+        if (walker.hasReached(name) || hasRoad(name)) {
+            log << (walker.hasReached(name) ? "reached " : "missed ") << name.toStdString() << '\n';
+        }
     }
 }
 

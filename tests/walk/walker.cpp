@@ -170,7 +170,8 @@ void Walker::takeRoad() {
                                  profile + QStringList{"Notifications", "settingsbtn.png"},
                                  profile + QStringList{"Notifications", "settingsbtn.png", "Choose specific users"},
                                  {"Servers"},
-                                 {"Reports"}});
+                                 {"Reports"},
+                                 {"More", "About"}});
     if (!follow(QStringList{"categories.png"} + road)) goBack();
 }
 
