@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "protocol/json.h"
 #include "server/failures.h"
@@ -190,7 +191,10 @@ const std::map<QString, Shape>& shapes() {
 }  // namespace
 
 void checkHostFile(const QString& name, const QJsonValue& value) {
-    if (const auto shape = shapes().find(name); shape != shapes().end()) shape->second(value, {});
+    if (name == "settings") return;
+    const auto shape = shapes().find(name);
+    if (shape == shapes().end()) throw std::logic_error("the host file " + name.toStdString() + " has no shape");
+    shape->second(value, {});
 }
 
 }  // namespace tollundra::server
