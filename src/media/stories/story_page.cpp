@@ -13,6 +13,12 @@ std::optional<Story::Tag> tagOf(const QString& source) {
     return std::nullopt;
 }
 
+// An empty address leads nowhere, so it counts as none.
+std::optional<QString> linkOf(const QJsonValue& link) {
+    const QString address = json::text(link);
+    return address.isEmpty() ? std::nullopt : std::optional(address);
+}
+
 Story parseNewsItem(const QJsonObject& item) {
     Story story{.title = json::text(item["header"]),
                 .tag = tagOf(json::text(item["platform"])),
@@ -20,7 +26,7 @@ Story parseNewsItem(const QJsonObject& item) {
                 .text = json::text(item["text"])};
     const QString id = json::text(item["id"]);
     if (item["img"] == "yes") story.picture = {"news-" + id + ".jpg", "tollundra/news/" + urlEscape(id) + ".jpg"};
-    if (const QString link = json::text(item["link"]); !link.isEmpty()) story.link = link;
+    story.link = linkOf(item["link"]);
     return story;
 }
 
@@ -31,7 +37,7 @@ Story parseUpdateEntry(const QJsonObject& entry) {
             .title = version,
             .date = json::text(entry["date"]),
             .text = json::text(entry["description"]),
-            .link = json::optionalText(entry["link"])};
+            .link = linkOf(entry["link"])};
 }
 
 Request requestOf(const QString& action, const StoryQuery& query) {

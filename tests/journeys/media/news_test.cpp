@@ -183,10 +183,10 @@ TEST_F(NewsJourney, VersionHistoryStandsOnceUnderTheFirstVersionWhicheverPageThe
     }
     community.setHostFile("updates", updates);
     phone.launch();
-    wire().answer("getUpdates", R"({"updates": [{"id": 0, "version": "First"}], "loadMore": true})");
+    wire().answer("getUpdates", R"({"updates": [{"id": 0, "version": "First", "link": ""}], "loadMore": true})");
     phone.chooseFromMenu("Updates");
-    EXPECT_TRUE(phone.sees("Most recent") && phone.sees("First"));
-    EXPECT_FALSE(phone.sees("Version history"));
+    EXPECT_TRUE(phone.sees("Most recent") && phone.sees("First") && phone.sees("No post"));
+    EXPECT_FALSE(phone.sees("Version history") || phone.sees("Read more"));
 
     wire().restore("getUpdates");
     phone.scrollTo("V31");
