@@ -1,4 +1,5 @@
 #include "core/records/upload_images.h"
+#include "framework/screen/screen.h"
 #include "journeys/support/sight.h"
 #include "journeys/uploads/pages_asked.h"
 #include "server/storage/context.h"
@@ -53,6 +54,20 @@ TEST_F(ServersJourney, ShowsEachServersStatusOnceItArrives) {
     EXPECT_THAT(phone.texts(), testing::IsSupersetOf({"Oak Valley", "3/20", "-", "Offline"}));
     EXPECT_NEAR(phone.pointOf("3/20").y(), phone.pointOf("Oak Valley").y(), 5);
     EXPECT_FALSE(phone.seesImage("activity_white.png"));
+}
+
+TEST_F(ServersJourney, InASectionWithoutAButtonBothShowPressedAndBothRespond) {
+    phone.launch();
+    creator::restore(screens::kServers, "iOS", "featured", "Servers");
+    leaveFor(screens::kServers);
+    phone.settle();
+    EXPECT_TRUE(phone.seesImage("all-pressed.png"));
+    EXPECT_TRUE(phone.seesImage("hotservers-pressed.png"));
+
+    phone.tapImage("hotservers.png");
+    EXPECT_EQ(wire().last("getSeeds").params["section"], "whatshot");
+    EXPECT_EQ(wire().last("getSeeds").params["sort"], "whatshot");
+    EXPECT_FALSE(phone.seesImage("hotservers.png"));
 }
 
 TEST_F(ServersJourney, CopesWithOddAndFailedStatuses) {
