@@ -60,6 +60,30 @@ TEST_F(NotificationJourney, ANoticeStaysUntilReplacedOrDraggedUp) {
     EXPECT_THAT(noticeTexts(), IsEmpty());
 }
 
+TEST_F(NotificationJourney, ADragOfThreeIsStillATapButMoreEitherWayIsNot) {
+    const struct {
+        double raised;
+        QString screen;
+        bool stays;
+    } drags[] = {{3, screens::kNews, false},
+                 {-3, screens::kNews, false},
+                 {4, screens::kSeedList, false},
+                 {-10, screens::kSeedList, true}};
+    for (const auto& [raised, screen, stays] : drags) {
+        SCOPED_TRACE(raised);
+        phone.replace([](PhoneSetup&) {});
+        phone.launch();
+        phone.receivePush("Look", {{"t", "news"}});
+        const QPointF rest = phone.pointOf("Look");
+        phone.drag(rest, rest - QPointF(0, raised));
+        EXPECT_EQ(phone.screen(), screen);
+        EXPECT_EQ(phone.sees("Look"), stays);
+        if (stays) {
+            EXPECT_EQ(phone.pointOf("Look"), rest);
+        }
+    }
+}
+
 TEST_F(NotificationJourney, ANoticeOverTheSplashWaitsForTheFirstScreen) {
     for (const auto& [link, firstScreen] :
          {std::pair("", screens::kSeedList), std::pair("tollundra://@alex", screens::kProfile)}) {
