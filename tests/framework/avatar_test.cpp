@@ -35,6 +35,9 @@ TEST_F(AvatarTest, MalformedCodesGiveWhiteEmptyOrExtraCells) {
     for (const int column : {0, 1, 2}) EXPECT_EQ(cellOf(face, column, 0), QColor(Qt::white));
     EXPECT_EQ(cellOf(face, 3, 0), QColor(Qt::red));
     EXPECT_EQ(cellOf(face, 4, 0).alpha(), 0);
+    EXPECT_EQ(cellOf(stage().add<Avatar>("##0000FF#"), 1, 0), QColor(Qt::white));
+    EXPECT_EQ(cellOf(stage().add<Avatar>(steve.chopped(1)), 7, 7).alpha(), 0);
+    EXPECT_EQ(cellOf(stage().add<Avatar>(steve.chopped(1)), 6, 7), QColor(0x93, 0x59, 0x38));
     EXPECT_EQ(cellOf(stage().add<Avatar>(steve + "0000FF#"), 0, 8), QColor(Qt::blue));
 }
 
@@ -57,9 +60,26 @@ TEST_F(AvatarTest, BuiltInCodesSurviveTheEditorAndAreFoundAgain) {
 TEST(AvatarPalette, RunsPassThroughTheirFixedColours) {
     const auto palette = avatar::colors();
     ASSERT_EQ(palette.size(), 148U);
-    const std::pair<int, QColor> stops[] = {{1, Qt::white}, {29, Qt::cyan},    {42, Qt::yellow},   {70, {45, 35, 0}},
-                                            {91, Qt::red},  {114, {5, 50, 0}}, {148, {25, 35, 95}}};
+    // Where each run begins and ends, and the colours that stand twice.
+    const std::pair<int, QColor> stops[] = {
+        {1, Qt::white},        {12, Qt::black},        {13, Qt::yellow},      {24, {200, 255, 70}},
+        {25, {200, 255, 255}}, {29, Qt::cyan},         {36, {0, 100, 70}},    {37, {255, 255, 200}},
+        {42, Qt::yellow},      {48, {80, 80, 0}},      {49, {255, 230, 190}}, {58, {100, 70, 0}},
+        {59, {255, 230, 200}}, {70, {45, 35, 0}},      {71, {255, 220, 230}}, {82, {135, 15, 60}},
+        {83, {255, 235, 235}}, {91, Qt::red},          {93, {70, 0, 0}},      {94, {255, 245, 225}},
+        {104, {255, 110, 0}},  {105, {205, 245, 175}}, {114, {5, 50, 0}},     {115, {230, 240, 235}},
+        {126, {0, 65, 25}},    {127, {175, 200, 245}}, {136, {0, 15, 50}},    {137, {250, 250, 255}},
+        {148, {25, 35, 95}}};
     for (const auto& [position, color] : stops) EXPECT_EQ(palette[position - 1], color) << position;
+
+    std::vector<std::pair<int, int>> repeats;
+    for (size_t later = 0; later < palette.size(); ++later) {
+        EXPECT_EQ(palette[later].alpha(), 255);
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            if (palette[earlier] == palette[later]) repeats.emplace_back(earlier + 1, later + 1);
+        }
+    }
+    EXPECT_EQ(repeats, (std::vector<std::pair<int, int>>{{15, 29}, {13, 42}, {21, 91}}));
 }
 
 }  // namespace

@@ -31,13 +31,15 @@ protected:
         return entries;
     }
 
-    void openBlockingWith(const Player& player) {
+    template <class Make>
+    void openWith(Make make, const Player& player) {
         qint64 userid = 0;
         community.transact([&](const server::Context& context) { userid = Community::user(context, player).id; });
-        users::blockedusers::make(*Scenwright::current().currentScreen(),
-                                  users::PreAddedUser{{player.udid, player.nickname}, userid});
+        make(*Scenwright::current().currentScreen(), users::PreAddedUser{{player.udid, player.nickname}, userid});
         phone.settle();
     }
+
+    void openBlockingWith(const Player& player) { openWith(users::blockedusers::make, player); }
 
     static size_t rowsOf(const QString& nickname) { return sightings(isText(nickname)).size(); }
 
@@ -85,6 +87,40 @@ TEST_F(BlockingJourney, AUserFoundBeforeTheListArrivesIsListedOnceWithTheScopeCh
     EXPECT_EQ(save("ignoreusers", "ignoredusers"),
               (QStringList{"Pest Ann comments updateignored", "Pest Bob all updateignored",
                            "Pest Cat all ignoredfrombefore"}));
+}
+
+TEST_F(BlockingJourney, TheScopeZoneOnlyCyclesTheScopeAndEveryChangeOfAListedUserIsSent) {
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "all"}}, ann);
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "uploads"}}, bob);
+    store("ignoreusers", "ignoredusers", {{"status", "ignored"}, {"type", "comments"}}, cat);
+    openSettings("Upload settings");
+    phone.tap("Ignore users");
+    for (const QString scope : {"All", "Comments", "Uploads"}) phone.tap(scope);  // Ann's, the highest each time.
+    EXPECT_EQ(rowsOf("All"), 1U);
+
+    const QPointF bobsScope = phone.pointOf("Uploads");
+    phone.drag(bobsScope, bobsScope + QPointF(0, 80));
+    phone.settle();
+    EXPECT_TRUE(phone.sees("Pest Bob") && phone.sees("Uploads"));
+
+    phone.tap("Comments");  // Cat's.
+    phone.tap("Pest Cat");
+    EXPECT_FALSE(phone.sees("Pest Cat"));
+    EXPECT_EQ(save("ignoreusers", "ignoredusers"),
+              (QStringList{"Pest Ann all updateignored", "Pest Bob uploads ignoredfrombefore",
+                           "Pest Cat uploads unignored"}));
+}
+
+TEST_F(BlockingJourney, APreAddedModeratorIsRefusedOnceTheListHasArrived) {
+    community.makeModerator(ann);
+    openSettings();
+    wire().hold("fetch_ignored_users");
+    openWith(users::ignoredusers::make, ann);
+    EXPECT_EQ(phone.alert().title, "");
+    wire().release("fetch_ignored_users");
+    dismiss("Cannot ignore moderators");
+    EXPECT_FALSE(phone.sees("Pest Ann"));
+    EXPECT_EQ(save("ignoreusers", "ignoredusers"), QStringList());
 }
 
 TEST_F(BlockingJourney, IgnoredUploadsLeaveTheListAndTheCrossSavesNothing) {

@@ -100,6 +100,94 @@ TEST_F(UserListJourney, FlaggedUsersAndUploadsShareOneLevel) {
     EXPECT_FALSE(state.pageTable);
 }
 
+TEST_F(UserListJourney, EachListSaysWhatItFetchesAndWhenItHasNobody) {
+    const Player sam = community.addUser("Sam");
+    community.makeModerator(me);
+    struct Case {
+        const char* section;
+        bool isOwn;
+        const char* search;
+        const char* action;
+        const char* loading;
+        const char* empty;
+    };
+    const Case cases[] = {
+        {"followers", true, "", "get_followers", "Fetching followers", "You have no followers yet"},
+        {"followers", false, "", "get_followers", "Fetching followers", "Sam has no followers yet"},
+        {"following", true, "", "get_followings", "Fetching users", "You are not following anyone yet"},
+        {"following", false, "", "get_followings", "Fetching users", "Sam is not following anyone yet"},
+        {"followers", false, "zz", "get_followers", "Fetching followers", "No users found"},
+        {"users", false, "zz", "get_users", "Searching users", "No users found"},
+        {"flaggedusers", false, "", "get_flaggedUsers", "Fetching flagged users", "No users flagged yet"},
+    };
+    phone.launch();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.empty);
+        const Player& owner = each.isOwn ? me : sam;
+        const QString section = each.section;
+        wire().hold(each.action);
+        phone.jumpTo(screens::kFollowersList, [&] {
+            creator::insert({.fetchNick = owner.nickname,
+                             .fetchUdid = section == "users" ? QString() : owner.udid,
+                             .listPos = 0,
+                             .page = screens::kFollowersList,
+                             .pageLabel = "List",
+                             .platform = section == "users" ? "Users" : "List",
+                             .pop = 20,
+                             .prevScene = screens::kSeedList,
+                             .searchString = each.search,
+                             .section = section,
+                             .start = 0});
+        });
+        EXPECT_TRUE(phone.sees(each.loading));
+        wire().release(each.action);
+        phone.settle();
+        EXPECT_TRUE(phone.sees(each.empty));
+    }
+}
+
+TEST_F(UserListJourney, FoundUsersComeTwentyFirstThenFiftyAtATime) {
+    for (int number = 100; number < 190; ++number) community.addUser(QString("Fan%1").arg(number));
+    phone.launch();
+    phone.tapImage("categories.png");
+    phone.drag({150, 200}, {150, 500});
+    phone.tap("Search user");
+    phone.type("fan\n");
+    phone.scrollTo("Fan125");
+    phone.scrollTo("Fan175");
+    std::vector<std::pair<int, int>> pages;
+    for (const SeenRequest& request : wire().requests("get_users")) {
+        pages.emplace_back(request.params["start"].toInt(), request.params["pop"].toInt());
+    }
+    EXPECT_THAT(pages, ElementsAre(Pair(0, 20), Pair(20, 50), Pair(70, 50)));
+}
+
+TEST_F(UserListJourney, AFollowThatFailsStaysLoadingAndAnOddAnswerShowsNoButton) {
+    for (const char* name : {"Kim", "Sam"}) community.follow(community.addUser(name), me);
+    openFollowers();
+    wire().fail("user_subscribe");
+    phone.tapImageNear("follow.png", "Sam");
+    phone.wait(500ms);
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.seesImage("following-empty.png"));
+
+    wire().answer("user_subscribe", "Perhaps");
+    phone.tapImageNear("follow.png", "Kim");
+    EXPECT_FALSE(phone.seesImage("follow.png") || phone.seesImage("following.png"));
+    EXPECT_TRUE(phone.seesImage("following-empty.png"));
+}
+
+TEST_F(UserListJourney, LongNicknamesAreCutToTheRow) {
+    const QString twentyThree(23, u'l');
+    const QString twentyFour = twentyThree + 'x';
+    for (const QString& name : {twentyThree, twentyFour}) community.follow(community.addUser(name), me);
+    phone.replace([](PhoneSetup& setup) { setup.device = "320x568"; });
+    openFollowers();
+    EXPECT_TRUE(phone.sees(twentyThree));
+    EXPECT_TRUE(phone.sees(twentyThree + "..."));
+}
+
 TEST_F(UserListJourney, GameNamesAreCutByBytesAndCharacters) {
     phone.replace([](PhoneSetup& setup) { setup.device = "320x568"; });
     phone.launch();
