@@ -1,11 +1,26 @@
 #include "server/storage/folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 
 #include "protocol/whole_file.h"
 #include "server/failures.h"
 
 namespace tollundra::server {
+namespace {
+
+// A rename is durable only once its folder is: without this, a power cut could lose a picture whose row was committed.
+bool syncFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+}  // namespace
 
 QString Folder::path(const QString& name) const {
     if (name.contains(QChar::Null) || name.split('/').contains("..")) throw Refusal(Status::BadRequest, "bad path");
@@ -27,6 +42,7 @@ void Folder::write(const QString& name, const QByteArray& bytes) const {
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, bytes))
             throw Fault(target + ": " + file.errorString());
+        if (!syncFolder(QFileInfo(target).path())) throw Fault(target + ": its folder cannot be synced");
     } else {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
