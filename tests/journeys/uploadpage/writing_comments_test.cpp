@@ -25,6 +25,16 @@ TEST_F(WritingComments, AShortPageMakesRoomForTheBarAndComesBack) {
     EXPECT_EQ(phone.pointOf("Seed ID:").y(), atRest);
 }
 
+TEST_F(WritingComments, CommentsAlreadyClearOfTheRaisedBarStayWhereTheyAre) {
+    addComments(12);
+    openUpload();
+    phone.scrollTo("Comment 6");
+    const double before = phone.pointOf("Comment 6").y();
+    phone.tapImage("commentbtn.png");
+    EXPECT_TRUE(phone.sees("500 characters left"));
+    EXPECT_EQ(phone.pointOf("Comment 6").y(), before);
+}
+
 TEST_F(WritingComments, TheNoticeOfAnEmptyThreadStaysClearOfTheRaisedBar) {
     openUpload();
     phone.tapImage("commentbtn.png");
