@@ -9,8 +9,10 @@ std::optional<Tweet::Photo> parsePhoto(const QJsonValue& media) {
     const double width = json::number(media["sizes"]["medium"]["w"]);
     const double height = json::number(media["sizes"]["medium"]["h"]);
     const QString shortLink = json::text(media["url"]);
-    if (media["type"] != "photo" || shortLink.isEmpty() || width <= 0 || height <= 0) return std::nullopt;
-    return Tweet::Photo{json::text(media["id_str"]), shortLink, json::text(media["media_url_https"]), height / width};
+    if (media["type"] != "photo" || shortLink.isEmpty()) return std::nullopt;
+    Tweet::Photo photo{json::text(media["id_str"]), shortLink, json::text(media["media_url_https"])};
+    if (width > 0 && height > 0) photo.heightPerWidth = height / width;
+    return photo;
 }
 
 Tweet parseTweet(const QJsonObject& tweet) {

@@ -11,7 +11,7 @@ struct Tweet {
         QString id;
         QString shortLink;  // Stands for the photo in the text.
         QString address;
-        double heightPerWidth = 1;
+        std::optional<double> heightPerWidth;  // Empty when the service gave no size.
     };
 
     QString id;  // An unsigned 64-bit number.

@@ -13,13 +13,19 @@ namespace {
 
 constexpr QColor kLinkBlue(59, 136, 204);
 
+// A photo without its size cannot be laid out, so it stays a link in the text.
+Tweet listed(Tweet tweet) {
+    if (tweet.photo && !tweet.photo->heightPerWidth) tweet.photo.reset();
+    return tweet;
+}
+
 // The photo's link is shown above the photo instead.
 QString textOf(const Tweet& tweet) {
     if (!tweet.photo) return tweet.text;
     return QString(tweet.text).remove(' ' + tweet.photo->shortLink).remove(tweet.photo->shortLink);
 }
 
-double photoHeight(const Tweet::Photo& photo) { return photo.heightPerWidth * tweetTextWidth(); }
+double photoHeight(const Tweet::Photo& photo) { return photo.heightPerWidth.value_or(0) * tweetTextWidth(); }
 
 double heightOf(const Tweet& tweet) {
     const auto measure = [](const QString& text) { return measureText(text, kTweetFont, {tweetTextWidth()}).height(); };
@@ -34,8 +40,10 @@ QString pageOf(const Tweet& tweet) {
 }  // namespace
 
 TweetRow::TweetRow(const Tweet& tweet)
-    : TableRow(clearRow(heightOf(tweet))), tweet_(tweet), avatar_(avatarFile(tweet), {tweet.avatarAddress}) {
-    if (const auto& photo = tweet.photo) photo_.emplace(emptied(photoFile(*photo)), QStringList{photo->address});
+    : TableRow(clearRow(heightOf(listed(tweet)))),
+      tweet_(listed(tweet)),
+      avatar_(avatarFile(tweet), {tweet.avatarAddress}) {
+    if (const auto& photo = tweet_.photo) photo_.emplace(emptied(photoFile(*photo)), QStringList{photo->address});
 }
 
 void TweetRow::slideDown(double distance) {

@@ -152,6 +152,14 @@ TEST_F(NewsJourney, APhotoTakesItsLinkOutOfTheTextUnlessItHasNoSize) {
     EXPECT_TRUE(phone.sees("B t.co/b"));
     phone.wait(6s);
     EXPECT_EQ(wire().last("getMojangTweets").params["lastTweetID"], "1000");
+
+    // The teaser needs no size for the photo behind the newest tweet.
+    wire().answer("getMojangTweets", QString(R"({"tweets": [{"id_str": "5", "text": "D t.co/d", "entities": {"media": [
+        {"type": "photo", "url": "t.co/d", "id_str": "4", "media_url_https": "%1photo-4.jpg"}]}}]})")
+                                         .arg(community.site())
+                                         .toUtf8());
+    phone.jumpTo(screens::kNews);
+    EXPECT_THAT(wire().requests("photo-4.jpg"), SizeIs(1));
 }
 
 TEST_F(NewsJourney, ATabSwitchDropsTheReplyToTheTabBefore) {
