@@ -89,6 +89,7 @@ void ProfileScreen::layOut() {
 }
 
 void ProfileScreen::showStats(const ProfileStats& stats) {
+    stats_ = stats;
     header_.show(stats);
     if (followButton_) followButton_->show(stats.isFollowing);
     for (const auto& row : rows_) row->show(stats);
@@ -96,11 +97,19 @@ void ProfileScreen::showStats(const ProfileStats& stats) {
 
 void ProfileScreen::showFollowState(FollowState state) {
     followButton_->show(state);
-    if (state == FollowState::Following) header_.addFollowers(1);
+    if (state == FollowState::Following) countFollowers(1);
     if (state == FollowState::NotFollowing) {
-        header_.addFollowers(-1);
+        countFollowers(-1);
         forgetConversation();
     }
+}
+
+// The header and the row of followers tell the same count.
+void ProfileScreen::countFollowers(int change) {
+    header_.addFollowers(change);
+    if (!stats_ || !stats_->followers) return;
+    *stats_->followers += change;
+    for (const auto& row : rows_) row->show(*stats_);
 }
 
 // A conversation with somebody who is no longer followed cannot be entered, so the way back must skip it.

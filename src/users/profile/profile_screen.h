@@ -25,6 +25,7 @@ private:
     void showStats(const ProfileStats& stats);
 
     void showFollowState(FollowState state);
+    void countFollowers(int change);
     void forgetConversation();
     void write();
     void answerWriter(const PmPermission& permission);
@@ -37,6 +38,7 @@ private:
     AccountChips& chips_;
     Group& menu_;
     std::vector<Ref<ProfileRow>> rows_;
+    std::optional<ProfileStats> stats_;  // Once they have come.
     Ref<FollowButton> followButton_;
     Hold busy_;
 };

@@ -73,10 +73,10 @@ TEST_F(ProfileJourney, FollowingIsCountedAndAFailureKeepsTheSpinner) {
     open(sam);
     EXPECT_TRUE(phone.sees("Banned") && phone.sees("User doesn't have a usertag set yet"));
     phone.tapImage("follow-profile.png");
-    EXPECT_TRUE(phone.sees("1 000"));
+    EXPECT_TRUE(phone.sees("1 000") && phone.sees("1 000 Followers"));
     EXPECT_THAT(community.notificationsOf(sam), Contains("Alex is now following you."));
     phone.tapImage("following-profile.png");
-    EXPECT_TRUE(phone.sees("999"));
+    EXPECT_TRUE(phone.sees("999") && phone.sees("999 Followers"));
 
     wire().fail("user_subscribe");
     phone.tapImage("follow-profile.png");
