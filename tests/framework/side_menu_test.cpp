@@ -114,6 +114,24 @@ TEST_F(SideMenuTest, CountsAndMessagesThatArriveWhileItIsClosedShow) {
     EXPECT_EQ(state().section, "pm");
 }
 
+TEST_F(SideMenuTest, TheServersCountReplacesTheBadgeUnlessItIsNought) {
+    logIn();
+    for (const auto& [pms, shown] : {std::pair("2", "2"), std::pair("0", "5")}) {
+        SCOPED_TRACE(pms);
+        wire().answer("getSideMenuInfo", QString(R"({"pms":%1,"followers":12345,"following":8})").arg(pms).toUtf8());
+        wire().hold("getSideMenuInfo");
+        start();
+        creator::dispatchEvent(kUpdatePmBadgeCount, 5);
+        wire().release("getSideMenuInfo");
+        settle();
+        openMenu();
+        EXPECT_TRUE(sees(shown));
+        EXPECT_FALSE(sees("7"));
+        openMenu();
+        settle();
+    }
+}
+
 TEST_F(SideMenuTest, ALateLogInFillsTheBlockAndAddsTheModeratorsEntries) {
     wire().answer("getReportsCount", "1");
     startOpen();
