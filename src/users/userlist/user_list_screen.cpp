@@ -33,7 +33,7 @@ Paging pagingOf(const SceneProperties& query) {
     return {.reach = [] { return 1200; },
             .laterPop = 50,
             .loading = {loadingTextOf(query), 40},
-            .empty = {.text = emptyTextOf(query), .font = Font::regular(16)}};
+            .empty = {.text = emptyTextOf(query), .height = 28, .font = Font::regular(16)}};
 }
 
 // `limit` is for a screen 320 wide.
