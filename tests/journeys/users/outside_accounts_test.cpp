@@ -1,4 +1,5 @@
 #include "journeys/users/settings_journey.h"
+#include "users/facebook/friend_list.h"
 
 namespace tollundra {
 namespace {
@@ -29,6 +30,9 @@ TEST_F(OutsideAccountsJourney, NamesAreLinkedAsTypedAndUnlinked) {
     phone.tap("Unlink PSN");
     EXPECT_FALSE(phone.sees("old_psn"));
     EXPECT_EQ(linked("psn"), "");
+    phone.tapImage("account-playstation.png");
+    submit("new_psn");
+    EXPECT_TRUE(phone.sees("new_psn") && phone.sees("Unlink PSN"));
 
     phone.tapImage("account-mojang.png");
     submit("  ", "signin.png");
@@ -93,6 +97,38 @@ TEST_F(OutsideAccountsJourney, FacebookFriendsAreGroupedInvitedAndVisited) {
     EXPECT_FALSE(recorded().facebook.isLoggedIn);
     phone.tapImage("back.png");
     EXPECT_EQ(phone.screen(), screens::kSeedList);
+}
+
+TEST_F(OutsideAccountsJourney, AFriendAloneInTheGroupIsOneBlockAndTheInvitationKeepsTheUsernameAsItIs) {
+    usePhoneOf(community.addUser("100% Alex"));
+    community.setAppInfo("fb_invite_t",
+                         QJsonObject{{"name", "<username> invites you"}, {"description", "Build with <username>"}});
+    recorded().facebook.account->friends = {{"7", "Twenty-two bytes, yes!"}};
+    openFriends();
+    EXPECT_TRUE(phone.sees("Twenty-two bytes, yes!") && phone.seesImage("listrow4.png"));
+    EXPECT_TRUE(phone.seesImage("friendswithouttollundraprolite.png"));
+    EXPECT_FALSE(phone.seesImage("friendswithtollundraprolite.png"));
+
+    phone.tapImage("invite.png");
+    EXPECT_EQ(recorded().facebook.published["7"]["name"].toString(), "100% Alex invites you");
+    EXPECT_EQ(recorded().facebook.published["7"]["description"].toString(), "Build with 100% Alex");
+    dismiss("Invited!");
+}
+
+TEST(FacebookFriends, NamesFoldToTheirBaseLettersForOrdering) {
+    const std::pair<QString, QString> names[] = {{"Émile", "emile"},   {"ÅSA Ærø", "asa aero"}, {"Straße", "strasse"},
+                                                 {"Ÿv×Ðan", "yvxdan"}, {"Çà Ñü", "ca nu"},      {"Łukasz", "Łukasz"}};
+    for (const auto& [name, folded] : names) EXPECT_EQ(users::foldName(name), folded);
+
+    std::vector<users::ListedFriend> friends;
+    for (const auto& [name, nickname] : std::initializer_list<std::pair<QString, QString>>{
+             {"Zoe", ""}, {"Zed", "Bo"}, {"Élan", ""}, {"adam", ""}, {"émile", "Bo"}, {"Emma", ""}, {"Ann", "Cy"}}) {
+        friends.push_back({{"", name}, {.udid = nickname.isEmpty() ? "" : "G:" + nickname, .nickname = nickname}});
+    }
+    users::sortFriends(friends);
+    QStringList order;
+    for (const auto& each : friends) order << each.name;
+    EXPECT_EQ(order, (QStringList{"Ann", "émile", "Zed", "adam", "Élan", "Emma", "Zoe"}));
 }
 
 TEST_F(OutsideAccountsJourney, SignedOutTheFriendsScreenOnlyLeadsBack) {
