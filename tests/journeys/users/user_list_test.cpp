@@ -55,6 +55,8 @@ TEST_F(UserListJourney, SearchingNarrowsTheListAndLeavesTheListBelowAlone) {
     search("sa");
     EXPECT_TRUE(phone.sees("Sam"));
     EXPECT_FALSE(phone.sees("Kim"));
+    EXPECT_THAT(pagesAsked(), testing::Contains(Pair(0, 30)));
+    EXPECT_EQ(wire().last("get_followers").params["searchString"].toString(), "sa");
 
     phone.tapImage("back.png");
     EXPECT_FALSE(creator::getSceneProperties().isSearchActive);
