@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 
 #include "framework/scenwright.h"
@@ -17,6 +19,7 @@ namespace {
 
 // Longer than any time-out of the app's own that ends a wait.
 constexpr Millis kPatience = 30s;
+constexpr qsizetype kLongestTyping = 60;
 
 // Without them the app stays on its splash by design, and the user starts it again.
 bool lacksSettings() { return appInfo().appSections.empty(); }
@@ -139,9 +142,15 @@ void Walker::type() {
     }
     QString text = dice_.chance(75) ? plausibleText(dice_) : hostileText(dice_);
     if (dice_.chance(40)) text += '\n';
-    note("type " + text.left(60).replace('\n', "\\n"));
+    // As a person would. Key by key, each key lays out the whole line again, which under the sanitizers takes a
+    // step of hundreds of keys past its time in a field of coloured emoji.
+    const bool isPasted = text.size() > kLongestTyping;
+    note((isPasted ? "paste " : "type ") + text.left(60).replace('\n', "\\n"));
     if (dice_.chance(60)) pressKey(Qt::Key_A, Qt::ControlModifier);
-    typeText(text);
+    if (!isPasted) return typeText(text);
+    QGuiApplication::clipboard()->setText(text.endsWith('\n') ? text.chopped(1) : text);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    if (text.endsWith('\n')) pressKey(Qt::Key_Return);
 }
 
 void Walker::goBack() {
