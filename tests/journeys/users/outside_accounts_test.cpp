@@ -74,6 +74,17 @@ TEST_F(OutsideAccountsJourney, ALatePsnReplyLeavesTheNextPanelOpen) {
     EXPECT_TRUE(phone.sees("owl"));
 }
 
+TEST_F(OutsideAccountsJourney, TheGameCenterCardFollowsOneLogInWhileTheScreenIsOpen) {
+    openSettings("Link accounts");
+    for (const char* alias : {"Alex the Second", "Alex the Third"}) {
+        recorded().gameNetwork.player = GamePlayer{me.udid, alias};
+        phone.resume();
+    }
+    EXPECT_EQ(phone.screen(), screens::kLinkAccounts);
+    EXPECT_TRUE(phone.sees("Alex the Second"));
+    EXPECT_FALSE(phone.sees("Alex the Third"));
+}
+
 TEST_F(OutsideAccountsJourney, FacebookFriendsAreGroupedInvitedAndVisited) {
     for (const auto& [fbid, nickname] : {std::pair{"1", "Ant"}, {"2", "Zed"}}) {
         community.call("find_facebook_friends", {{"fbid", fbid}, {"friends", QJsonArray()}},
