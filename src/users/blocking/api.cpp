@@ -46,9 +46,15 @@ void fetchRestricted(Owner owner, Restriction kind, OnReply<std::vector<Restrict
                  reply::list(parseRestrictedUser), std::move(done));
 }
 
+// A user found here is ignored for comments when added, whatever the search says of them.
 void get_users_to_block_or_ignore(Owner owner, const QString& searchString, OnReply<std::vector<RestrictedUser>> done) {
+    const auto parseFound = [](const QJsonObject& record) {
+        RestrictedUser user = parseRestrictedUser(record);
+        user.scope = RestrictedUser().scope;
+        return user;
+    };
     creator::ask(std::move(owner), {"get_users_to_block_or_ignore", {{"searchString", searchString}}},
-                 reply::list(parseRestrictedUser), std::move(done));
+                 reply::list(parseFound), std::move(done));
 }
 
 void saveRestricted(Owner owner, Restriction kind, const RestrictionList& list, std::function<void()> done,

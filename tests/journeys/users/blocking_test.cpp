@@ -111,6 +111,17 @@ TEST_F(BlockingJourney, TheScopeZoneOnlyCyclesTheScopeAndEveryChangeOfAListedUse
                            "Pest Cat uploads unignored"}));
 }
 
+TEST_F(BlockingJourney, AFoundUserIsIgnoredForCommentsWhateverTheSearchSays) {
+    openSettings("Upload settings");
+    phone.tap("Ignore users");
+    wire().answer("get_users_to_block_or_ignore",
+                  R"([{"id": "41", "udid": ")" + ann.udid.toUtf8() + R"(", "nickname": "Pest Ann", "type": "all"}])");
+    search("ann");
+    phone.tap("Pest Ann");
+    EXPECT_TRUE(phone.sees("Comments"));
+    EXPECT_EQ(save("ignoreusers", "ignoredusers"), QStringList{"Pest Ann comments ignored"});
+}
+
 TEST_F(BlockingJourney, APreAddedModeratorIsRefusedOnceTheListHasArrived) {
     community.makeModerator(ann);
     openSettings();
