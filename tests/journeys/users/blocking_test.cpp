@@ -122,6 +122,19 @@ TEST_F(BlockingJourney, AFoundUserIsIgnoredForCommentsWhateverTheSearchSays) {
     EXPECT_EQ(save("ignoreusers", "ignoredusers"), QStringList{"Pest Ann comments ignored"});
 }
 
+TEST_F(BlockingJourney, TheAdministratorIsLabelledButMayBeBlocked) {
+    community.addUser({.udid = "1234567890", .nickname = "Pest Boss"});
+    openSettings("Upload settings");
+    phone.tap("Block users");
+    search("boss");
+    EXPECT_TRUE(phone.sees("(Adm)"));
+    phone.tap("Pest Boss");
+    EXPECT_TRUE(phone.seesImage("blockignoreuserscheckmark.png"));
+    EXPECT_EQ(save("blockusers", "blockedusers"), QStringList{"Pest Boss blocked"});
+    phone.tap("Block users");
+    EXPECT_TRUE(phone.sees("Pest Boss"));
+}
+
 TEST_F(BlockingJourney, APreAddedModeratorIsRefusedOnceTheListHasArrived) {
     community.makeModerator(ann);
     openSettings();
