@@ -351,6 +351,14 @@ TEST_F(PostingJourney, UnfitFilesLeaveTheSlotEmpty) {
     EXPECT_TRUE(phone.sees("Tap to add image 1"));
 }
 
+TEST_F(PostingJourney, ANegativeSizeLimitRefusesEveryFile) {
+    community.setAppInfo("imageSizeLimit", -9.2e18);
+    open();
+    addPicture(phone, 1, photo);
+    EXPECT_THAT(dismiss(), testing::StartsWith("File too big: The maximum image size is -8.7738e+12MB."));
+    EXPECT_TRUE(phone.sees("Tap to add image 1"));
+}
+
 TEST_F(PostingJourney, APictureCanBeRemoved) {
     fillInSeed();
     phone.tapImage("removeimage.png");

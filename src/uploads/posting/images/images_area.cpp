@@ -1,5 +1,7 @@
 #include "uploads/posting/images/images_area.h"
 
+#include <cmath>
+
 #include "core/app_info.h"
 #include "core/display/spinner.h"
 #include "core/globals.h"
@@ -144,10 +146,11 @@ std::optional<Alert> ImagesArea::objectionTo(const PickedPicture& picture) const
         return Alert{{}, "You can only post one skin image file per skin upload."};
     }
     if (!picture.exceedsSizeLimit()) return std::nullopt;
-    const qint64 tenthsOfMegabytes = appInfo().imageSizeLimit * 10 / (1 << 20);
-    return Alert{"File too big",
-                 QString("The maximum image size is %1MB. Try shrinking the image a little and try again.")
-                     .arg(static_cast<double>(tenthsOfMegabytes) / 10)};
+    // In floating point, which no limit from the server can overflow.
+    const double megabytes = std::floor(static_cast<double>(appInfo().imageSizeLimit) / (1 << 20) * 10) / 10;
+    return Alert{
+        "File too big",
+        QString("The maximum image size is %1MB. Try shrinking the image a little and try again.").arg(megabytes)};
 }
 
 void ImagesArea::offerRemoval() {
