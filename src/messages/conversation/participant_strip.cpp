@@ -15,7 +15,8 @@ std::vector<UserSummary> inStripOrder(const PmSession& record) {
     std::vector<UserSummary> users = record.users;
     if (users.empty()) return users;
     users.insert(users.begin(), ownSummary());
-    std::ranges::stable_partition(users, [&](const UserSummary& user) { return user.udid == record.admin; });
+    std::stable_partition(users.begin(), users.end(),
+                          [&](const UserSummary& user) { return user.udid == record.admin; });
     return users;
 }
 
