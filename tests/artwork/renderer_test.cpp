@@ -123,6 +123,14 @@ TEST_F(Renderer, AMistakeNamesItsFileAndLine) {
     }
 }
 
+// Only lettering that can be seen, on a ground that the picture itself gives, is held to the least contrast.
+TEST_F(Renderer, LetteringThatShowsNothingOrLiesOnNothingIsNotJudged) {
+    for (const char* line :
+         {"a 60x30 | plate blue | text \"Unseen\" color=none", "a 60x30 | text \"Loose\" color=red"}) {
+        EXPECT_NO_THROW(render(line)) << line;
+    }
+}
+
 TEST_F(Renderer, EachAvatarShowsItsCode) {
     for (const auto& [name, code] : builtInAvatars()) {
         render("face 8x8 once | avatar " + name.toUtf8());

@@ -44,6 +44,8 @@ std::optional<double> contrastOfLettering(const QImage& ground, const QImage& le
     for (int y = 0; y < lettering.height(); ++y) {
         for (int x = 0; x < lettering.width(); ++x) solid = std::max(solid, qAlpha(pixels(lettering, y)[x]));
     }
+    // Lettering that is not drawn at all, such as one whose colour is none, asks nothing of its ground.
+    if (solid == 0) return std::nullopt;
     std::vector<double> contrasts;
     for (int y = 0; y < lettering.height(); ++y) {
         const QRgb* letters = pixels(lettering, y);
