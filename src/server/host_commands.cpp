@@ -36,7 +36,8 @@ QString feature(const Context& context, const Upload& upload, const QStringList&
     QStringList stills;
     for (const QString& address : addresses) {
         const QUrl url(address, QUrl::StrictMode);
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+        // The app opens only a web address with a host; one without would be stored and then never play.
+        if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
             throw Fault("a video's address begins with http:// or https://");
         }
         videos.append(address);

@@ -162,7 +162,9 @@ TEST_F(Uploads, TheHostSticksSponsorsAndAddsVideos) {
     const QString still = "videos/" + record(id.toLongLong())["filename"].toString() + "1.jpg";
     community.transact([&](const Context& context) { context.pictures.write(still, "still"); });
     EXPECT_EQ(download(still).body, "still");
-    EXPECT_THROW(host({"feature", id, "javascript:alert(1)"}), Fault);
+    for (const char* unfit : {"javascript:alert(1)", "https:watch?v=abc", "http:///watch"}) {
+        EXPECT_THROW(host({"feature", id, unfit}), Fault) << unfit;
+    }
     EXPECT_EQ(record(id.toLongLong())["videos"], QJsonArray{address});
     EXPECT_THROW(host({"sticky"}), Fault);
 }
