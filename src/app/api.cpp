@@ -2,7 +2,9 @@
 
 #include "core/edition.h"
 #include "core/network/replies.h"
+#include "core/text/cuts.h"
 #include "platform/device/device_facts.h"
+#include "protocol/profile_limits.h"
 
 namespace tollundra::api {
 namespace {
@@ -15,7 +17,8 @@ QJsonObject userKeys(const QString& type, const Account& account) {
             {"appstore", deviceFacts().appstore},
             {"pushtoken", globals().pushtoken},
             {"udid", account.udid},
-            {"gcNickname", account.gcNickname},
+            // The server keeps no longer a name, and would refuse the whole log-in for it.
+            {"gcNickname", cutToBytes(account.gcNickname, kMostLinkedNameBytes)},
             {"nickname", account.nickname},
             {"usertag", account.usertag}};
 }

@@ -52,6 +52,17 @@ TEST_F(LogInJourney, ANewcomerChoosesNamesOnce) {
     EXPECT_EQ(globals().usertag, "bob");
 }
 
+TEST_F(LogInJourney, AGameNetworkNameTooLongToKeepIsCutAndTheLogInGoesThrough) {
+    launchAsNewcomer(QString(60, QChar(0x00e5)));  // 120 bytes
+    fillIn("Username:", "Builder");
+    fillIn("Usertag:", "bob");
+    submit();
+
+    EXPECT_FALSE(phone.sees("Choose username"));
+    EXPECT_EQ(globals().usertag, "bob");
+    EXPECT_EQ(wire().last("addUser").params["gcNickname"].toString(), QString(50, QChar(0x00e5)));
+}
+
 TEST_F(LogInJourney, UnfitNamesAreRefusedAndTheWindowStays) {
     launchAsNewcomer("A name of rather more than thirty bytes");
     submit();
