@@ -51,6 +51,10 @@ void SingleInstance::accept() {
 }
 
 void SingleInstance::handOver(const QString& link) const {
+    if (socketName_.isEmpty())
+        throw LaunchError(
+            "the app is already running on this data folder, and there is no private runtime folder "
+            "in which to reach it");
     // The first app may have taken its lock and not be listening yet.
     for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
         QLocalSocket socket;
