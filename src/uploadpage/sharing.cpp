@@ -81,9 +81,10 @@ QString mailBody(const UploadRecord& upload, const QString& seedPattern) {
                             {{"seedname", name}, {"device", devices.value(upload.platform, "PC version")}});
 }
 
+// The template's placeholders are for its body: the subject goes out as the server wrote it.
 void mail(UploadPage& page) {
     const MailTemplate pattern = appInfo().email_share_t.value_or(MailTemplate{kDefaultSubject, kDefaultMessage});
-    mailComposer().compose({.subject = fillPlaceholders(pattern.subject, {{"seedname", page.upload().seed}}),
+    mailComposer().compose({.subject = pattern.subject,
                             .htmlBody = mailBody(page.upload(), pattern.body),
                             .attachments = page.pictures().uploadedFiles()});
 }

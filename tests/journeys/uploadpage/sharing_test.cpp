@@ -31,6 +31,28 @@ TEST_F(SharingAnUpload, EachComposerGetsItsTemplateFilledIn) {
     EXPECT_EQ(recorded().pasteboard.text, shareLink(QString::number(id)));
 }
 
+TEST_F(SharingAnUpload, AMailKeepsTheSubjectAsItStandsAndOnlyASeedFillsInTheBody) {
+    community.setAppInfo("email_share_t", QJsonObject{{"subject", "Look: <seedname> (<device>)"},
+                                                      {"body", "'<seedname>' for the <device>"}});
+    const qint64 seed = community.addUpload({.title = "<b>50% & co", .platform = "Console"});
+    const qint64 creation = community.addUpload({.title = "<b>50% & co", .category = "Creations"});
+    phone.launch();
+    for (const qint64 id : {seed, creation}) {
+        phone.openLink(shareLink(QString::number(id)));
+        share("Email");
+        phone.tapImage("back.png");
+    }
+
+    const std::vector<Mail>& drafts = recorded().mailComposer.drafts;
+    ASSERT_THAT(drafts, SizeIs(2));
+    for (const Mail& mail : drafts) EXPECT_EQ(mail.subject, "Look: <seedname> (<device>)");
+    EXPECT_EQ(drafts[0].htmlBody, "'&lt;b&gt;50% &amp; co' for the PC version");
+    EXPECT_TRUE(
+        drafts[1].htmlBody.startsWith("Hey,<br>I just found the upload '&lt;b&gt;50% &amp; co' in the app "
+                                      "<b>Tollundra Pro</b>. Check it out!!<br><br>App link iOS: "))
+        << drafts[1].htmlBody.toStdString();
+}
+
 TEST_F(SharingAnUpload, TheShareSheetGetsTheSkinItself) {
     open({.category = "Skins"});
     recorded().shareSheet.available = true;
