@@ -26,6 +26,11 @@ AppData::Downvote parseDownvote(const QJsonObject& entry) {
     return {json::integer(entry["time"]), json::integer(entry["commentid"])};
 }
 
+std::variant<QString, qint64> parseAnnouncementId(const QJsonValue& value) {
+    if (value.isDouble()) return json::integer(value);
+    return json::text(value);
+}
+
 std::variant<int, QString> parseBackground(const QJsonValue& value) {
     if (value.isString() && !json::optionalNumber(value)) return value.toString();
     return json::count(value);
@@ -33,7 +38,7 @@ std::variant<int, QString> parseBackground(const QJsonValue& value) {
 
 AppData fromJson(const QJsonObject& stored) {
     AppData data{.stored = stored};
-    data.alerts = json::text(stored["alerts"]);
+    data.alerts = parseAnnouncementId(stored["alerts"]);
     data.hasRated = json::text(stored["hasRated"], data.hasRated);
     for (const QString& hint : stored["tutorials"].toObject().keys()) {
         if (json::flag(stored["tutorials"][hint])) data.tutorials.insert(hint);
@@ -74,7 +79,7 @@ QJsonObject toJson(const AppData& data) {
     }
 
     QJsonObject object = data.stored;
-    object["alerts"] = data.alerts;
+    object["alerts"] = std::visit([](const auto& id) { return QJsonValue(id); }, data.alerts);
     object["hasRated"] = data.hasRated;
     object["tutorials"] = tutorials;
     object["f_userinfo"] = testUser;

@@ -29,7 +29,8 @@ struct AppData {
         qint64 commentid = 0;
     };
 
-    QString alerts;                    // The id of the newest announcement handled.
+    // The id of the newest announcement handled. Before this version it was kept as text, and it is "" until one is.
+    std::variant<QString, qint64> alerts;
     QString hasRated = "f20 false 1";  // The rate prompt's threshold and count, or "true".
     std::set<QString> tutorials;       // The one-time hints already shown.
     TestUser f_userinfo;

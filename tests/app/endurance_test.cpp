@@ -110,7 +110,7 @@ TEST_F(Endurance, TheSettingsOfAnEarlierVersionStayUntilTheAppDataHoldsThem) {
             saveAdoptedSettings(adoptOldSettings());
         }
         EXPECT_EQ(oldAlerts.exists(), isFull);
-        EXPECT_EQ(creator::readAppData()->alerts, isFull ? "" : "17");
+        EXPECT_EQ(std::get<QString>(creator::readAppData()->alerts), isFull ? "" : "17");
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(AppDataFile, FirstStartWritesTheDefaultsAndTheNextOneNothing) {
 }
 
 TEST_F(AppDataFile, EveryValueSurvivesARestart) {
-    const QByteArray text = R"({"alerts":"17","background":"custombg0.jpg","commentsSort":"Newest",)"
+    const QByteArray text = R"({"alerts":17,"background":"custombg0.jpg","commentsSort":"Newest",)"
                             R"("defaultPlatform":"PC","f_userinfo":{"active":true,"nickname":"Zoë"},)"
                             R"("featuredBadge":{"PC":"1700"},"hasRated":"true","last_comment":5,)"
                             R"("last_downvote":[{"commentid":8,"time":6}],"last_notif":9,"last_report":[1,2],)"
@@ -58,15 +58,16 @@ TEST_F(AppDataFile, EveryValueSurvivesARestart) {
 }
 
 TEST_F(AppDataFile, AnOlderFileIsCompletedAndKeepsUnknownKeys) {
-    store(R"({"hasRated":false,"background":"7","alerts":12,"future":[1]})");
+    store(R"({"hasRated":false,"background":"7","alerts":"12","future":[1]})");
     creator::makeAppData();
 
     const QJsonObject after = json::parseObject(stored()).value();
     EXPECT_EQ(after["hasRated"], "f20 false 1");
     EXPECT_EQ(after["commentsSort"], "Top rated");
     EXPECT_EQ(after["future"], QJsonArray{1});
+    EXPECT_EQ(after["alerts"], "12");
     EXPECT_EQ(std::get<int>(appdata().background), 7);
-    EXPECT_EQ(appdata().alerts, "12");
+    EXPECT_EQ(std::get<QString>(appdata().alerts), "12");
 }
 
 TEST_F(AppDataFile, AFileThatDoesNotDecodeIsSetAside) {

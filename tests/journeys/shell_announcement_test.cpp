@@ -58,7 +58,22 @@ TEST_F(AnnouncementJourney, APopUpComesOnceUnlessItRepeats) {
     phone.restart();
     dismissAlert("Later");
     EXPECT_EQ(recorded().opener.opened, QStringList());
-    EXPECT_EQ(appdata().alerts, "4");
+    EXPECT_EQ(creator::readAppData()->stored["alerts"], 4);
+}
+
+TEST_F(AnnouncementJourney, TheTextThatEarlierVersionsKeptStillMarksTheLastOneHandled) {
+    publish(R"("alwaysShowNativePopup": true, "repeat": false)");
+    phone.launch();
+    dismissAlert("Later");
+    appdata().alerts = QString("4");
+    creator::updateAppData();
+    phone.restart();
+    EXPECT_EQ(shown(), "nothing");
+
+    publish(R"("alwaysShowNativePopup": true, "repeat": false, "id": 5)");
+    phone.restart();
+    EXPECT_EQ(dismissAlert("Later"), "Hear ye");
+    EXPECT_EQ(creator::readAppData()->stored["alerts"], 5);
 }
 
 TEST_F(AnnouncementJourney, APictureOpensItsLinkExceptInItsCloseArea) {

@@ -84,7 +84,7 @@ TEST_F(StartUpJourney, SettingsFilesOfEarlierVersionsAreAdopted) {
     phone.launch();
     EXPECT_FALSE(File::documents("alerts.txt").exists());
     phone.restart();
-    EXPECT_EQ(appdata().alerts, "17");
+    EXPECT_EQ(std::get<QString>(appdata().alerts), "17");
     EXPECT_THAT(appdata().tutorials, testing::IsSupersetOf({QString("one"), QString("two")}));
 }
 

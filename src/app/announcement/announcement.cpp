@@ -57,9 +57,8 @@ std::optional<Announcement::Picture> parsePicture(const QJsonObject& object) {
 
 }  // namespace
 
-bool Announcement::isDue(const QString& lastId, const QString& appIdentifier) const {
-    const auto last = json::optionalInteger(lastId);
-    return id != 0 && (!last || id > *last || repeat == true) && adr != appIdentifier;
+bool Announcement::isDue(std::optional<qint64> lastId, const QString& appIdentifier) const {
+    return id != 0 && (!lastId || id > *lastId || repeat == true) && adr != appIdentifier;
 }
 
 // Where neither form is forced, the paid edition prefers the quieter one.

@@ -49,7 +49,8 @@ struct Announcement {
     std::optional<Popup> popup;
     std::optional<Picture> picture;
 
-    bool isDue(const QString& lastId, const QString& appIdentifier) const;
+    // `lastId` is that of the last one handled, if any was.
+    bool isDue(std::optional<qint64> lastId, const QString& appIdentifier) const;
     Form formFor(bool isPaidApp) const;
 };
 

@@ -71,14 +71,21 @@ void announce(Group& layer, const Announcement& announcement) {
     if (form == Announcement::Form::Popup && announcement.popup) showPopup(*announcement.popup);
     if (form == Announcement::Form::Picture && announcement.picture) showPicture(layer, *announcement.picture);
     if (announcement.repeat == false) {
-        appdata().alerts = QString::number(announcement.id);
+        appdata().alerts = announcement.id;
         creator::updateAppData();
     }
 }
 
+// Before this version the id was kept as text.
+std::optional<qint64> idOf(const std::variant<QString, qint64>& handled) {
+    if (const qint64* id = std::get_if<qint64>(&handled)) return *id;
+    return json::optionalInteger(std::get<QString>(handled));
+}
+
 }  // namespace
 
-void checkAlert(const QString& lastId) {
+void checkAlert(const std::variant<QString, qint64>& lastHandled) {
+    const std::optional<qint64> lastId = idOf(lastHandled);
     const Request request{"checkAlert",
                           {{"appIdentifier", creator::getAppIdentifier()},
                            {"orientation", "portrait"},

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <variant>
 
 namespace tollundra {
 
-// `lastId` is that of the last announcement handled, or "".
-void checkAlert(const QString& lastId);
+// `lastHandled` is what the app data keeps of the last announcement handled.
+void checkAlert(const std::variant<QString, qint64>& lastHandled);
 
 }  // namespace tollundra

@@ -45,7 +45,7 @@ std::vector<File> adoptOldSettings() {
     const auto tutorials = readDocument("tutorials.txt", found);
 
     AppData& data = appdata();
-    data.alerts = alerts.value_or(data.alerts);
+    if (alerts) data.alerts = *alerts;
     data.hasRated = hasRated.value_or(data.hasRated);
     for (const QString& line : tutorials.value_or("").split('\n', Qt::SkipEmptyParts))
         data.tutorials.insert(line.trimmed());
