@@ -1,11 +1,25 @@
 #include "users/settings/account_settings_screen.h"
 
 #include "core/alerts/prompts.h"
-#include "core/core.h"
+#include "core/globals.h"
+#include "users/settings/api.h"
 #include "users/settings/bios_row.h"
 #include "users/settings/identity_row.h"
 
 namespace tollundra::users {
+namespace {
+
+void setStatusBadge(bool shown) {
+    if (shown) {
+        creator::showAlert("Activated", "Your Online/Offline status is now visible in your profile.");
+    } else {
+        creator::showAlert("Deactivated", "Your status has been set to Offline.");
+    }
+    globals().accountSettings.statusBadge = shown;
+    api::updateStatusBadge(shown);
+}
+
+}  // namespace
 
 // The rows keep their views however far the list is pulled, so that no typed text is lost.
 AccountSettingsScreen::AccountSettingsScreen()
@@ -38,32 +52,15 @@ void AccountSettingsScreen::open(const QString& screenName) {
 
 void AccountSettingsScreen::addStatusSwitch() {
     const std::optional<bool> badge = globals().accountSettings.statusBadge;
-    storedBadge_ = std::make_shared<bool>(badge.value_or(false));
     RowLook look = kLightRowLook;
     look.separator = kTransparent;
-    statusRow_ = list_.insertRow<SwitchRow>("Show my Online/Offline status", look, *storedBadge_,
-                                            Callback<void(bool)>{*this, [this](bool on) { setStatusBadge(on); }});
+    auto& row = list_.insertRow<SwitchRow>("Show my Online/Offline status", look, badge.value_or(false),
+                                           Callback<void(bool)>{*this, setStatusBadge});
     if (badge) return;
-    statusRow_->disable({*this, [] {
-                             creator::showAlert("Not active",
-                                                "These settings are only active if you are logged in to Game Center");
-                         }});
-}
-
-void AccountSettingsScreen::setStatusBadge(bool shown) {
-    if (shown) {
-        creator::showAlert("Activated", "Your Online/Offline status is now visible in your profile.");
-    } else {
-        creator::showAlert("Deactivated", "Your status has been set to Offline.");
-    }
-    globals().accountSettings.statusBadge = shown;
-
-    const auto putBack = [stored = storedBadge_, row = statusRow_, udid = globals().udid] {
-        if (globals().udid == udid) globals().accountSettings.statusBadge = *stored;
-        if (row) row->setState(*stored);
-    };
-    api::updateStatusBadge(
-        Core::current().lifetime, shown, [stored = storedBadge_, shown] { *stored = shown; }, putBack);
+    row.disable({*this, [] {
+                     creator::showAlert("Not active",
+                                        "These settings are only active if you are logged in to Game Center");
+                 }});
 }
 
 }  // namespace tollundra::users

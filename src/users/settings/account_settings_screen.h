@@ -14,11 +14,8 @@ private:
     void addLink(const QString& label, const QString& screenName);
     void open(const QString& screenName);
     void addStatusSwitch();
-    void setStatusBadge(bool shown);
 
     TableView& list_;
-    Ref<SwitchRow> statusRow_;
-    std::shared_ptr<bool> storedBadge_;  // What the server last agreed to. Its replies may outlive the screen.
 };
 
 }  // namespace tollundra::users

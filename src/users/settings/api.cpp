@@ -41,10 +41,8 @@ void upload_avatar(Owner owner, const QString& code, std::function<void()> done,
         [done = std::move(done)](bool) { done(); }, std::move(failed));
 }
 
-void updateStatusBadge(Owner owner, bool shown, std::function<void()> done, OnFailure failed) {
-    const Request request{
-        "updateAccountSettings", {{"field", "statusBadge"}, {"state", json::yesNo(shown)}}, {.dontCheckSession = true}};
-    creator::send(std::move(owner), request, std::move(done), std::move(failed));
+void updateStatusBadge(bool shown) {
+    creator::send({"updateAccountSettings", {{"field", "statusBadge"}, {"state", json::yesNo(shown)}}});
 }
 
 }  // namespace tollundra::users::api
