@@ -36,11 +36,11 @@ SettingsSheet::SettingsSheet(Conversation& conversation, DisplayObject& screen, 
       conversation_(conversation),
       onRenamed_(std::move(onRenamed)) {
     addRows(content().add<TableView>(TableViewOptions{
-        .top = Toolbar::kHeight, .bgColor = kTransparent, .clipped = true, .topPadding = 36, .noLines = true}));
+        .top = Toolbar::kHeight, .bgColor = kTransparent, .clipped = true, .topPadding = 100, .noLines = true}));
     content().add<Text>(At::center(screenWidth() / 2, Toolbar::kYCenter), "Settings", Font::bold(19));
     content().add<Button>(At::topLeft(10, 25), "cancel", 52, 30, *this, [this] { close(); });
     saveButton_ =
-        content().add<Button>(At::topRight(screenWidth() - 10, 25), "save", 52, 30, *this, [this] { save(); });
+        content().add<Button>(At::topRight(screenWidth() - 10, 26), "save", 52, 30, *this, [this] { save(); });
 }
 
 void SettingsSheet::addRows(TableView& table) {
@@ -48,7 +48,7 @@ void SettingsSheet::addRows(TableView& table) {
     everyone.insert(everyone.begin(), ownSummary());
     const QString count = QString("Participants: %1 of %2").arg(everyone.size()).arg(appInfo().pm_amount_limit);
 
-    table.insertRow(rowOfHeight(62), {*this, [this](RowView& view) { drawNameField(view); }});
+    table.insertRow(rowOfHeight(50), {*this, [this](RowView& view) { drawNameField(view); }});
     table.insertRow(rowOfHeight(20),
                     {*this, [count](RowView& view) { view.add<Text>(At::topLeft(kMargin, 0), count, kLabelFont); }});
     for (const UserSummary& user : everyone) {

@@ -120,6 +120,16 @@ TEST_F(Chat, TheFirstMessageStartsAConversationWithWhatWasSetBefore) {
     EXPECT_TRUE(phone.sees("Hello back"));
 }
 
+TEST_F(Chat, TheSettingsSheetStandsItsRowsWellBelowTheBar) {
+    write(me, {bo}, "Hello");
+    open("Bo");
+    phone.tapImage("settingsbtn.png");
+    const auto top = [](const LeafTest& test) { return sightings(test).at(0).leaf->screenBounds().top(); };
+    EXPECT_EQ(top(isText("Session name:")), 164);
+    EXPECT_EQ(top(isImage("textfield_sessionname.png")), 186);
+    EXPECT_EQ(top(isText("Participants: 2 of 10")), 214);
+}
+
 TEST_F(Chat, AFailedRenameCanBeTriedAgainAndAnEmptyNameClearsIt) {
     write(me, {bo, cy}, "Hello");
     open("Bo, Cy");
