@@ -55,7 +55,8 @@ TEST_F(Records, ConversationsAndNotificationsNameTheirSessionAlike) {
     EXPECT_EQ(session.value().sessionid, custom.sessionid);
     EXPECT_EQ(session->status, PmSession::Status::Closed);
     EXPECT_EQ(session->users.size(), 1U);
-    EXPECT_FALSE(session->notifications || session->isReportTicket());
+    EXPECT_EQ(session->notifications, false);
+    EXPECT_FALSE(session->isReportTicket());
 
     EXPECT_EQ(custom.t, NotificationKind::Pm);
     EXPECT_EQ(parseNotificationCustom({{"t", "neutral"}}).t, NotificationKind::Other);

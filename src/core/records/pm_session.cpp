@@ -12,6 +12,12 @@ PmSession::Status parseStatus(const QJsonValue& value) {
     return PmSession::Status::None;
 }
 
+std::optional<bool> parseNotifications(const QJsonValue& value) {
+    if (value == "yes") return true;
+    if (value == "no") return false;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PmSession> parsePmSession(const QJsonObject& object) {
@@ -22,7 +28,7 @@ std::optional<PmSession> parsePmSession(const QJsonObject& object) {
                      .nicknames = json::text(object["nicknames"]),
                      .users = json::list(object["users"], parseUserSummary),
                      .admin = json::text(object["admin"]),
-                     .notifications = json::flag(object["notifications"], true),
+                     .notifications = parseNotifications(object["notifications"]),
                      .sessionType = json::text(object["sessionType"], "pm"),
                      .status = parseStatus(object["status"]),
                      .lastActionBy = json::text(object["lastActionBy"]),

@@ -13,10 +13,10 @@ struct PmSession {
 
     QString sessionid = kNoConversation;
     QString sessionName;
-    QString nicknames;               // The other participants', joined by ", ".
-    std::vector<UserSummary> users;  // The other participants, also those who have left.
-    QString admin;                   // The player id of the one who may invite and kick.
-    bool notifications = true;
+    QString nicknames;                         // The other participants', joined by ", ".
+    std::vector<UserSummary> users;            // The other participants, also those who have left.
+    QString admin;                             // The player id of the one who may invite and kick.
+    std::optional<bool> notifications = true;  // Empty when the server said neither "yes" nor "no".
     QString sessionType = "pm";
     Status status = Status::None;
     QString lastActionBy;  // The nickname of whoever did what `status` says.

@@ -128,7 +128,7 @@ void Conversation::send(const QString& text) {
 void Conversation::adoptId(const QString& sessionid) {
     record_->sessionid = sessionid;
     if (!record_->sessionName.isEmpty()) rename(record_->sessionName, {});
-    if (!record_->notifications) setNotifications(false, {});
+    if (record_->notifications == false) setNotifications(false, {});
 }
 
 void Conversation::rename(const QString& name, Callback<void()> done) {

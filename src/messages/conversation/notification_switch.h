@@ -11,7 +11,7 @@ public:
     explicit NotificationSwitch(Conversation& conversation);
 
 private:
-    void showButton();
+    void showButtons(std::optional<bool> isOn);
     void set(bool on);
 
     Conversation& conversation_;

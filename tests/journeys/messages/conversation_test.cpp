@@ -130,6 +130,25 @@ TEST_F(Chat, TheSettingsSheetStandsItsRowsWellBelowTheBar) {
     EXPECT_EQ(top(isText("Participants: 2 of 10")), 214);
 }
 
+// Both bells then lie in one place, and the one on top turns notifications on.
+TEST_F(Chat, ANotificationStateOtherThanYesOrNoIsTurnedOnByATap) {
+    write(me, {bo}, "Hello");
+    for (const QJsonValue& state : {QJsonValue("on"), QJsonValue()}) {
+        QJsonObject session = latestOf(me);
+        session["notifications"] = state;
+        phone.quit();
+        wire().answer("fetch_pm_sessions", QJsonDocument(QJsonArray{session}).toJson());
+        open("Bo");
+        wire().clear();
+        phone.tapImage("pm_notifications_off.png");
+        EXPECT_EQ(wire().last("toggle_pm_notification").params["toggle"], "yes");
+        EXPECT_EQ(phone.alert().title, "Notifications on");
+        phone.tap("Ok");
+        EXPECT_TRUE(phone.seesImage("pm_notifications_on.png"));
+        EXPECT_FALSE(phone.seesImage("pm_notifications_off.png"));
+    }
+}
+
 TEST_F(Chat, AFailedRenameCanBeTriedAgainAndAnEmptyNameClearsIt) {
     write(me, {bo, cy}, "Hello");
     open("Bo, Cy");
