@@ -25,10 +25,11 @@ QJsonObject userKeys(const QString& type, const Account& account) {
 
 std::optional<Registration> parseRegistration(const QByteArray& body) {
     if (body.trimmed() == "not registered") return Registration{};
-    const QJsonObject names = json::parseObject(body).value_or(QJsonObject());
-    const auto nickname = json::optionalText(names["nickname"]);
-    if (!nickname) return std::nullopt;
-    return Registration{.isRegistered = true, .nickname = *nickname, .usertag = json::text(names["usertag"])};
+    return reply::object([](const QJsonObject& names) -> std::optional<Registration> {
+        const auto nickname = json::optionalText(names["nickname"]);
+        if (!nickname) return std::nullopt;
+        return Registration{.isRegistered = true, .nickname = *nickname, .usertag = json::text(names["usertag"])};
+    })(body);
 }
 
 OwnUser parseOwnUser(const Account& account, const QJsonObject& reply) {

@@ -26,10 +26,11 @@ BannerImages parseBannerImages(const QJsonObject& reply) {
     return images;
 }
 
-// Unlike creator::ask, does not count a reply that `parse` rejects as a failure.
+// Unlike creator::ask, does not count a reply that `parse` rejects as a failure, unless it is JSON that cannot be read.
 template <class Parse, class Listener>
 void askQuietly(const Owner& owner, const Request& request, Parse parse, Listener onResult) {
     creator::network_request(owner, request, [parse, onResult](const QByteArray& body) {
+        if (json::isUnreadable(body)) return false;
         if (const auto result = parse(body)) onResult(*result);
         return true;
     });

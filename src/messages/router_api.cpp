@@ -5,12 +5,17 @@
 namespace tollundra::messages::api {
 namespace {
 
-QJsonObject objectIn(const QByteArray& body) { return json::parseObject(body).value_or(QJsonObject()); }
-
 std::optional<PmLookUp> parsePmLookUp(const QByteArray& body) {
     if (body.trimmed() == "Can not access PM session") return PmRefusal::NoAccess;
-    if (auto session = parsePmSession(objectIn(body))) return std::move(*session);
-    return PmRefusal::DoesNotExist;
+    return reply::objectOrEmpty([](const QJsonObject& object) -> PmLookUp {
+        if (auto session = parsePmSession(object)) return std::move(*session);
+        return PmRefusal::DoesNotExist;
+    })(body);
+}
+
+std::optional<UserSummary> parseUserInfo(QJsonObject user, const QString& udid) {
+    user["udid"] = udid;
+    return user["hasUser"] == true ? parseUserSummary(user) : std::nullopt;
 }
 
 }  // namespace
@@ -21,13 +26,9 @@ void getPmSessionBySessionid(Owner owner, const QString& sessionid, OnReply<PmLo
 }
 
 void getUserInfo(Owner owner, const QString& udid, OnReply<std::optional<UserSummary>> done, OnFailure failed) {
-    const auto accept = [udid, done = std::move(done)](const QByteArray& body) {
-        QJsonObject user = objectIn(body);
-        user["udid"] = udid;
-        done(user["hasUser"] == true ? parseUserSummary(user) : std::nullopt);
-        return true;
-    };
-    creator::network_request(std::move(owner), {"getUserInfo", {{"fetchUdid", udid}}}, accept, std::move(failed));
+    const auto parse = [udid](const QJsonObject& user) { return std::make_optional(parseUserInfo(user, udid)); };
+    creator::ask(std::move(owner), {"getUserInfo", {{"fetchUdid", udid}}}, reply::object(parse), std::move(done),
+                 std::move(failed));
 }
 
 void getResolveMessageOfReport(Owner owner, const QString& reportid, OnReply<QString> done, OnFailure failed) {

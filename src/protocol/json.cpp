@@ -16,6 +16,14 @@ std::optional<QJsonArray> parseArray(const QByteArray& text) {
     return document.isArray() ? std::optional(document.array()) : std::nullopt;
 }
 
+bool isUnreadable(const QByteArray& text) {
+    const QByteArray opening = text.trimmed().left(1);
+    if (opening != "{" && opening != "[") return false;
+    QJsonParseError error{};
+    QJsonDocument::fromJson(text, &error);
+    return error.error != QJsonParseError::NoError;
+}
+
 QByteArray serialize(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
 QByteArray serialize(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }

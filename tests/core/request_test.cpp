@@ -22,7 +22,6 @@ protected:
         return std::exchange(heard_, {}).join(", ");
     }
 
-private:
     QStringList heard_;
 };
 
@@ -77,6 +76,14 @@ TEST_F(Requests, AReplyOfTheWrongShapeIsAFailure) {
     EXPECT_EQ(outcome(), "failed, Internet error");
 }
 
+TEST_F(Requests, JsonThatCannotBeReadIsAFailureEvenToAParserThatTakesAnyReply) {
+    const auto anything = reply::document([](const QJsonValue&) { return true; });
+    wire().answer("any", QByteArray(50000, '[') + QByteArray(50000, ']'));
+    creator::ask(
+        lifetime, {"any"}, anything, [this](bool) { heard_ << "read"; }, [this] { heard_ << "failed"; });
+    EXPECT_EQ(outcome(), "failed, Oops!");
+}
+
 TEST_F(Requests, AScrambledReplyIsUnscrambledFirst) {
     wire().answer("count", "IDN=");
     askForCount({.hashed = true});
@@ -103,6 +110,24 @@ TEST(Replies, EachParserTakesOnlyItsShape) {
         EXPECT_FALSE(liked(bad) || reply::integer(bad) || reply::object(id)(bad) || reply::list(id)(bad) ||
                      reply::listAt("rows", id)(bad))
             << bad;
+    }
+}
+
+TEST(Replies, ThoseThatTakeOtherRepliesStillRefuseJsonThatCannotBeRead) {
+    const auto kind = reply::document([](const QJsonValue& value) { return value.type(); });
+    const auto size = reply::objectOrEmpty([](const QJsonObject& object) { return object.size(); });
+    EXPECT_EQ(kind("[]"), QJsonValue::Array);
+    EXPECT_EQ(kind("Offline"), QJsonValue::Undefined);
+    EXPECT_EQ(size(R"({"a": 1})"), 1);
+    EXPECT_EQ(size("[1]"), 0);
+    EXPECT_EQ(size(""), 0);
+
+    const QByteArray deep = QByteArray(50000, '[') + QByteArray(50000, ']');
+    const auto id = [](const QJsonObject& row) { return json::optionalInteger(row["id"]); };
+    for (const QByteArray& bad : {deep, R"({"rows": )" + deep + "}", QByteArray(R"({"rows": [)")}) {
+        EXPECT_FALSE(kind(bad) || size(bad) || reply::object(id)(bad) || reply::list(id)(bad) ||
+                     reply::listAt("rows", id)(bad))
+            << bad.left(20).toStdString();
     }
 }
 

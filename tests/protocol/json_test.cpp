@@ -27,6 +27,15 @@ TEST(Json, FlagsComeInSeveralSpellings) {
     for (const char* text : {"null", R"("maybe")"}) EXPECT_FALSE(json::optionalFlag(parsed(text)));
 }
 
+TEST(Json, UnreadableIsJsonThatTheReaderRefusesNotTextOfAnotherKind) {
+    const QByteArray deep = QByteArray(50000, '[') + QByteArray(50000, ']');
+    for (const QByteArray& text : {deep, R"({"a": )" + deep + "}", QByteArray(R"({"a": 1)"), QByteArray(" [1,]")}) {
+        EXPECT_TRUE(json::isUnreadable(text)) << text.left(20).toStdString();
+    }
+    for (const char* text : {"", "Blocked", "<html>", "1", " {} ", "[[1]]\n"})
+        EXPECT_FALSE(json::isUnreadable(text)) << text;
+}
+
 TEST(Json, AListLeavesOutWhatDoesNotParse) {
     const auto id = [](const QJsonObject& object) { return json::optionalInteger(object["id"]); };
     EXPECT_THAT(json::list(parsed(R"([{"id":1}, 7, {}, {"id":"3"}])"), id), testing::ElementsAre(1, 3));

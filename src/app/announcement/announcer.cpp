@@ -5,6 +5,7 @@
 #include "core/app_data.h"
 #include "core/edition.h"
 #include "core/globals.h"
+#include "core/network/replies.h"
 #include "core/network/request.h"
 #include "core/transitions.h"
 #include "platform/device/device_facts.h"
@@ -93,9 +94,7 @@ void checkAlert(const std::variant<QString, qint64>& lastHandled) {
                            {"os", deviceFacts().os}},
                           {.nurl = creator::getSite() + kAnnouncementPath, .hash = false}};
     // A reply of another shape is no announcement, and nothing to trouble the user with.
-    const auto parse = [](const QByteArray& body) {
-        return std::optional(parseAnnouncement(json::parseObject(body).value_or(QJsonObject())));
-    };
+    const auto parse = reply::objectOrEmpty(parseAnnouncement);
     auto& layer = stage().add<Group>();
     creator::ask(layer, request, parse, [&layer, lastId](const Announcement& announcement) {
         if (announcement.isDue(lastId, creator::getAppIdentifier())) announce(layer, announcement);

@@ -44,6 +44,24 @@ auto object(Parse parse) {
     };
 }
 
+// For the actions that give a meaning to a reply that is no JSON, such as an empty one: `parse` gets the object or
+// array, or else an undefined value. JSON that the reader refuses is still nothing.
+template <class Parse>
+auto document(Parse parse) {
+    return [parse](const QByteArray& body) -> decltype(std::optional(parse(QJsonValue()))) {
+        if (json::isUnreadable(body)) return std::nullopt;
+        if (const auto object = json::parseObject(body)) return parse(*object);
+        if (const auto array = json::parseArray(body)) return parse(*array);
+        return parse(QJsonValue(QJsonValue::Undefined));
+    };
+}
+
+// The same for an object: `parse` gets an empty one for any other reply.
+template <class Parse>
+auto objectOrEmpty(Parse parse) {
+    return document([parse](const QJsonValue& value) { return parse(value.toObject()); });
+}
+
 // A JSON array of objects, read as json::list() does.
 template <class Parse>
 auto list(Parse parse) {

@@ -1,5 +1,6 @@
 #include "media/videos/api.h"
 
+#include "core/network/replies.h"
 #include "core/records/video_feed.h"
 #include "platform/device/build_settings.h"
 #include "protocol/escaping.h"
@@ -45,14 +46,13 @@ VideoFeed VideoFeed::ofCategory(const QString& section) { return {"categories/" 
 
 void api::getVideos(const Owner& owner, const VideoFeed& feed, const FeedQuery& query,
                     const OnReply<FeedEntries>& done) {
-    const auto parse = [feed, sort = query.sort](const QByteArray& body) {
-        const QJsonValue reply = json::parseObject(body).value_or(QJsonObject());
+    const auto parse = reply::objectOrEmpty([feed, sort = query.sort](const QJsonObject& reply) {
         FeedEntries entries;
         for (const QJsonValue entry : reply["feed"]["entry"].toArray()) {
             entries.push_back(parseListed(entry, feed, sort));
         }
-        return std::optional(std::move(entries));
-    };
+        return entries;
+    });
     creator::ask(owner, requestFor(feed, query), parse, done, [done] { done({}); });
 }
 

@@ -31,6 +31,16 @@ protected:
         community.setHostFile("highscores", QJsonObject{{"1", scores}});
         phone.launch();
     }
+
+    // By way of the first game's ranking and the player's profile.
+    void openHighscoresOf(const QString& player) {
+        phone.chooseFromMenu("Statistics");
+        phone.drag({370, 400}, {40, 400});
+        phone.tap("Dash");
+        phone.tap(player);
+        phone.scrollTo("Highscores");
+        phone.tap("Highscores");
+    }
 };
 
 TEST_F(StatisticsJourney, TabsLoadInTurnAndFollowSwipesThatAreLongEnough) {
@@ -73,12 +83,7 @@ TEST_F(StatisticsJourney, AProfileOpenedWhileAPageIsOutComesBackToThePlaceAndSki
 
 TEST_F(StatisticsJourney, AUsersHighscoresListEveryGameAndOfferItsStorePage) {
     launchWithPlayers(2);
-    phone.chooseFromMenu("Statistics");
-    phone.drag({370, 400}, {40, 400});
-    phone.tap("Dash");
-    phone.tap("P2");
-    phone.scrollTo("Highscores");
-    phone.tap("Highscores");
+    openHighscoresOf("P2");
     EXPECT_TRUE(phone.sees("Rank: #2    Score: 8998"));
 
     phone.tap("Not played yet");
@@ -89,6 +94,16 @@ TEST_F(StatisticsJourney, AUsersHighscoresListEveryGameAndOfferItsStorePage) {
     phone.tapImage("back.png");
     EXPECT_EQ(phone.screen(), screens::kProfile);
     EXPECT_EQ(creator::getSceneProperties().fetchNick, "P2");
+}
+
+TEST_F(StatisticsJourney, HighscoresNestedTooDeepToReadAreAFailedRequest) {
+    launchWithPlayers(2);
+    wire().answer("getHighscoresOfUser", QByteArray(50000, '[') + QByteArray(50000, ']'));
+    openHighscoresOf("P2");
+    EXPECT_EQ(phone.alert().title, "Oops!");
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.sees("Fetching highscores"));
+    EXPECT_FALSE(phone.sees("Not played yet"));
 }
 
 }  // namespace
