@@ -84,17 +84,13 @@ void addFav(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed) {
 }
 
 void incrementViews(Owner owner, UploadId id, OnReply<bool> done) {
-    const auto wasCounted = [](const QByteArray& body) { return std::optional(body.trimmed() == "1"); };
-    creator::ask(std::move(owner), {"incrementViews", {{"seedid", id}}}, wasCounted, std::move(done));
+    creator::ask(std::move(owner), {"incrementViews", {{"seedid", id}}},
+                 reply::oneOf<bool>({{"1", true}, {"0", false}}), std::move(done));
 }
 
 void getMinecraftServerInfo(Owner owner, const UploadRecord& server, OnReply<ServerInfo> done) {
-    const auto parse = [platform = server.platform](const QByteArray& body) {
-        QJsonValue status;
-        if (const auto object = json::parseObject(body)) status = *object;
-        if (const auto array = json::parseArray(body)) status = *array;
-        return std::optional(parseServerInfo(status, platform));
-    };
+    const auto parse = reply::document(
+        [platform = server.platform](const QJsonValue& status) { return parseServerInfo(status, platform); });
     const QJsonObject keys{{"platform", server.platform}, {"port", server.port}, {"ip", server.seed}};
     creator::ask(std::move(owner), {"getMinecraftServerInfo", keys}, parse, std::move(done));
 }

@@ -1,18 +1,20 @@
 #include "users/linked_names.h"
 
-#include "protocol/json.h"
+#include "core/network/replies.h"
 
 namespace tollundra::users {
+namespace {
+
+LinkedNames parseLinkedNames(const QJsonObject& names) {
+    return {json::text(names["xbox"]), json::text(names["mojang"]), json::text(names["psn"]),
+            json::text(names["gamecenter"])};
+}
+
+}  // namespace
 
 void api::getLinkedUsernames(Owner owner, const QString& udid, OnReply<LinkedNames> done) {
-    const auto accept = [done = std::move(done)](const QByteArray& body) {
-        if (const auto names = json::parseObject(body)) {
-            done({json::text(names->value("xbox")), json::text(names->value("mojang")), json::text(names->value("psn")),
-                  json::text(names->value("gamecenter"))});
-        }
-        return true;
-    };
-    creator::network_request(std::move(owner), {"getLinkedUsernames", {{"udid", udid}}}, accept);
+    creator::ask(std::move(owner), {"getLinkedUsernames", {{"udid", udid}}}, reply::object(parseLinkedNames),
+                 std::move(done));
 }
 
 }  // namespace tollundra::users

@@ -59,8 +59,8 @@ void addComment(Owner owner, const UploadPageRecord& page, const Posting& postin
 void voteComment(Owner owner, const UploadPageRecord& page, const Comment& comment, OnReply<bool> done) {
     const QJsonObject params{
         {"uploaderUdid", page.upload->udid}, {"commentid", comment.id}, {"seedid", page.id}, {"vote", comment.vote}};
-    const auto parse = [](const QByteArray& body) { return std::optional(body.trimmed() != "Blocked"); };
-    creator::ask(std::move(owner), {"voteComment", params}, parse, std::move(done));
+    creator::ask(std::move(owner), {"voteComment", params}, reply::oneOf<bool>({{"Voted", true}, {"Blocked", false}}),
+                 std::move(done));
 }
 
 void removeComment(Owner owner, const UploadPageRecord& page, CommentId id, RemovalBy by, std::function<void()> done,

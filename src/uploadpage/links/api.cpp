@@ -24,11 +24,8 @@ void getNicknameByUsertag(Owner owner, const QString& usertag, OnReply<QString> 
 }
 
 void getUserByUsertag(Owner owner, const QString& usertag, OnReply<std::vector<UserSummary>> done, OnFailure failed) {
-    const auto parse = [](const QByteArray& body) {
-        return std::optional(json::list(json::parseArray(body).value_or(QJsonArray()), parseUserSummary));
-    };
-    creator::ask(std::move(owner), {"getUserByUsertag", {{"usertag", usertag}}}, parse, std::move(done),
-                 std::move(failed));
+    creator::ask(std::move(owner), {"getUserByUsertag", {{"usertag", usertag}}}, reply::list(parseUserSummary),
+                 std::move(done), std::move(failed));
 }
 
 // The request layer keeps the body of a failure to itself, and here the body tells which failure it is.

@@ -15,11 +15,10 @@ NameVerdict refusalNamed(const QString& word) {
     return word == "empty" ? NameVerdict::Empty : NameVerdict::Unknown;
 }
 
-std::optional<CheckedNames> parseCheckedNames(const QByteArray& body) {
+CheckedNames parseCheckedNames(const QJsonObject& names) {
     const auto verdict = [](const QJsonValue& error) {
         return error == false ? NameVerdict::Accepted : refusalNamed(error.toString());
     };
-    const QJsonObject names = json::parseObject(body).value_or(QJsonObject());
     return CheckedNames{verdict(names["nickError"]), verdict(names["tagError"]), json::text(names["nickname"]),
                         json::text(names["usertag"])};
 }
@@ -40,7 +39,7 @@ void checkNicknameUsertagErrors(Owner owner, const QString& nickname, const QStr
                                 OnReply<CheckedNames> done, OnFailure failed) {
     creator::ask(std::move(owner),
                  onAnyScreen("checkNicknameUsertagErrors", {{"nickname", nickname}, {"usertag", usertag}}),
-                 parseCheckedNames, std::move(done), std::move(failed));
+                 reply::object(parseCheckedNames), std::move(done), std::move(failed));
 }
 
 void checkUsertagErrors(Owner owner, const QString& usertag, OnReply<NameVerdict> done, OnFailure failed) {

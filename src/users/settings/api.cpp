@@ -24,10 +24,8 @@ void updateUsertag(Owner owner, const QString& usertag, OnReply<Renaming> done, 
 }
 
 void getBios(Owner owner, OnReply<QString> done) {
-    creator::network_request(std::move(owner), {"getBios"}, [done = std::move(done)](const QByteArray& body) {
-        if (const auto reply = json::parseObject(body)) done(json::text(reply->value("bios")));
-        return true;
-    });
+    const auto parse = [](const QJsonObject& reply) { return json::text(reply["bios"]); };
+    creator::ask(std::move(owner), {"getBios"}, reply::object(parse), std::move(done));
 }
 
 void updateBios(Owner owner, const QString& bios, OnReply<bool> done, OnFailure failed) {

@@ -99,7 +99,7 @@ TEST_F(ReadingComments, AReplyForTheFormerSortIsDropped) {
     EXPECT_FALSE(phone.sees("Removed meanwhile"));
 }
 
-TEST_F(ReadingComments, AVoteTurnsOverIsTakenBackAndIsUndoneWhenBlocked) {
+TEST_F(ReadingComments, AVoteTurnsOverIsTakenBackAndIsUndoneOnlyWhenBlocked) {
     addComments(1);
     openUpload();
     press("upvote-gray", "Comment 1");
@@ -113,6 +113,11 @@ TEST_F(ReadingComments, AVoteTurnsOverIsTakenBackAndIsUndoneWhenBlocked) {
     expectAlert("Blocked", "The uploader has blocked you from voting on comments in their uploads.");
     EXPECT_TRUE(phone.sees("-1"));
     EXPECT_TRUE(phone.seesImage("downvote.png"));
+
+    wire().answer("voteComment", "<html><title>Bad gateway</title></html>");
+    press("downvote", "Comment 1");
+    expectConnectionAlert();
+    EXPECT_FALSE(phone.seesImage("downvote.png")) << "A failed vote stays as shown";
 }
 
 TEST_F(ReadingComments, RefusesVotesOnArchivedCommentsAndAFourthQuickDownvote) {

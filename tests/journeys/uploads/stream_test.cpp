@@ -72,6 +72,15 @@ TEST_F(StreamJourney, CountsAViewOfWhatStaysInSightOnceInTwoMinutes) {
     phone.settle();
     EXPECT_THAT(viewsSent(), SizeIs(2));
     EXPECT_TRUE(phone.sees("1")) << "The server counts a device once a day";
+
+    wire().answer("incrementViews", "<html><title>Bad gateway</title></html>");
+    nudge();
+    phone.wait(120s);
+    nudge();
+    phone.wait(3s);
+    phone.settle();
+    EXPECT_THAT(viewsSent(), SizeIs(3));
+    EXPECT_EQ(phone.alert().title, "Oops!");
 }
 
 TEST_F(StreamJourney, WhatScrollsAwayInTimeIsNotCounted) {
