@@ -123,8 +123,9 @@ TEST_F(Comments, Rights) {
         {"addComment", thread({{"isWarning", "yes"}}), owner, 403},
         {"addComment", thread({{"edit", first}}), moderator, 403},
         {"addComment", thread({{"comment", "  "}}), owner, 400},
+        {"addComment", thread({{"comment", "\n \r\n\t"}}), owner, 400},
         {"addComment", thread({{"comment", QString(251, u'é')}}), owner, 400},
-        {"addComment", thread({{"comment", "\n"}}), owner, 200},
+        {"addComment", thread({{"comment", "\n."}}), owner, 200},
         {"voteComment", {{"commentid", first}, {"vote", 1}}, nobody, 403},
         {"voteComment", {{"commentid", first}, {"vote", 2}}, stranger, 400},
         {"voteComment", {{"commentid", secret}, {"vote", 1}}, stranger, 404},
@@ -133,7 +134,7 @@ TEST_F(Comments, Rights) {
         {"mod_reportSpam", {{"commentid", second}}, owner, 403},
         {"mod_reportSpam", {{"commentid", second}}, moderator, 200},
     });
-    EXPECT_THAT(messages(), ElementsAre("\n"));
+    EXPECT_THAT(messages(), ElementsAre("\n."));
 }
 
 using Links = Rights;

@@ -1,6 +1,7 @@
 // Reading, writing, voting on and removing comments.
 #include "server/model/comments.h"
 
+#include "protocol/comments.h"
 #include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
 #include "server/model/social.h"
@@ -80,7 +81,7 @@ Reply fetchComments(const Call& call) {
 
 Reply postComment(const Call& call) {
     const QString message = call.params.text("comment", kMostCommentBytes);
-    if (message.count(' ') == message.size()) throw Refusal(Status::BadRequest, "the comment is blank");
+    if (isBlankComment(message)) throw Refusal(Status::BadRequest, "the comment is blank");
     const bool isWarning = call.params.flagOr("isWarning", false);
     if (isWarning && !call.user().moderator) throw Refusal(Status::Forbidden, "only moderators warn");
 

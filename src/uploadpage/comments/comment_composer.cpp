@@ -5,6 +5,7 @@
 #include "core/app_info.h"
 #include "core/text/cuts.h"
 #include "platform/time/timers.h"
+#include "protocol/comments.h"
 #include "uploadpage/upload_page.h"
 #include "uploads/sections.h"
 
@@ -78,7 +79,7 @@ void CommentComposer::send(const QString& typed) {
 }
 
 QString CommentComposer::objectionTo(const QString& text) const {
-    if (text.count(' ') == text.size()) return "You forgot to write a comment.";
+    if (isBlankComment(text)) return "You forgot to write a comment.";
     if (byteCount(text) > kCommentLimit)
         return QString("Your comment can be a maximum of %1 characters long.").arg(kCommentLimit);
     if (!section_.hasLoaded()) return "Please wait for the comments section to load.";

@@ -115,6 +115,7 @@ TEST_F(WritingComments, ChecksTheTextBeforeSendingIt) {
     phone.tapImage("commentbtn.png");
     const std::vector<std::pair<QString, QString>> cases{
         {"   ", "You forgot to write a comment."},
+        {"\n \n", "You forgot to write a comment."},
         {QString(250, u'é') + '!', "Your comment can be a maximum of 500 characters long."},
         {QString(250, u'é'), "Please wait for the comments section to load."},
     };
