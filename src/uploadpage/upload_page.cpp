@@ -44,7 +44,7 @@ void markAsSeen(const UploadPageRecord& record) {
 UploadPage::UploadPage(UploadPageRecord record)
     : FramedScreen(screens::kSeed, {}),
       record_(std::move(record)),
-      state_{.removePageTable = entry().pageTable->removePageTable, .comments = {entry().start, entry().pop}},
+      state_{.removePageTable = entry().pageTable->removePageTable},
       list_(addTable(listOptions())),
       pictures_(record_),
       header_(list_, toolbar(), isVideo() ? StretchingHeader::Pace::Full : StretchingHeader::Pace::Slow),
@@ -67,7 +67,8 @@ void UploadPage::showTitle() {
 }
 
 void UploadPage::rememberPagePosition() const {
-    const auto [start, pop] = state_.comments;
+    // Coming back asks in one page for all the comments up to the end of the last page asked for.
+    const auto [start, pop] = comments_->section().range();
     creator::update({.listPos = list_.getContentPosition(), .pop = start + pop, .start = 0});
 }
 

@@ -27,8 +27,6 @@ struct UploadPageState {
     std::optional<UploadViewerState> viewer;
     // Something has changed that the list must ask the server about, instead of replaying its page.
     bool removePageTable = false;
-    // The page of comments last asked for. Coming back from a deeper screen asks for all up to its end.
-    PageRange comments;
     // Keeps the user waiting while a menu's request is under way.
     ProgressAlert progress;
 };

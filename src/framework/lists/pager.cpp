@@ -5,8 +5,12 @@
 namespace tollundra {
 
 Pager::Pager(TableView& table, const SceneProperties& entry, Paging paging)
-    : table_(table), paging_(std::move(paging)), range_{entry.start, entry.pop}, listPos_(entry.listPos) {
-    showLoading(paging_.loading);
+    : table_(table),
+      paging_(std::move(paging)),
+      first_{entry.start, entry.pop},
+      range_(first_),
+      listPos_(entry.listPos) {
+    showFirstLoading();
     table_.onScroll(*this, [this](const ScrollEvent& event) { handleScroll(event); });
 }
 
@@ -17,9 +21,23 @@ void Pager::fetch() {
 
 void Pager::fetchNext() {
     if (!loadMore_ || isFetching_) return;
+    formerPop_ = range_.pop;
     range_ = {range_.start + range_.pop, paging_.laterPop.value_or(range_.pop)};
     waitsForLimit_ = paging_.oncePerLimit;
     fetch();
+}
+
+void Pager::pageFailed() {
+    if (!paging_.retriesFailedPage) return;
+    isFetching_ = false;
+    if (const auto former = std::exchange(formerPop_, std::nullopt)) range_ = {range_.start - *former, *former};
+}
+
+void Pager::restart() {
+    range_ = first_;
+    formerPop_.reset();
+    loadMore_ = isFetching_ = hasFirstPage_ = waitsForLimit_ = false;
+    showFirstLoading();
 }
 
 void Pager::fetchNextIfNear() {
@@ -37,6 +55,12 @@ void Pager::showLoading(const Notice& notice) {
     endRow_ = table_.insertRow<LoadingRow>(notice);
 }
 
+void Pager::showFirstLoading() {
+    if (!paging_.addLoadingRow) return showLoading(paging_.loading);
+    if (endRow_) table_.deleteRow(*endRow_);
+    endRow_ = paging_.addLoadingRow();
+}
+
 SceneValues Pager::placeToReturnTo() const {
     // A later page that has not arrived must not be counted, or paging would skip it after the return.
     const int loaded = isFetching_ && hasFirstPage_ ? range_.start : range_.start + range_.pop;
@@ -45,6 +69,7 @@ SceneValues Pager::placeToReturnTo() const {
 
 void Pager::beginPage() {
     isFetching_ = false;
+    formerPop_.reset();
     if (endRow_) table_.deleteRow(*endRow_);
 }
 
@@ -54,6 +79,11 @@ void Pager::endPage(bool loadMore, bool isEmpty) {
     // A level that has never been scrolled holds 0 or the usual top padding, whatever this list's own is.
     const bool wasScrolled = listPos_ != 0 && listPos_ != kTopPadding;
     if (!std::exchange(hasFirstPage_, true) && paging_.restoresPosition && wasScrolled) table_.scrollToY(listPos_);
+}
+
+void Pager::noteInsertion() {
+    ++range_.start;
+    if (dynamic_cast<const EmptyRow*>(endRow()) != nullptr) table_.deleteRow(*endRow_);
 }
 
 void Pager::noteRemoval(bool isEmpty) {

@@ -1,4 +1,5 @@
 // The part of a paged list that knows nothing of its records: which page to ask for and when, and the rows at its end.
+// The records may be only the tail of a table, below rows of its own.
 #pragma once
 
 #include "core/navigation.h"
@@ -23,9 +24,14 @@ struct Paging {
     bool oncePerLimit = false;
 
     Notice loading;
+    // Appends a row of its own in place of a loading row with `loading`.
+    Callback<TableRow*()> addLoadingRow;
     Notice empty;  // Without a text, an empty list shows nothing.
     // Appends the row that stands for further pages, in place of the spinner.
     Callback<TableRow*()> addMoreRow;
+    // After a later page has failed, the next scroll near the end asks for it again. Otherwise the list asks for
+    // nothing more.
+    bool retriesFailedPage = false;
     // Whether the first page is followed by a jump to the level's `listPos`.
     bool restoresPosition = true;
     // Added to the position that is stored for the way back.
@@ -37,9 +43,9 @@ public:
     virtual ~Pager() = default;
 
     TableView& table() const { return table_; }
-    // The page last asked for.
+    // The page last asked for, its start moved by the records that have come and gone above it since.
     PageRange range() const { return range_; }
-    // Stays set when a request fails: the list then asks for nothing more.
+    // Unless the paging retries, stays set when a request fails: the list then asks for nothing more.
     bool isFetching() const { return isFetching_; }
     bool hasFirstPage() const { return hasFirstPage_; }
 
@@ -59,21 +65,33 @@ protected:
 
     virtual void request(PageRange range) = 0;
 
+    // The row at the list's end: loading, further pages, or the notice of an empty list. Null when there is none.
+    const TableRow* endRow() const { return endRow_.get(); }
+
     void fetch();
+    // For a request that has failed.
+    void pageFailed();
+    // Starts again at the first page, as when the list was built, once its rows have been deleted.
+    void restart();
     // Brackets the rows of a page that has arrived.
     void beginPage();
     void endPage(bool loadMore, bool isEmpty);
     // The list goes on as if its first page had been these records.
     void resumeAfter(int recordCount) { range_ = {0, recordCount}; }
+    // A record has come in above the next page, or has gone.
+    void noteInsertion();
     void noteRemoval(bool isEmpty);
 
 private:
     void handleScroll(const ScrollEvent& event);
+    void showFirstLoading();
     void showEnd(bool isEmpty);
 
     TableView& table_;
     Paging paging_;
+    PageRange first_;
     PageRange range_;
+    std::optional<int> formerPop_;  // Of the page before the one on its way.
     double listPos_;
     Ref<TableRow> endRow_;
     bool loadMore_ = false;

@@ -13,6 +13,16 @@ constexpr double kPagingDistance = 600;
 
 }  // namespace
 
+CommentSection::OlderPages::OlderPages(CommentSection& section, const SceneProperties& entry)
+    : Pager(section.list_, entry,
+            {.reach = [&list = section.list_] { return list.frame().height() + kPagingDistance; },
+             .laterPop = kCommentsPerPage,
+             .addLoadingRow = {section, [&list = section.list_] { return &list.insertRow<LoadingCommentsRow>(); }},
+             .empty = {.text = "Be the first to comment this upload!", .font = Font::light(14)},
+             .retriesFailedPage = true,
+             .restoresPosition = false}),
+      section_(section) {}
+
 CommentSection::CommentSection(UploadPage& page, CommentRow::OnAction onAction)
     : page_(page),
       list_(page.list()),
@@ -22,68 +32,47 @@ CommentSection::CommentSection(UploadPage& page, CommentRow::OnAction onAction)
                                                                     restart();
                                                                     load();
                                                                 }})),
-      range_(page.state().comments) {
-    restart();
-    list_.onScroll(page.visit(), [this](const ScrollEvent&) { pageIfNearEnd(); });
+      older_(*this, page.entry()) {
     if (page.entry().listPos != 0) list_.scrollToY(page.entry().listPos);
 }
 
 void CommentSection::restart() {
     sorting_.reset();
-    range_ = {page_.entry().start, page_.entry().pop};
     latestCmntID_ = 0;
     seenCommentIds_.clear();
-    hasLoaded_ = canPage_ = isFetchingNewer_ = false;
+    isFetchingNewer_ = false;
 
     const TableView::Batch batch(list_);
     while (list_.rowCount() > sortRow_.index() + 1) list_.deleteRow(*list_.rows().back());
-    lastRow_ = list_.insertRow<LoadingCommentsRow>();
+    older_.restart();
 }
 
 double CommentSection::revealedEnd() const {
-    const TableRow* notice = dynamic_cast<const EmptyRow*>(lastRow_.get());
+    const TableRow* notice = dynamic_cast<const EmptyRow*>(older_.endRow());
     return notice ? notice->topOffset() + notice->height() : topOffset();
 }
 
-CommentQuery CommentSection::query(CommentAge age) const {
-    return {.age = age, .sort = sortRow_.sort(), .latestCmntID = latestCmntID_, .range = range_};
+CommentQuery CommentSection::query(CommentAge age, PageRange range) const {
+    return {.age = age, .sort = sortRow_.sort(), .latestCmntID = latestCmntID_, .range = range};
 }
 
-void CommentSection::pageIfNearEnd() {
-    const double unseen = list_.virtualContentHeight() + list_.getContentPosition() - list_.frame().height();
-    if (!canPage_ || unseen >= kPagingDistance) return;
-    canPage_ = false;
-    const int formerPop = std::exchange(range_.pop, kCommentsPerPage);
-    range_.start += formerPop;
-    fetchOlder([this, formerPop] {
-        range_.start -= formerPop;
-        range_.pop = formerPop;
-        canPage_ = true;
-    });
-}
-
-void CommentSection::fetchOlder(const OnFailure& failed) {
+void CommentSection::fetchOlder(PageRange range) {
     api::fetchComments(
-        sorting_, page_.record(), query(CommentAge::Older), [this](CommentPage page) { showOlder(std::move(page)); },
-        failed);
+        sorting_, page_.record(), query(CommentAge::Older, range),
+        [this](CommentPage page) { showOlder(std::move(page)); }, [this] { older_.pageFailed(); });
 }
 
 void CommentSection::showOlder(CommentPage page) {
-    const TableView::Batch batch(list_);
-    dropLastRow();
-    if (!page.comments.empty()) updateAges();
-    for (Comment& comment : page.comments) insert(list_.rowCount(), std::move(comment));
-
-    canPage_ = page.loadMore;
-    if (!list_.findRow<CommentRow>()) {
-        lastRow_ =
-            list_.insertRow<EmptyRow>(Notice{.text = "Be the first to comment this upload!", .font = Font::light(14)});
-    } else if (page.loadMore) {
-        lastRow_ = list_.insertRow<LoadingRow>();
+    const bool wasLoaded = hasLoaded();
+    {
+        const TableView::Batch batch(list_);
+        older_.beginPage();
+        if (!page.comments.empty()) updateAges();
+        for (Comment& comment : page.comments) insert(list_.rowCount(), std::move(comment));
+        older_.endPage(page.loadMore, list_.findRow<CommentRow>() == nullptr);
     }
-
     if (std::exchange(isFirstPage_, false)) jumpToEntryPosition();
-    if (!std::exchange(hasLoaded_, true) && sortRow_.sort() == CommentsSort::Newest) {
+    if (!wasLoaded && sortRow_.sort() == CommentsSort::Newest) {
         every(sorting_, appInfo().comment_refresh_rate, [this] { fetchNewer(); });
     }
 }
@@ -101,22 +90,20 @@ void CommentSection::fetchNewer() {
         isFetchingNewer_ = false;
         showNewer(std::move(page.comments));
     };
-    api::fetchComments(sorting_, page_.record(), query(CommentAge::Newer), show, [this] { isFetchingNewer_ = false; });
+    api::fetchComments(sorting_, page_.record(), query(CommentAge::Newer, range()), show,
+                       [this] { isFetchingNewer_ = false; });
 }
 
 void CommentSection::showNewer(std::vector<Comment> comments) {
     if (comments.empty()) return;
     updateAges();
-    const bool wasEmpty = dynamic_cast<EmptyRow*>(lastRow_.get()) != nullptr;
-    if (wasEmpty) dropLastRow();
-
     const size_t top = sortRow_.index() + 1;
     size_t count = 0;
     double height = 0;
     for (Comment& comment : comments) {
         const CommentRow* row = insert(top, std::move(comment));
         if (!row) continue;
-        ++range_.start;
+        older_.noteInsertion();
         ++count;
         height += row->height();
     }
@@ -131,7 +118,8 @@ void CommentSection::showEdited(CommentId id, const QString& message) {
 }
 
 void CommentSection::remove(CommentRow& row) {
-    --range_.start;
+    // No notice comes for a thread that has been emptied this way.
+    older_.noteRemoval(false);
     row.fadeOut({row, [this, &row] {
                      list_.deleteRow(row);
                      settleRowsFrom(row.index(), row.height());
@@ -153,10 +141,6 @@ void CommentSection::settleRowsFrom(size_t index, double distance) {
         row->updateTopLine();
         if (row->index() >= index) row->slideFrom(distance);
     }
-}
-
-void CommentSection::dropLastRow() {
-    if (lastRow_) list_.deleteRow(*lastRow_);
 }
 
 }  // namespace tollundra::uploadpage

@@ -1,6 +1,7 @@
 // The comments at the end of the upload page's list: loading, paging, sorting and refreshing them.
 #pragma once
 
+#include "framework/lists/pager.h"
 #include "uploadpage/comments/comment_row.h"
 #include "uploadpage/comments/section_rows.h"
 
@@ -12,8 +13,10 @@ public:
     CommentSection(UploadPage& page, CommentRow::OnAction onAction);
 
     // Asks for the first page.
-    void load() { fetchOlder(); }
-    bool hasLoaded() const { return hasLoaded_; }
+    void load() { older_.fetch(); }
+    bool hasLoaded() const { return older_.hasFirstPage(); }
+    // The running offset and page size: the next older page follows the comments shown so far.
+    PageRange range() const { return older_.range(); }
 
     // Where the comments begin in the list's content.
     double topOffset() const { return sortRow_.topOffset() + sortRow_.height(); }
@@ -26,11 +29,30 @@ public:
     void remove(CommentRow& row);
 
 private:
-    void restart();
-    CommentQuery query(CommentAge age) const;
+    // The older comments, page by page, in the list's tail below the sort row.
+    class OlderPages final : public Pager {
+    public:
+        OlderPages(CommentSection& section, const SceneProperties& entry);
 
-    void pageIfNearEnd();
-    void fetchOlder(const OnFailure& failed = {});
+        using Pager::beginPage;
+        using Pager::endPage;
+        using Pager::endRow;
+        using Pager::fetch;
+        using Pager::noteInsertion;
+        using Pager::noteRemoval;
+        using Pager::pageFailed;
+        using Pager::restart;
+
+    private:
+        void request(PageRange range) override { section_.fetchOlder(range); }
+
+        CommentSection& section_;
+    };
+
+    void restart();
+    CommentQuery query(CommentAge age, PageRange range) const;
+
+    void fetchOlder(PageRange range);
     void showOlder(CommentPage page);
     void jumpToEntryPosition();
 
@@ -41,23 +63,19 @@ private:
     CommentRow* insert(size_t index, Comment comment);
     void updateAges();
     void settleRowsFrom(size_t index, double distance);
-    void dropLastRow();
 
     UploadPage& page_;
     TableView& list_;
     CommentRow::OnAction onAction_;
     CommentSortRow& sortRow_;
-    Ref<TableRow> lastRow_;  // The one that stands for comments being loaded, or for there being none.
     bool isFirstPage_ = true;
 
     // All of this begins anew with each sort.
     Lifetime sorting_;  // Owns the requests and the refresh.
-    PageRange& range_;  // Its start follows the comments that come and go above the next page.
     CommentId latestCmntID_ = 0;
     std::set<CommentId> seenCommentIds_;
-    bool hasLoaded_ = false;
-    bool canPage_ = false;  // The server has more, and no older page is on its way.
     bool isFetchingNewer_ = false;
+    OlderPages older_;
 };
 
 }  // namespace tollundra::uploadpage

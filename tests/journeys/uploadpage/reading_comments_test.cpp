@@ -30,6 +30,32 @@ TEST_F(ReadingComments, PagesOnWithoutSkippingAfterAFailureOrARemoval) {
     phone.scrollTo("Comment 65");
 }
 
+// Every request carries the running offset: the next older page starts after the comments that are shown.
+TEST_F(ReadingComments, TheOffsetFollowsTheCommentsThatComeAndGo) {
+    community.makeModerator(me);
+    addComments(65);
+    openUpload();
+    phone.tapImage("comments_newest.png");
+    press("mod_spam", "Comment 1");
+    phone.tap("Remove comment");
+    wire().clear();
+    phone.wait(5s);
+    EXPECT_EQ(sent("fetchComments", "ageOfComments"), "newer");
+    EXPECT_EQ(sent("fetchComments", "start"), -1);
+
+    community.comment(sam, upload, "Fresh");
+    phone.wait(5s);
+    EXPECT_TRUE(phone.sees("Fresh"));
+    phone.scrollTo("Comment 31");
+    EXPECT_EQ(sent("fetchComments", "start"), 30);
+    EXPECT_EQ(sent("fetchComments", "pop"), 30);
+
+    phone.scrollToImage("comments_topRated.png");
+    phone.tapImage("comments_topRated.png");
+    EXPECT_EQ(sent("fetchComments", "start"), 0);
+    EXPECT_EQ(sent("fetchComments", "pop"), 30);
+}
+
 TEST_F(ReadingComments, ComingBackFromADeeperScreenRestoresThePlaceInOneRequest) {
     const qint64 other = community.addUpload({.title = "Lava lake", .owner = sam});
     const QString link = shareLink(QString::number(other));
