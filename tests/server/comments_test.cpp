@@ -56,8 +56,8 @@ TEST_F(Comments, PageInBothOrdersAndTellWhatIsNewer) {
 
     EXPECT_THAT(messages(), ElementsAre("C", "B", "A"));
     EXPECT_THAT(messages({{"commentsSort", "Top rated"}}), ElementsAre("A", "C", "B"));
-    EXPECT_THAT(messages({{"start", -1}, {"pop", 2}}), ElementsAre("C"));
-    EXPECT_THAT(messages({{"ageOfComments", "newer"}, {"latestCmntID", first}, {"start", 30}}), ElementsAre("B", "C"));
+    EXPECT_THAT(messages({{"start", 1}, {"pop", 1}}), ElementsAre("B"));
+    EXPECT_THAT(messages({{"ageOfComments", "newer"}, {"latestCmntID", first}, {"start", -2}}), ElementsAre("B", "C"));
     EXPECT_EQ(fetch({{"pop", 2}})["loadMore"], true);
     EXPECT_EQ(fetch({{"start", 2}})["loadMore"], false);
 
@@ -116,6 +116,7 @@ TEST_F(Comments, Rights) {
     const qint64 second = community.comment(owner, upload, "Second");
     expectRights({
         {"fetchComments", thread(), nobody, 200},
+        {"fetchComments", thread({{"start", -1}}), nobody, 400},
         {"fetchComments", thread({{"seedid", hidden}}), stranger, 404},
         {"fetchComments", thread({{"seedid", hidden}}), moderator, 200},
         {"addComment", thread(), impostor, 403},

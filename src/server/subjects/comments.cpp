@@ -57,7 +57,8 @@ QJsonObject commentRecord(const Call& call, const Row& row) {
     return record;
 }
 
-// Newer comments come oldest first, because the app puts each on top of the one before.
+// Newer comments come oldest first, because the app puts each on top of the one before. They are found by id alone: the
+// offset that comes along falls below 0 once the app has removed comments from its first page.
 Page fetchNewer(const Call& call, Sql query) {
     query.add("AND comments.id > ? ORDER BY comments.id", call.params.integer("latestCmntID"));
     return fetchPage(call.db, query, {.start = 0, .count = Paging::kMostRows});
@@ -65,10 +66,7 @@ Page fetchNewer(const Call& call, Sql query) {
 
 Page fetchOlder(const Call& call, Sql query) {
     query.add(commentOrder(call.params.oneOf("commentsSort", {"Top rated", "Newest"})));
-    // Removing comments from the first page leaves the app's offset below 0.
-    const qint64 start = call.params.integer("start", -Paging::kMostRows);
-    const qint64 count = std::min(call.params.integer("pop"), Paging::kMostRows) + std::min<qint64>(start, 0);
-    return fetchPage(call.db, query, {.start = std::max<qint64>(start, 0), .count = std::max<qint64>(count, 0)});
+    return fetchPage(call.db, query, Paging::of(call.params));
 }
 
 Reply fetchComments(const Call& call) {
