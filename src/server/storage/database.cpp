@@ -53,8 +53,9 @@ Row currentRow(SQLite::Statement& statement) {
 
 class Database::Connection : public SQLite::Database {
 public:
-    explicit Connection(const QString& path)
-        : SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {}
+    Connection(const QString& path, int flags) : SQLite::Database(path.toStdString(), flags, kBusyTimeoutMs) {
+        createFunction("contains", 2, true, nullptr, contains);
+    }
 
     Rows execute(const Sql& sql, std::size_t mostRows = std::numeric_limits<std::size_t>::max()) {
         SQLite::Statement& statement = statements_.try_emplace(sql.text(), *this, sql.text()).first->second;
@@ -74,11 +75,17 @@ private:
     std::unordered_map<std::string, SQLite::Statement> statements_;
 };
 
-Database::Database(const QString& path, Durability durability) try : connection_(std::make_unique<Connection>(path)) {
+Database::Database(const QString& path, Durability durability) try
+    : connection_(std::make_unique<Connection>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     if (text("PRAGMA quick_check(1)") != "ok") throw Fault(path + ": the database is damaged");
     runScript(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     runScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-    connection_->createFunction("contains", 2, true, nullptr, contains);
+} catch (const SQLite::Exception& error) {
+    throw Fault(path + ": " + error.what());
+}
+
+Database::Database(const QString& path, ReadOnly) try
+    : connection_(std::make_unique<Connection>(path, SQLite::OPEN_READONLY)), begin_("BEGIN") {
 } catch (const SQLite::Exception& error) {
     throw Fault(path + ": " + error.what());
 }
@@ -87,7 +94,7 @@ Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
     afterCommit_.clear();
-    run("BEGIN IMMEDIATE");
+    runScript(begin_);
     auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
     work();
     run("COMMIT");

@@ -13,13 +13,19 @@ namespace tollundra::server {
 // Whether a write has reached the disk when it returns. Throw-away data can do without.
 enum class Durability { Synced, Unsynced };
 
+// Opens a connection that refuses every write, beside the one that writes.
+struct ReadOnly {};
+
 class Database {
 public:
     // Throws a Fault, and leaves the file as it was, when it is damaged.
     Database(const QString& path, Durability durability);
+    // On a database that the other constructor has made.
+    Database(const QString& path, ReadOnly);
     ~Database();
 
-    // Commits when `work` returns and rolls back when it throws.
+    // Commits when `work` returns and rolls back when it throws. On a read-only connection, it sees the database as
+    // the last commit left it, whatever is written meanwhile.
     void transact(const std::function<void()>& work);
 
     // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
@@ -56,6 +62,7 @@ private:
     QJsonValue selectValue(const Sql& sql);
 
     std::unique_ptr<Connection> connection_;
+    const char* begin_ = "BEGIN IMMEDIATE";
     std::vector<std::function<void()>> afterCommit_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 
 #include "server/storage/migrations.h"
 
@@ -24,6 +25,27 @@ Store::Store(const StoreOptions& options)
 void Store::transact(const std::function<void(const Context&)>& work) {
     const std::scoped_lock lock(mutex_);
     db_.transact([&] { work({db_, content_, pictures_, siteFiles_, clock_()}); });
+}
+
+void Store::read(const std::function<void(const Context&)>& work) {
+    std::unique_ptr<Database> reader = takeReader();
+    const auto putBack = qScopeGuard([&] {
+        const std::scoped_lock lock(readersMutex_);
+        idleReaders_.push_back(std::move(reader));
+    });
+    reader->transact([&] { work({*reader, content_, pictures_, siteFiles_, clock_()}); });
+}
+
+std::unique_ptr<Database> Store::takeReader() {
+    {
+        const std::scoped_lock lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            std::unique_ptr<Database> reader = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Database>(data_.path("tollundra.db"), ReadOnly());
 }
 
 std::optional<QByteArray> Store::readSiteFile(const QString& path) const {

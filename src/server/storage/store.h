@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "server/storage/context.h"
@@ -27,10 +28,15 @@ public:
     // Runs `work` as one transaction. Safe from any thread: transactions take turns.
     void transact(const std::function<void(const Context&)>& work);
 
+    // Runs `work` in a transaction that cannot write, beside the others. Safe from any thread.
+    void read(const std::function<void(const Context&)>& work);
+
     // The host's own file at that path of the site, else the one that came with the server.
     std::optional<QByteArray> readSiteFile(const QString& path) const;
 
 private:
+    std::unique_ptr<Database> takeReader();
+
     std::function<UnixTime()> clock_;
     Folder data_;
     Folder pictures_;
@@ -39,6 +45,9 @@ private:
     Content content_;
     Database db_;
     std::mutex mutex_;
+    // Connections for reading that no transaction uses at the moment. There are as many as have read at once.
+    std::vector<std::unique_ptr<Database>> idleReaders_;
+    std::mutex readersMutex_;
 };
 
 }  // namespace tollundra::server
