@@ -124,7 +124,7 @@ double Community::timeGetSeeds(const QString& sort, const QString& search) {
                                   .headers = {{"host", "localhost"}},
                                   .body = encodeForm({"getSeeds", b64hash(json::serialize(params))})};
     server::Reply reply;
-    const double time = threadTimeOf([&] { reply = dispatcher_.respond(request); });
+    const double time = threadTimeOf([&] { reply = dispatcher_.respondHere(request); });
     if (!reply.body.contains("filename")) throw std::runtime_error("getSeeds gave " + reply.body.toStdString());
     return time;
 }

@@ -17,7 +17,7 @@ struct ServerOptions {
     bool sample = false;
     // Hears the site's root as soon as connections are taken. They are answered once the sample has been made.
     std::function<void(const QString&)> onListening = [](const QString&) {};
-    // Called on the server's thread.
+    // Called on any of the server's threads, and on several at once.
     Dispatcher::Log log = [](const QString&) {};
 };
 

@@ -17,9 +17,13 @@ constexpr int kReplyTimeoutMs = 20000;
 }  // namespace
 
 ServerReply ServerClient::call(const QString& action, const QJsonObject& params, const Player& as) const {
+    return sendRaw(callRequest(action, params, as));
+}
+
+QByteArray ServerClient::callRequest(const QString& action, const QJsonObject& params, const Player& as) const {
     QJsonObject payload{{"identifier", as.identifier}, {kPlayerKey, as.udid}};
     for (const QString& key : params.keys()) payload.insert(key == "udid" ? kPlayerKey : key, params[key]);
-    return post(kScriptPath, encodeForm({action, b64hash(json::serialize(payload))}));
+    return request("POST", kScriptPath, encodeForm({action, b64hash(json::serialize(payload))}), {});
 }
 
 ServerReply ServerClient::get(const QString& path) const { return send("GET", path, {}, {}); }

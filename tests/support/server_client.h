@@ -13,6 +13,8 @@ struct ServerClient {
     ServerReply send(const char* method, const QString& path, const QByteArray& body,
                      const QMap<QString, QString>& headers) const;
     ServerReply sendRaw(const QByteArray& request) const;
+    // What call() sends.
+    QByteArray callRequest(const QString& action, const QJsonObject& params = {}, const Player& as = {}) const;
     // What send() sends.
     QByteArray request(const char* method, const QString& path, const QByteArray& body,
                        const QMap<QString, QString>& headers) const;

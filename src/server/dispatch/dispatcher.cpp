@@ -1,10 +1,12 @@
 #include "server/dispatch/dispatcher.h"
 
 #include <QUrl>
+#include <thread>
 
 #include "protocol/constants.h"
 #include "protocol/escaping.h"
 #include "protocol/scrambling.h"
+#include "server/dispatch/later.h"
 #include "server/model/identity.h"
 #include "server/storage/store.h"
 
@@ -12,6 +14,19 @@ namespace tollundra::server {
 namespace {
 
 constexpr qsizetype kLongestLoggedPath = 100;
+
+// Enough to keep the cores busy while the writer waits for the disk, and few enough that each keeps its statements.
+int readerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 8); }
+
+// Pictures are decoded here. Two of them at once leave the other cores to the readers.
+constexpr int kWorkerCount = 2;
+
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <typename... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 QString loggedPath(const Request& request) {
     return '/' + QUrl::toPercentEncoding(request.path.left(kLongestLoggedPath), "/");
@@ -49,7 +64,7 @@ bool matches(const Route& route, const Request& request) {
 }  // namespace
 
 Dispatcher::Dispatcher(Store& store, const std::vector<Subject>& subjects, Log log)
-    : store_(store), log_(std::move(log)) {
+    : store_(store), log_(std::move(log)), readers_(readerCount()), writer_(1), workers_(kWorkerCount) {
     for (const Subject& subject : subjects) {
         for (const Action& action : subject.actions) {
             const bool isNew = actions_.emplace(action.name, action).second;
@@ -65,39 +80,56 @@ qsizetype Dispatcher::bodyLimit(const Request& request) const {
     return route ? route->bodyLimit : kFormBodyLimit;
 }
 
-Reply Dispatcher::respond(const Request& request) {
-    const bool isScript = request.path + '/' == kScriptPath;
-    return guarded(loggedPath(request), [&] { return isScript ? callScript(request) : visitSite(request); });
+void Dispatcher::respond(Request request, Answer answer) {
+    std::optional<Job> job;
+    Reply refused = guarded(loggedPath(request), [&] {
+        job = jobFor(request);
+        return Reply();
+    });
+    if (job) {
+        post(std::move(*job), answer);
+    } else {
+        answer(std::move(refused));
+    }
 }
 
 Reply Dispatcher::refuse(const Request& request, const Refusal& refusal) {
     return guarded(loggedPath(request), [&]() -> Reply { throw refusal; });
 }
 
-Reply Dispatcher::callScript(const Request& request) {
+Reply Dispatcher::respondHere(const Request& request) {
+    std::optional<Job> job;
+    Reply refused = guarded(loggedPath(request), [&] {
+        job = jobFor(request);
+        return Reply();
+    });
+    return job ? run(*job) : refused;
+}
+
+Dispatcher::Job Dispatcher::jobFor(const Request& request) const {
+    return request.path + '/' == kScriptPath ? scriptJob(request) : siteJob(request);
+}
+
+Dispatcher::Job Dispatcher::scriptJob(const Request& request) const {
     if (request.method != Method::Post) throw Refusal(Status::MethodNotAllowed, "actions are posted");
     const auto form = decodeForm(request.body);
     if (!form) throw Refusal(Status::BadRequest, "the body must be a form of one field");
-    const auto action = actions_.find(form->name);
-    if (action == actions_.end()) throw Refusal(Status::NotFound, "no such action");
-    return guarded(action->first, [&] { return call(action->second, form->value, siteOf(request)); });
+    const auto found = actions_.find(form->name);
+    if (found == actions_.end()) throw Refusal(Status::NotFound, "no such action");
+
+    const Action& action = found->second;
+    return {action.kind, found->first, siteOf(request), [&action, scrambled = form->value](const Serving& serving) {
+                const Params params = unscramble(scrambled);
+                const QString device = deviceHash(params.textOr("identifier"));
+                return action.handle({serving, params, admit(serving, action.access, params.player(), device), device});
+            }};
 }
 
-Reply Dispatcher::call(const Action& action, const QByteArray& scrambled, const QString& site) {
-    const Params params = unscramble(scrambled);
-    const QString device = deviceHash(params.textOr("identifier"));
-    Reply reply;
-    store_.transact([&](const Context& context) {
-        reply =
-            action.handle({{context, site}, params, admit(context, action.access, params.player(), device), device});
-    });
-    return reply;
-}
-
-Reply Dispatcher::visitSite(const Request& request) {
-    Reply reply;
-    store_.transact([&](const Context& context) { reply = visit({context, siteOf(request)}, request); });
-    return reply;
+Dispatcher::Job Dispatcher::siteJob(const Request& request) const {
+    const Route* route = findRoute(request);
+    const Kind kind = route ? route->kind : Kind::Read;
+    return {kind, loggedPath(request), siteOf(request),
+            [this, request](const Serving& serving) { return visit(serving, request); }};
 }
 
 Reply Dispatcher::visit(const Serving& serving, const Request& request) const {
@@ -117,6 +149,49 @@ Reply Dispatcher::siteFile(const Request& request) const {
 const Route* Dispatcher::findRoute(const Request& request) const {
     const auto route = std::ranges::find_if(routes_, [&](const Route& each) { return matches(each, request); });
     return route == routes_.end() ? nullptr : &*route;
+}
+
+void Dispatcher::post(Job job, const Answer& answer) {
+    Pool& pool = job.kind == Kind::Read ? readers_ : writer_;
+    pool.post([this, job = std::move(job), answer] { settle(job, run(job), answer); });
+}
+
+Reply Dispatcher::run(const Job& job) {
+    return guarded(job.topic, [&] {
+        Reply reply;
+        const auto work = [&](const Context& context) { reply = job.serve({context, job.site}); };
+        job.kind == Kind::Read ? store_.read(work) : store_.transact(work);
+        return reply;
+    });
+}
+
+void Dispatcher::settle(const Job& job, Reply reply, const Answer& answer) {
+    if (!reply.later) return answer(std::move(reply));
+    std::visit(
+        Overloaded{
+            [&](const std::function<void(Answer)>& start) { startLater(job, start, answer); },
+            [&](const std::function<Reply()>& compute) {
+                workers_.post([this, job, compute, answer] { settle(job, guarded(job.topic, compute), answer); });
+            },
+            [&](const Later::Transaction& transaction) {
+                post({transaction.kind, job.topic, job.site, transaction.step}, answer);
+            },
+        },
+        reply.later->next);
+}
+
+void Dispatcher::startLater(const Job& job, const std::function<void(Answer)>& start, const Answer& answer) {
+    const Answer next([this, job, answer](std::optional<Reply> given) {
+        if (!given) given = guarded(job.topic, []() -> Reply { throw std::runtime_error("it was never answered"); });
+        settle(job, *std::move(given), answer);
+    });
+    bool started = false;
+    Reply failed = guarded(job.topic, [&] {
+        start(next);
+        started = true;
+        return Reply();
+    });
+    if (!started) next(std::move(failed));
 }
 
 Reply Dispatcher::guarded(const QString& topic, const std::function<Reply()>& serve) const {

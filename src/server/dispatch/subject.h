@@ -42,10 +42,15 @@ enum class Access {
     PlayerByDevice,
 };
 
+// What a handler's transaction may do. Reads run beside each other and beside the writes, which take turns; a read
+// that writes fails.
+enum class Kind { Write, Read };
+
 struct Action {
     const char* name;
     Access access;
     Reply (*handle)(const Call&);
+    Kind kind = Kind::Write;
 };
 
 struct Visit : Serving {
@@ -66,6 +71,7 @@ struct Route {
     QString pattern;
     Reply (*handle)(const Visit&);
     qsizetype bodyLimit = kFormBodyLimit;
+    Kind kind = method == Method::Get ? Kind::Read : Kind::Write;
 };
 
 struct Subject {

@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "protocol/escaping.h"
@@ -29,12 +31,20 @@ unsigned connectionLimit() {
     return static_cast<unsigned>(std::clamp<rlim_t>(descriptors.rlim_cur / 2, 1, kMostConnections));
 }
 
+// A reply given on another thread, waiting for the listener's to send it.
+struct Slot {
+    std::mutex mutex;
+    std::optional<Reply> reply;
+};
+
 // One request on its way in.
 struct Exchange {
     Request request;
     std::optional<Refusal> refusal;
     qint64 declaredSize = 0;
     qint64 receivedSize = 0;
+    // Set once the request has been handed on.
+    std::shared_ptr<Slot> slot;
 };
 
 Method methodOf(std::string_view name) {
@@ -71,9 +81,7 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     return exchange;
 }
 
-MHD_Result answer(Responder& responder, MHD_Connection* connection, const Exchange& exchange) {
-    Reply reply =
-        exchange.refusal ? responder.refuse(exchange.request, *exchange.refusal) : responder.respond(exchange.request);
+MHD_Result send(MHD_Connection* connection, Reply reply) {
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> response(
         MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY),
         MHD_destroy_response);
@@ -83,46 +91,128 @@ MHD_Result answer(Responder& responder, MHD_Connection* connection, const Exchan
     return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
 
-// Called once for the headers, once for each part of the body, and once at its end.
-MHD_Result onProgress(void* closure, MHD_Connection* connection, const char* url, const char* method,
-                      const char* /*version*/, const char* data, size_t* size, void** state) {
-    auto& responder = *static_cast<Responder*>(closure);
-    if (*state == nullptr) {
-        Exchange* exchange = begin(responder, connection, url, method).release();
-        *state = exchange;
-        return exchange->declaredSize > kMostBytesDrained ? answer(responder, connection, *exchange) : MHD_YES;
+}  // namespace
+
+class Listener::State {
+public:
+    explicit State(Responder& responder) : responder_(responder) {}
+
+    // Called once for the headers, once for each part of the body, once at its end, and once more when the reply has
+    // come from another thread.
+    static MHD_Result onProgress(void* closure, MHD_Connection* connection, const char* url, const char* method,
+                                 const char* /*version*/, const char* data, size_t* size, void** state) {
+        return static_cast<State*>(closure)->progress(connection, url, method, data, size, state);
     }
-    auto& exchange = *static_cast<Exchange*>(*state);
-    if (*size == 0) return answer(responder, connection, exchange);
 
-    const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
-    if (!exchange.refusal) exchange.request.body.append(data, count);
-    exchange.receivedSize += count;
-    return exchange.receivedSize > kMostBytesDrained ? MHD_NO : MHD_YES;
-}
+    // Called when a request's reply has been sent, or it has failed.
+    static void onEnded(void* closure, MHD_Connection* /*connection*/, void** state,
+                        MHD_RequestTerminationCode /*code*/) {
+        static_cast<State*>(closure)->end(
+            std::unique_ptr<Exchange>(static_cast<Exchange*>(std::exchange(*state, nullptr))));
+    }
 
-void onEnded(void* /*closure*/, MHD_Connection* /*connection*/, void** state, MHD_RequestTerminationCode /*code*/) {
-    delete static_cast<Exchange*>(std::exchange(*state, nullptr));
-}
+    // Waits until every request that has been handed on has had its reply, and takes no more.
+    void stop() {
+        std::unique_lock lock(mutex_);
+        stopping_ = true;
+        changed_.wait(lock, [this] { return unfinished_ == 0 && resuming_ == 0; });
+    }
+
+    MHD_Daemon* daemon = nullptr;
+
+private:
+    MHD_Result progress(MHD_Connection* connection, const char* url, const char* method, const char* data, size_t* size,
+                        void** state) {
+        if (*state == nullptr) {
+            Exchange* exchange = begin(responder_, connection, url, method).release();
+            *state = exchange;
+            return exchange->declaredSize > kMostBytesDrained
+                       ? send(connection, responder_.refuse(exchange->request, *exchange->refusal))
+                       : MHD_YES;
+        }
+        auto& exchange = *static_cast<Exchange*>(*state);
+        if (*size != 0) {
+            const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
+            if (!exchange.refusal) exchange.request.body.append(data, count);
+            exchange.receivedSize += count;
+            return exchange.receivedSize > kMostBytesDrained ? MHD_NO : MHD_YES;
+        }
+        if (exchange.slot) {
+            const std::scoped_lock lock(exchange.slot->mutex);
+            return send(connection, *std::move(exchange.slot->reply));
+        }
+        if (exchange.refusal) return send(connection, responder_.refuse(exchange.request, *exchange.refusal));
+        return handOn(connection, exchange);
+    }
+
+    MHD_Result handOn(MHD_Connection* connection, Exchange& exchange) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (stopping_) return send(connection, Refusal(Status::InternalError, "the server is stopping"));
+            ++unfinished_;
+        }
+        exchange.slot = std::make_shared<Slot>();
+        MHD_suspend_connection(connection);
+        responder_.respond(std::move(exchange.request), Answer([this, connection, slot = exchange.slot](auto reply) {
+                               give(connection, *slot, std::move(reply));
+                           }));
+        return MHD_YES;
+    }
+
+    void end(std::unique_ptr<Exchange> exchange) {
+        if (exchange && exchange->slot) changeCount(unfinished_, -1);
+    }
+
+    // On any thread.
+    void give(MHD_Connection* connection, Slot& slot, std::optional<Reply> reply) {
+        {
+            const std::scoped_lock lock(slot.mutex);
+            slot.reply = reply ? *std::move(reply) : Reply(Refusal(Status::InternalError, "the server failed"));
+        }
+        changeCount(resuming_, 1);
+        MHD_resume_connection(connection);
+        changeCount(resuming_, -1);
+    }
+
+    void changeCount(int& count, int change) {
+        const std::scoped_lock lock(mutex_);
+        count += change;
+        if (count == 0) changed_.notify_all();
+    }
+
+    Responder& responder_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Requests handed on whose replies have not been sent, and replies being handed back.
+    int unfinished_ = 0;
+    int resuming_ = 0;
+    bool stopping_ = false;
+};
+
+namespace {
 
 // The library's own decoding would cut a path short at an escaped zero byte.
 size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text) { return std::strlen(text); }
 
 }  // namespace
 
-Listener::Listener(const Socket& socket, Responder& responder)
+Listener::Listener(const Socket& socket, Responder& responder) : state_(std::make_unique<State>(responder)) {
     // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
     // limit of connections it could miss the end of those it held, and then served nobody again.
-    : daemon_(MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, onProgress, &responder,
-                               MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),  //
-                               MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                            //
-                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,                        //
-                               MHD_OPTION_NOTIFY_COMPLETED, onEnded, nullptr,                             //
-                               MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                        //
-                               MHD_OPTION_END)) {
-    if (daemon_ == nullptr) throw Fault("cannot serve on " + socket.authority());
+    state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+                                      State::onProgress, state_.get(),                                           //
+                                      MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),  //
+                                      MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                            //
+                                      MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,                        //
+                                      MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                 //
+                                      MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                        //
+                                      MHD_OPTION_END);
+    if (state_->daemon == nullptr) throw Fault("cannot serve on " + socket.authority());
 }
 
-Listener::~Listener() { MHD_stop_daemon(daemon_); }
+Listener::~Listener() {
+    state_->stop();
+    MHD_stop_daemon(state_->daemon);
+}
 
 }  // namespace tollundra::server

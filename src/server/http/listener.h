@@ -1,27 +1,29 @@
-// HTTP on a socket: one event-driven thread that reads whole requests and hands them to a responder.
+// HTTP on a socket: one event-driven thread that reads whole requests, hands them to a responder, and sends the
+// replies it is given. A request waits for its reply without holding any thread.
 #pragma once
 
-#include "server/http/message.h"
+#include <memory>
 
-struct MHD_Daemon;
+#include "server/http/answer.h"
 
 namespace tollundra::server {
 
 class Socket;
 
-// Called on the listener's thread. None of these may throw.
+// None of these may throw or block.
 class Responder {
 public:
     virtual ~Responder() = default;
 
-    // Asked before the body is read.
+    // Asked on the listener's thread before the body is read.
     virtual qsizetype bodyLimit(const Request& request) const = 0;
-    virtual Reply respond(const Request& request) = 0;
-    // For a request whose body was not accepted.
+    // Called on the listener's thread once the request has arrived whole.
+    virtual void respond(Request request, Answer answer) = 0;
+    // For a request whose body was not accepted, on the listener's thread.
     virtual Reply refuse(const Request& request, const Refusal& refusal) = 0;
 };
 
-// Serves from its construction until its destruction, which lets the running request finish.
+// Serves from its construction until its destruction, which waits until every request that has arrived is answered.
 class Listener {
 public:
     Listener(const Socket& socket, Responder& responder);
@@ -30,7 +32,8 @@ public:
     Listener& operator=(const Listener&) = delete;
 
 private:
-    MHD_Daemon* daemon_;
+    class State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace tollundra::server

@@ -4,10 +4,13 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <memory>
 
 #include "server/failures.h"
 
 namespace tollundra::server {
+
+struct Later;
 
 enum class Method { Get, Post, Delete, Other };
 
@@ -43,6 +46,8 @@ struct Reply {
     QByteArray body;
     QByteArray type = "text/plain; charset=utf-8";
     Status status = Status::Ok;
+    // Set on a reply that is still to come (server/dispatch/later.h).
+    std::shared_ptr<const Later> later;
 };
 
 }  // namespace tollundra::server

@@ -57,7 +57,7 @@ Subject accountSubject() {
     return {.actions = {
                 {"updateNickname", Access::Player, updateNickname},
                 {"updateUsertag", Access::Player, updateUsertag},
-                {"getBios", Access::Player, getBios},
+                {"getBios", Access::Player, getBios, Kind::Read},
                 {"updateBios", Access::Player, updateBios},
                 {"updateAccountSettings", Access::Player, updateAccountSettings},
                 {"upload_avatar", Access::Player, uploadAvatar},

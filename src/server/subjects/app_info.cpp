@@ -115,8 +115,8 @@ Reply checkAlert(const Visit& visit) {
 Subject appInfoSubject() {
     return {.actions =
                 {
-                    {"getAppInfo", Access::Anyone, getAppInfo},
-                    {"check_banner_images", Access::Anyone, checkBannerImages},
+                    {"getAppInfo", Access::Anyone, getAppInfo, Kind::Read},
+                    {"check_banner_images", Access::Anyone, checkBannerImages, Kind::Read},
                     {"tapped_ad", Access::Anyone, tappedAd},
                 },
             .routes = {{Method::Post, kAnnouncementPath, checkAlert}}};

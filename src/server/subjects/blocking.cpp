@@ -78,9 +78,9 @@ Reply ignoreUsers(const Call& call) {
 
 Subject blockingSubject() {
     return {.actions = {
-                {"fetch_blocked_users", Access::Player, fetchBlockedUsers},
-                {"fetch_ignored_users", Access::Player, fetchIgnoredUsers},
-                {"get_users_to_block_or_ignore", Access::Player, findUsersToRestrict},
+                {"fetch_blocked_users", Access::Player, fetchBlockedUsers, Kind::Read},
+                {"fetch_ignored_users", Access::Player, fetchIgnoredUsers, Kind::Read},
+                {"get_users_to_block_or_ignore", Access::Player, findUsersToRestrict, Kind::Read},
                 {"blockusers", Access::Player, blockUsers},
                 {"ignoreusers", Access::Player, ignoreUsers},
             }};

@@ -19,6 +19,6 @@ Reply fetchCommands(const Call& call) {
 
 }  // namespace
 
-Subject commandsSubject() { return {.actions = {{"fetch_commands", Access::Anyone, fetchCommands}}}; }
+Subject commandsSubject() { return {.actions = {{"fetch_commands", Access::Anyone, fetchCommands, Kind::Read}}}; }
 
 }  // namespace tollundra::server

@@ -73,10 +73,10 @@ Reply deletePmSession(const Call& call) {
 
 Subject conversationsSubject() {
     return {.actions = {
-                {"fetch_pm_sessions", Access::Player, fetchPmSessions},
-                {"get_pm_session", Access::Player, getPmSession},
-                {"get_pm_session_by_sessionid", Access::Player, getPmSessionBySessionid},
-                {"check_if_following", Access::Player, checkIfFollowing},
+                {"fetch_pm_sessions", Access::Player, fetchPmSessions, Kind::Read},
+                {"get_pm_session", Access::Player, getPmSession, Kind::Read},
+                {"get_pm_session_by_sessionid", Access::Player, getPmSessionBySessionid, Kind::Read},
+                {"check_if_following", Access::Player, checkIfFollowing, Kind::Read},
                 {"toggle_pm_notification", Access::Player, togglePmNotification},
                 {"updatePMSession", Access::Player, updatePmSession},
                 {"delete_pm_session", Access::Player, deletePmSession},

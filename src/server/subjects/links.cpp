@@ -28,9 +28,9 @@ Reply getNicknameByUsertag(const Call& call) {
 
 Subject linksSubject() {
     return {.actions = {
-                {"get_specific_seed", Access::Anyone, getSpecificSeed},
-                {"get_upload_name_by_id", Access::Anyone, getUploadNameById},
-                {"getNicknameByUsertag", Access::Anyone, getNicknameByUsertag},
+                {"get_specific_seed", Access::Anyone, getSpecificSeed, Kind::Read},
+                {"get_upload_name_by_id", Access::Anyone, getUploadNameById, Kind::Read},
+                {"getNicknameByUsertag", Access::Anyone, getNicknameByUsertag, Kind::Read},
             }};
 }
 

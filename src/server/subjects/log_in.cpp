@@ -117,15 +117,15 @@ Reply checkUsertagErrors(const Call& call) {
 
 Subject logInSubject() {
     return {.actions = {
-                {"checkIfRegistered", Access::Anyone, checkIfRegistered},
+                {"checkIfRegistered", Access::Anyone, checkIfRegistered, Kind::Read},
                 {"addUser", Access::Anyone, addUser},
                 {"addFUser", Access::Anyone, addFUser},
                 {"updateActivity", Access::Player, updateActivity},
-                {"getUserByUsertag", Access::Anyone, getUserByUsertag},
-                {"checkIfUsernameIsTaken", Access::Anyone, checkIfUsernameIsTaken},
-                {"checkIfUsertagIsTaken", Access::Anyone, checkIfUsertagIsTaken},
-                {"checkNicknameUsertagErrors", Access::Anyone, checkNicknameUsertagErrors},
-                {"checkUsertagErrors", Access::Anyone, checkUsertagErrors},
+                {"getUserByUsertag", Access::Anyone, getUserByUsertag, Kind::Read},
+                {"checkIfUsernameIsTaken", Access::Anyone, checkIfUsernameIsTaken, Kind::Read},
+                {"checkIfUsertagIsTaken", Access::Anyone, checkIfUsertagIsTaken, Kind::Read},
+                {"checkNicknameUsertagErrors", Access::Anyone, checkNicknameUsertagErrors, Kind::Read},
+                {"checkUsertagErrors", Access::Anyone, checkUsertagErrors, Kind::Read},
             }};
 }
 

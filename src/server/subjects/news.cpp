@@ -112,7 +112,8 @@ Reply updatePage(const Visit& visit) {
 }  // namespace
 
 Subject newsSubject() {
-    return {.actions = {{"getNews", Access::Anyone, getNews}, {"getUpdates", Access::Anyone, getUpdates}},
+    return {.actions = {{"getNews", Access::Anyone, getNews, Kind::Read},
+                        {"getUpdates", Access::Anyone, getUpdates, Kind::Read}},
             .routes = {{Method::Get, "news/*", newsPage}, {Method::Get, "updates/*", updatePage}}};
 }
 

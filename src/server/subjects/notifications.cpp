@@ -85,10 +85,10 @@ Reply updateFollowing(const Call& call) {
 
 Subject notificationsSubject() {
     return {.actions = {
-                {"get_notifications", Access::Player, getNotifications},
+                {"get_notifications", Access::Player, getNotifications, Kind::Read},
                 {"get_notification_settings", Access::Player, getSettings},
                 {"update_notification_settings", Access::Player, updateSetting},
-                {"get_followingsWithNotifications", Access::Player, getFollowings},
+                {"get_followingsWithNotifications", Access::Player, getFollowings, Kind::Read},
                 {"updateNewUploadNotification", Access::Player, updateFollowing},
             }};
 }

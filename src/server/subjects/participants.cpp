@@ -77,12 +77,13 @@ Reply kickUserFromPm(const Call& call) {
 }  // namespace
 
 Subject participantsSubject() {
-    return {.actions = {
-                {"get_mutual_followers", Access::PlayerByDevice, getMutualFollowers},
-                {"get_mutual_followers_of_specific_users", Access::Player, getMutualFollowersOfSpecificUsers},
-                {"addUserToPM", Access::Player, addUserToPm},
-                {"kick_user_from_pm", Access::Player, kickUserFromPm},
-            }};
+    return {
+        .actions = {
+            {"get_mutual_followers", Access::PlayerByDevice, getMutualFollowers, Kind::Read},
+            {"get_mutual_followers_of_specific_users", Access::Player, getMutualFollowersOfSpecificUsers, Kind::Read},
+            {"addUserToPM", Access::Player, addUserToPm},
+            {"kick_user_from_pm", Access::Player, kickUserFromPm},
+        }};
 }
 
 }  // namespace tollundra::server

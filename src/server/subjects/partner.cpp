@@ -28,7 +28,7 @@ Reply serverList(const Visit& visit) {
 Subject partnerSubject() {
     return {.actions =
                 {
-                    {"getQuorrelServerInfo", Access::Anyone, getQuorrelServerInfo},
+                    {"getQuorrelServerInfo", Access::Anyone, getQuorrelServerInfo, Kind::Read},
                     {"likeQuorrelServer", Access::Player, likeQuorrelServer},
                 },
             .routes = {{Method::Get, "partner/serverlist", serverList}}};

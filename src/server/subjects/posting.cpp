@@ -91,8 +91,8 @@ Reply receivePicture(const Visit& visit) {
 Subject postingSubject() {
     return {.actions =
                 {
-                    {"check_image_slots", Access::Player, checkImageSlots},
-                    {"checkSeed", Access::Anyone, checkSeed},
+                    {"check_image_slots", Access::Player, checkImageSlots, Kind::Read},
+                    {"checkSeed", Access::Anyone, checkSeed, Kind::Read},
                     {"postUpload", Access::Player, postRecord},
                 },
             .routes = {{Method::Post, kUploadImagePath, receivePicture, kPictureBodyLimit}}};

@@ -50,7 +50,7 @@ Reply reportUsertag(const Call& call) {
 
 Subject profileModerationSubject() {
     return {.actions = {
-                {"check_if_user_flagged", Access::Moderator, checkIfUserFlagged},
+                {"check_if_user_flagged", Access::Moderator, checkIfUserFlagged, Kind::Read},
                 {"flagUser", Access::Moderator, flagUser},
                 {"reportBios", Access::Moderator, reportBios},
                 {"report_linked_account", Access::Moderator, reportLinkedAccount},

@@ -62,9 +62,9 @@ Reply getProfileStats(const Call& call) {
 
 Subject profilesSubject() {
     return {.actions = {
-                {"getUserInfo", Access::Anyone, getUserInfo},
-                {"getLinkedUsernames", Access::Anyone, getLinkedUsernames},
-                {"get_profile_stats", Access::Anyone, getProfileStats},
+                {"getUserInfo", Access::Anyone, getUserInfo, Kind::Read},
+                {"getLinkedUsernames", Access::Anyone, getLinkedUsernames, Kind::Read},
+                {"get_profile_stats", Access::Anyone, getProfileStats, Kind::Read},
             }};
 }
 

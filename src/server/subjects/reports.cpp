@@ -104,13 +104,13 @@ Reply getResolveMessage(const Call& call) {
 
 Subject reportsSubject() {
     return {.actions = {
-                {"checkIfReportExists", Access::Player, checkIfReportExists},
+                {"checkIfReportExists", Access::Player, checkIfReportExists, Kind::Read},
                 {"submitReport", Access::Player, submitReport},
-                {"getReports", Access::Moderator, getReports},
-                {"get_specific_seed_for_reports", Access::Moderator, getReportedUpload},
+                {"getReports", Access::Moderator, getReports, Kind::Read},
+                {"get_specific_seed_for_reports", Access::Moderator, getReportedUpload, Kind::Read},
                 {"mark_report_as_resolved", Access::Moderator, closeNamedReport<Verdict::Resolved>},
                 {"delete_report", Access::Moderator, closeNamedReport<Verdict::Deleted>},
-                {"get_resolveMessage_of_report", Access::PlayerByDevice, getResolveMessage},
+                {"get_resolveMessage_of_report", Access::PlayerByDevice, getResolveMessage, Kind::Read},
             }};
 }
 

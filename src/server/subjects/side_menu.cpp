@@ -26,8 +26,8 @@ Reply getReportsCount(const Call& call) { return call.db.integer("SELECT count(*
 
 Subject sideMenuSubject() {
     return {.actions = {
-                {"getSideMenuInfo", Access::Player, getSideMenuInfo},
-                {"getReportsCount", Access::Moderator, getReportsCount},
+                {"getSideMenuInfo", Access::Player, getSideMenuInfo, Kind::Read},
+                {"getReportsCount", Access::Moderator, getReportsCount, Kind::Read},
             }};
 }
 

@@ -46,11 +46,11 @@ Reply getTriviaSeeds(const Call& call) {
 
 Subject statisticsSubject() {
     return {.actions = {
-                {"get_who_is_online", Access::Anyone, getWhoIsOnline},
-                {"get_top_users", Access::Anyone, getTopUsers},
-                {"get_minigames_highscore", Access::Anyone, getMinigamesHighscore},
-                {"getHighscoresOfUser", Access::Anyone, getHighscoresOfUser},
-                {"get_trivia_seeds", Access::Anyone, getTriviaSeeds},
+                {"get_who_is_online", Access::Anyone, getWhoIsOnline, Kind::Read},
+                {"get_top_users", Access::Anyone, getTopUsers, Kind::Read},
+                {"get_minigames_highscore", Access::Anyone, getMinigamesHighscore, Kind::Read},
+                {"getHighscoresOfUser", Access::Anyone, getHighscoresOfUser, Kind::Read},
+                {"get_trivia_seeds", Access::Anyone, getTriviaSeeds, Kind::Read},
             }};
 }
 

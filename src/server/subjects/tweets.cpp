@@ -83,7 +83,7 @@ Reply tweetPage(const Visit& visit) {
 }  // namespace
 
 Subject tweetsSubject() {
-    return {.actions = {{"getMojangTweets", Access::Anyone, getMojangTweets}},
+    return {.actions = {{"getMojangTweets", Access::Anyone, getMojangTweets, Kind::Read}},
             .routes = {{Method::Get, "twitter", forwardingPage}, {Method::Get, "twitter/status/*", tweetPage}}};
 }
 

@@ -165,12 +165,12 @@ Reply incrementViews(const Call& call) {
 
 Subject uploadListsSubject() {
     return {.actions = {
-                {"getSeeds", Access::Anyone, getSeeds},
-                {"getFavs", Access::Player, getFavs},
-                {"get_history", Access::Player, getHistory},
-                {"get_stream", Access::Player, getStream},
-                {"get_flaggedUploads", Access::Moderator, getFlaggedUploads},
-                {"getLatestFeatured", Access::Anyone, getLatestFeatured},
+                {"getSeeds", Access::Anyone, getSeeds, Kind::Read},
+                {"getFavs", Access::Player, getFavs, Kind::Read},
+                {"get_history", Access::Player, getHistory, Kind::Read},
+                {"get_stream", Access::Player, getStream, Kind::Read},
+                {"get_flaggedUploads", Access::Moderator, getFlaggedUploads, Kind::Read},
+                {"getLatestFeatured", Access::Anyone, getLatestFeatured, Kind::Read},
                 {"incrementViews", Access::Player, incrementViews},
             }};
 }

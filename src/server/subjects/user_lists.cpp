@@ -56,10 +56,10 @@ Reply getFlaggedUsers(const Call& call) {
 Subject userListsSubject() {
     return {.actions = {
                 {"user_subscribe", Access::Player, subscribe},
-                {"get_followers", Access::Anyone, getFollowers},
-                {"get_followings", Access::Anyone, getFollowings},
-                {"get_users", Access::Anyone, getUsers},
-                {"get_flaggedUsers", Access::Moderator, getFlaggedUsers},
+                {"get_followers", Access::Anyone, getFollowers, Kind::Read},
+                {"get_followings", Access::Anyone, getFollowings, Kind::Read},
+                {"get_users", Access::Anyone, getUsers, Kind::Read},
+                {"get_flaggedUsers", Access::Moderator, getFlaggedUsers, Kind::Read},
             }};
 }
 

@@ -1,0 +1,251 @@
+// How requests share the server's threads: a reply that waits holds none of them, reads go beside a write, and a reply
+// that comes later goes on through its steps.
+#include <gmock/gmock.h>
+
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <condition_variable>
+#include <ranges>
+#include <thread>
+
+#include "server/dispatch/dispatcher.h"
+#include "server/dispatch/later.h"
+#include "server/http/socket.h"
+#include "server/storage/store.h"
+#include "support/server_client.h"
+
+namespace tollundra {
+namespace {
+
+using namespace std::chrono_literals;
+using server::Answer;
+using server::Call;
+using server::Kind;
+using server::Reply;
+using server::Sql;
+
+constexpr auto kPatience = 20s;
+
+// What the test's actions hold until the test lets them go.
+struct Held {
+    // Counts the job in, and returns once the test has let go.
+    void block() {
+        std::unique_lock lock(mutex);
+        ++count;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+    }
+
+    void keep(const Answer& answer) {
+        const std::scoped_lock lock(mutex);
+        answers.push_back(answer);
+        ++count;
+        changed.notify_all();
+    }
+
+    bool reaches(int wanted) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, kPatience, [&] { return count >= wanted; });
+    }
+
+    void release() {
+        std::vector<Answer> kept;
+        {
+            const std::scoped_lock lock(mutex);
+            released = true;
+            kept.swap(answers);
+        }
+        changed.notify_all();
+        for (const Answer& answer : kept) answer("answered");
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Answer> answers;
+    int count = 0;
+    bool released = false;
+};
+
+Held* held = nullptr;
+
+int marks(const server::Context& context) {
+    return static_cast<int>(context.db.integer(Sql("SELECT count(*) FROM marks")));
+}
+
+void mark(const server::Context& context) { context.db.run(Sql("INSERT INTO marks VALUES (1)")); }
+
+Reply markThen(const Call& call, Reply later) {
+    mark(call);
+    return later;
+}
+
+server::Subject testSubject() {
+    using server::Access;
+    using server::answerLater;
+    using server::computeLater;
+    using server::transactLater;
+    return {.actions = {
+                {"wait", Access::Anyone,
+                 [](const Call&) { return answerLater([](Answer answer) { held->keep(answer); }); }},
+                {"compute", Access::Anyone,
+                 [](const Call&) {
+                     return computeLater([] {
+                         held->block();
+                         return Reply("computed");
+                     });
+                 }},
+                {"holdWriter", Access::Anyone,
+                 [](const Call& call) {
+                     mark(call);
+                     held->block();
+                     return Reply("written");
+                 }},
+                {"count", Access::Anyone, [](const Call& call) { return Reply(marks(call)); }, Kind::Read},
+                {"mark", Access::Anyone,
+                 [](const Call& call) {
+                     mark(call);
+                     return Reply("marked");
+                 }},
+                {"markInARead", Access::Anyone,
+                 [](const Call& call) {
+                     mark(call);
+                     return Reply("marked");
+                 },
+                 Kind::Read},
+                {"markThenCount", Access::Anyone,
+                 [](const Call& call) {
+                     return markThen(call, computeLater([] {
+                                         return transactLater(Kind::Read, [](const server::Serving& serving) {
+                                             return Reply(QString("%1 at %2").arg(marks(serving)).arg(serving.site));
+                                         });
+                                     }));
+                 }},
+                {"markThenRefuse", Access::Anyone,
+                 [](const Call& call) {
+                     return markThen(call, computeLater([]() -> Reply {
+                                         throw server::Refusal(server::Status::Conflict, "taken meanwhile");
+                                     }));
+                 }},
+                {"failBeforeLater", Access::Anyone,
+                 [](const Call& call) -> Reply {
+                     mark(call);
+                     throw server::Refusal(server::Status::Forbidden, "not yours");
+                 }},
+                {"drop", Access::Anyone, [](const Call&) { return answerLater([](const Answer&) {}); }},
+                {"throwOnStart", Access::Anyone,
+                 [](const Call&) { return answerLater([](const Answer&) { throw std::runtime_error("no prober"); }); }},
+                {"answerTwice", Access::Anyone,
+                 [](const Call&) {
+                     return answerLater([](const Answer& answer) {
+                         std::thread([answer] {
+                             answer("first");
+                             answer("second");
+                         }).join();
+                     });
+                 }},
+            }};
+}
+
+class Serving : public testing::Test {
+protected:
+    Serving() {
+        held = &holding;
+        store.transact([](const server::Context& context) { context.db.runScript("CREATE TABLE marks (n)"); });
+        listener.emplace(socket, dispatcher);
+    }
+    ~Serving() override {
+        holding.release();
+        listener.reset();
+        held = nullptr;
+    }
+
+    // Sends the action on a connection of its own, and leaves its reply to come.
+    std::unique_ptr<QTcpSocket> start(const QString& action) const {
+        auto connection = std::make_unique<QTcpSocket>();
+        connection->connectToHost(QHostAddress::LocalHost, socket.authority().section(':', -1).toUShort());
+        EXPECT_TRUE(connection->waitForConnected());
+        connection->write(client.callRequest(action));
+        connection->flush();
+        return connection;
+    }
+
+    // The body of the reply.
+    static QString replyOn(QTcpSocket& connection) {
+        connection.waitForDisconnected(std::chrono::milliseconds(kPatience).count());
+        return QString(connection.readAll()).section("\r\n\r\n", 1);
+    }
+
+    Held holding;
+    QTemporaryDir folder;
+    server::Socket socket{"127.0.0.1", 0};
+    server::Store store{{.dataDir = folder.path(), .durability = server::Durability::Unsynced}};
+    std::mutex logMutex;
+    QStringList log;
+    server::Dispatcher dispatcher{store, {testSubject()}, [this](const QString& line) {
+                                      const std::scoped_lock lock(logMutex);
+                                      log.append(line);
+                                  }};
+    std::optional<server::Listener> listener;
+    ServerClient client{"http://" + socket.authority() + '/'};
+};
+
+TEST_F(Serving, RepliesThatWaitHoldUpNoOtherRequest) {
+    std::vector<std::unique_ptr<QTcpSocket>> waiting;
+    for (int i = 0; i < 30; ++i) waiting.push_back(start("wait"));
+    for (int i = 0; i < 2; ++i) waiting.push_back(start("compute"));
+    ASSERT_TRUE(holding.reaches(32));
+    waiting.push_back(start("holdWriter"));
+    ASSERT_TRUE(holding.reaches(33));
+
+    // Reads go on beside the write in progress, and see the database as it was before it.
+    EXPECT_EQ(client.call("count").text(), "0");
+    waiting.push_back(start("mark"));
+    holding.release();
+
+    for (auto& connection : waiting | std::views::take(30)) EXPECT_EQ(replyOn(*connection), "answered");
+    EXPECT_EQ(replyOn(*waiting[30]), "computed");
+    EXPECT_EQ(replyOn(*waiting[32]), "written");
+    EXPECT_EQ(replyOn(*waiting[33]), "marked");
+    EXPECT_EQ(client.call("count").text(), "2");
+}
+
+TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {
+    const struct {
+        const char* action;
+        int status;
+        QString body;
+        int marks;
+    } cases[] = {
+        {"markThenCount", 200, "1 at " + client.site, 1},
+        {"markThenRefuse", 409, "taken meanwhile", 1},
+        {"failBeforeLater", 403, "not yours", 0},
+        {"markInARead", 500, "the server failed", 0},
+        {"drop", 500, "the server failed", 0},
+        {"throwOnStart", 500, "the server failed", 0},
+        {"answerTwice", 200, "first", 0},
+    };
+    int before = 0;
+    for (const auto& [action, status, body, added] : cases) {
+        const ServerReply reply = client.call(action);
+        EXPECT_EQ(reply.status, status) << action;
+        EXPECT_EQ(reply.text(), body) << action;
+        const int now = client.call("count").text().toInt();
+        EXPECT_EQ(now - before, added) << action;
+        before = now;
+    }
+    EXPECT_EQ(log, QStringList({"409 markThenRefuse: taken meanwhile", "403 failBeforeLater: not yours",
+                                "500 markInARead: attempt to write a readonly database",
+                                "500 drop: it was never answered", "500 throwOnStart: no prober"}));
+}
+
+TEST_F(Serving, StopsOnceEveryRequestThatWaitsHasItsReply) {
+    auto waiting = start("wait");
+    ASSERT_TRUE(holding.reaches(1));
+    std::thread stopping([this] { listener.reset(); });
+    holding.release();
+    stopping.join();
+    EXPECT_EQ(replyOn(*waiting), "answered");
+}
+
+}  // namespace
+}  // namespace tollundra
