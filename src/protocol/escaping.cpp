@@ -38,4 +38,20 @@ std::optional<FormField> decodeForm(const QByteArray& body) {
     return FormField{QString::fromUtf8(unescapeFormText(body.left(equals))), unescapeFormText(body.mid(equals + 1))};
 }
 
+QByteArray encodeFormFields(const QList<FormField>& fields) {
+    QByteArrayList encoded;
+    for (const FormField& field : fields) encoded.append(encodeForm(field));
+    return encoded.join('&');
+}
+
+std::optional<QMap<QString, QByteArray>> decodeFormFields(const QByteArray& body) {
+    QMap<QString, QByteArray> fields;
+    for (const QByteArray& part : body.split('&')) {
+        const auto field = decodeForm(part);
+        if (!field || fields.contains(field->name)) return std::nullopt;
+        fields.insert(field->name, field->value);
+    }
+    return fields;
+}
+
 }  // namespace tollundra

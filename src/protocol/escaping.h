@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -21,5 +23,10 @@ QByteArray encodeForm(const FormField& field);
 
 // Empty unless the body is exactly one named field.
 std::optional<FormField> decodeForm(const QByteArray& body);
+
+// A form of several fields, for the addresses beside the script.
+QByteArray encodeFormFields(const QList<FormField>& fields);
+// Empty unless every field has a name, and no name comes twice.
+std::optional<QMap<QString, QByteArray>> decodeFormFields(const QByteArray& body);
 
 }  // namespace tollundra

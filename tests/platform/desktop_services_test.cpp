@@ -67,7 +67,7 @@ TEST_F(Desktop, PlayersSwitchOnTheSheetAndKeepTheirIdsAndBestScores) {
 }
 
 TEST_F(Desktop, PushPollsOneAtATimeAndSurvivesAFailure) {
-    PolledPush service("abc");
+    PolledPush service("abc", "d1");
     QStringList alerts;
     int badge = 0;
     service.onNotification.add(lifetime, [&](const PushNotification& got) {
@@ -88,7 +88,7 @@ TEST_F(Desktop, PushPollsOneAtATimeAndSurvivesAFailure) {
     EXPECT_THAT(alerts, ElementsAre("Hi/pm", "Plain/"));
     EXPECT_EQ(badge, 2);
     EXPECT_EQ(wire().requests().size(), 2);
-    EXPECT_EQ(wire().last("push/fetch").body, "token=abc");
+    EXPECT_EQ(wire().last("push/fetch").body, "token=abc&identifier=d1");
 }
 
 TEST_F(Desktop, PickedPhotosAreUprightCopiesAndSavedOnesNeverOverwrite) {

@@ -21,5 +21,14 @@ TEST(Escaping, AFormIsExactlyOneNamedField) {
     for (const char* body : {"", "getSeeds", "=x", "a=1&b=2"}) EXPECT_FALSE(decodeForm(body)) << body;
 }
 
+TEST(Escaping, AFormOfSeveralFieldsNamesEachOnce) {
+    const QByteArray body = encodeFormFields({{"token", "a&b"}, {"identifier", "c=d"}});
+    EXPECT_EQ(body, "token=a%26b&identifier=c%3dd");
+    const QMap<QString, QByteArray> expected{{"token", "a&b"}, {"identifier", "c=d"}};
+    EXPECT_EQ(decodeFormFields(body), expected);
+    for (const char* unsound : {"", "a=1&a=2", "a=1&", "a=1&=2", "a"})
+        EXPECT_FALSE(decodeFormFields(unsound)) << unsound;
+}
+
 }  // namespace
 }  // namespace tollundra

@@ -38,6 +38,7 @@ inline constexpr ExampleCall kExampleCalls[] = {
     {"addUser", kAnyone,
      R"({"type": "gamecenter", "udid": "G:new", "identifier": "new", "nickname": "Robin", "usertag": "robin"})"},
     {"addUser", kAnyone, R"({"type": "push", "pushtoken": "new"})"},
+    {"addUser", kOwner, R"({"type": "push", "pushtoken": "owners-token"})"},
     {"addFUser", kNoOne, R"({"nickname": "Tester"})"},
     {"updateActivity", kPlayers},
     {"getSideMenuInfo", kPlayers},
@@ -139,10 +140,13 @@ inline constexpr ExampleCall kExampleCalls[] = {
      R"({"fetchUdid": "G:owner", "start": 0, "pop": 20, "searchString": "e"})"},
     {"updateNewUploadNotification", kParticipants, R"({"blocked": "G:guest", "state": "no"})"},
     {"checkNewsSubscription", kAnyone, R"({"pushtoken": "new"})"},
+    {"checkNewsSubscription", kOwner, R"({"pushtoken": "owners-token"})"},
     {"checkSnapshotsSubscription", kAnyone, R"({"pushtoken": "new"})"},
+    {"checkSnapshotsSubscription", kOwner, R"({"pushtoken": "owners-token"})"},
     {"check_news_subscription", kAnyone, R"({"pushtoken": "new"})"},
-    {"news_subscribe", kAnyone, R"({"pushtoken": "new"})"},
-    {"snapshots_subscribe", kAnyone, R"({"pushtoken": "new"})"},
+    {"check_news_subscription", kOwner, R"({"pushtoken": "owners-token"})"},
+    {"news_subscribe", kOwner, R"({"pushtoken": "owners-token"})"},
+    {"snapshots_subscribe", kOwner, R"({"pushtoken": "owners-token"})"},
     {"getNewsSubscribersAmount", kAnyone},
 
     // Reports and moderation

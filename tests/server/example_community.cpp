@@ -55,7 +55,7 @@ void ExampleCommunity::addContent() {
         const User owner = user(kOwner);
         Database& db = context.db;
 
-        registerPushToken(context, secret("owners-token", kNoOne), owner);
+        registerPushToken(context, secret("owners-token", kNoOne), deviceHash(player(kOwner).identifier), owner);
         secret(findUpload(context, 1).value().filename, kViewers);
         storeProfilePicture(context, owner, "picture");
         const std::vector participants{owner, user(kFriend), findUser(context, "G:guest").value()};

@@ -1,3 +1,4 @@
+#include "protocol/escaping.h"
 #include "server/dispatch/subject.h"
 #include "server/rights.h"
 
@@ -38,10 +39,14 @@ TEST_F(Rights, NoGuardedActionServesTheWrongCaller) {
 
 class LogIn : public testing::Test {
 protected:
+    // On Alex's device.
+    ServerReply fetch(const QByteArray& token) const {
+        return community.post("push/fetch",
+                              encodeFormFields({{"token", token}, {"identifier", alex.identifier.toUtf8()}}));
+    }
     QStringList fetchPushes(const QByteArray& token) const {
         QStringList alerts;
-        for (const auto& push : community.post("push/fetch", "token=" + token).array())
-            alerts += push[u"alert"].toString();
+        for (const auto& push : fetch(token).array()) alerts += push[u"alert"].toString();
         return alerts;
     }
 
@@ -116,19 +121,21 @@ TEST_F(LogIn, TheTestPlayerIsSharedNeverModeratesAndEndsWithTestMode) {
 
 TEST_F(LogIn, PushesFollowTheLoggedInPlayerAndArriveOnce) {
     const QJsonObject pushRegistration{{"type", "push"}, {"pushtoken", "phone"}, {"nickname", ""}};
-    EXPECT_EQ(community.call("addUser", pushRegistration, {.udid = alex.udid, .identifier = "thief"}).status, 200);
+    const Player alexsDevice{.identifier = alex.identifier};
+    EXPECT_EQ(community.call("addUser", pushRegistration, {.udid = "G:nobody", .identifier = alex.identifier}).status,
+              200);
     community.follow(community.addUser("Early"), alex);
     EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
 
     community.call("addUser", logIn("", "", "phone"), alex);
     community.call("addUser", logIn("", "", ""), alex);
-    community.call("addUser", pushRegistration);
+    community.call("addUser", pushRegistration, alexsDevice);
     community.follow(community.addUser("Sam"), alex);
-    EXPECT_EQ(community.post("push/fetch", "token=phone").body,
-              R"([{"alert":"Sam is now following you.","custom":{"t":"user","user":"G:sam"}}])");
+    EXPECT_EQ(fetch("phone").body, R"([{"alert":"Sam is now following you.","custom":{"t":"user","user":"G:sam"}}])");
     EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
 
-    community.call("addUser", logIn("Robin", "robin", "phone"), newcomer);
+    // A second player on the same device.
+    community.call("addUser", logIn("Robin", "robin", "phone"), {.udid = "G:robin", .identifier = alex.identifier});
     community.follow(community.addUser("Late"), alex);
     EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
     EXPECT_EQ(community.call("getSideMenuInfo", {}, alex).body, R"({"followers":3,"following":0,"pms":0})");

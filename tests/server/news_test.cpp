@@ -1,4 +1,5 @@
 #include "server/model/bulletins.h"
+#include "server/model/identity.h"
 #include "server/model/push.h"
 #include "server/rights.h"
 
@@ -68,10 +69,11 @@ TEST_F(NewsServer, WhatTheHostAddsReachesItsSubscribersOnce) {
     community.setHostFile("news", QJsonArray{known});
     community.transact(server::announceNewBulletins);
     community.transact([&](const server::Context& context) {
-        server::registerPushToken(context, "reader", Community::user(context, owner));
+        server::registerPushToken(context, "reader", server::deviceHash(owner.identifier),
+                                  Community::user(context, owner));
     });
-    community.call("news_subscribe", {{"pushtoken", "reader"}});
-    community.call("snapshots_subscribe", {{"pushtoken", "anonymous"}});
+    community.call("news_subscribe", {{"pushtoken", "reader"}}, owner);
+    community.call("snapshots_subscribe", {{"pushtoken", "anonymous"}}, nobody);
 
     community.setHostFile("news", QJsonArray{QJsonObject{{"id", 2}, {"header", "Fresh"}}, known});
     community.setHostFile("updates", QJsonArray{QJsonObject{{"id", 1}, {"version", "1.9"}, {"platform", "PC"}}});

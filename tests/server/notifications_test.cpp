@@ -1,3 +1,4 @@
+#include "protocol/escaping.h"
 #include "server/model/bulletins.h"
 #include "server/model/comments.h"
 #include "server/model/posting.h"
@@ -15,7 +16,11 @@ protected:
     static QJsonObject setting(const QString& key, const QString& value, const QString& token = "token") {
         return {{"pushtoken", token}, {"key", key}, {"val", value}};
     }
-    qsizetype takePushes() const { return community.post("push/fetch", "token=token").array().size(); }
+    ServerReply fetch(const Player& device, const QString& token = "token") const {
+        return community.post(
+            "push/fetch", encodeFormFields({{"token", token.toUtf8()}, {"identifier", device.identifier.toUtf8()}}));
+    }
+    qsizetype takePushes() const { return fetch(owner).array().size(); }
     QJsonObject newest() const {
         const ServerReply reply = community.call("get_notifications", {{"start", 0}, {"pop", 1}}, owner);
         return reply.object()["notifications"].toArray().at(0).toObject();
@@ -73,6 +78,52 @@ TEST_F(NotificationsServer, ListsAndSettingsAreTheirOwnersAlone) {
         {"updateNewUploadNotification", {{"blocked", stranger.udid}, {"state", "no"}}, owner, 200},
         {"updateNewUploadNotification", {{"blocked", owner.udid}, {"state", "no"}}, stranger, 403},
     });
+}
+
+// The token's settings and queue as its owner sees them.
+TEST_F(NotificationsServer, APushTokenIsTheDeviceOfItsFirstRegistration) {
+    community.call("update_notification_settings", setting("newrating", "no"), owner);
+    community.call("news_subscribe", {{"pushtoken", "token"}}, owner);
+    const QJsonObject token{{"pushtoken", "token"}};
+    const QJsonObject seen = community.call("get_notification_settings", token, owner).object();
+    community.follow(stranger, owner);
+
+    for (const Player& thief : {stranger, nobody, impostor, Player{.nickname = "a device without identifier"}}) {
+        SCOPED_TRACE(thief.nickname.toStdString());
+        expectRights({
+            {"addUser", {{"type", "push"}, {"pushtoken", "token"}}, thief, 403},
+            {"get_notification_settings", token, thief, 403},
+            {"update_notification_settings", setting("newrating", "yes"), thief, 403},
+            {"news_subscribe", token, thief, 403},
+            {"snapshots_subscribe", token, thief, 403},
+            {"checkNewsSubscription", token, thief, 403},
+            {"checkSnapshotsSubscription", token, thief, 403},
+            {"check_news_subscription", token, thief, 403},
+        });
+        EXPECT_EQ(fetch(thief).status, 403);
+    }
+    const QJsonObject logIn{{"type", "gamecenter"}, {"udid", stranger.udid}, {"pushtoken", "token"}};
+    EXPECT_EQ(community.call("addUser", logIn, stranger).status, 403);
+
+    EXPECT_EQ(community.call("get_notification_settings", token, owner).object(), seen);
+    EXPECT_EQ(seen["newrating"], "no");
+    EXPECT_EQ(seen["news"], "yes");
+    EXPECT_EQ(takePushes(), 1);
+}
+
+// Tokens registered before they had owners.
+TEST_F(NotificationsServer, ATokenWithoutOwnerGoesToTheFirstDeviceThatWritesWithIt) {
+    community.transact([&](const server::Context& context) {
+        context.db.run("INSERT INTO push_tokens (token, user_id) VALUES ('old', ?)",
+                       Community::user(context, owner).id);
+    });
+    const QJsonObject old{{"pushtoken", "old"}};
+    EXPECT_EQ(community.call("check_news_subscription", old, stranger).body, "Unsubscribed");
+    EXPECT_EQ(fetch({}, "old").status, 400);
+    EXPECT_EQ(community.call("update_notification_settings", setting("newfollower", "no", "old"), owner).status, 200);
+    EXPECT_EQ(community.call("check_news_subscription", old, stranger).status, 403);
+    EXPECT_EQ(fetch(stranger, "old").status, 403);
+    EXPECT_EQ(fetch(owner, "old").status, 200);
 }
 
 TEST_F(NotificationsServer, EachSettingSilencesThePushOfItsKindOnly) {

@@ -2,6 +2,7 @@
 #include "server/failures.h"
 #include "server/host_commands.h"
 #include "server/model/comments.h"
+#include "server/model/identity.h"
 #include "server/model/posting.h"
 #include "server/model/push.h"
 #include "server/model/reactions.h"
@@ -217,7 +218,7 @@ TEST_F(Uploads, CommentsTellTheirReadersWithinThePushSwitches) {
     community.transact([&](const Context& context) {
         const auto user = [&](const Player& player) { return Community::user(context, player); };
         const Upload under = findUpload(context, upload).value();
-        registerPushToken(context, "phone", user(owner));
+        registerPushToken(context, "phone", deviceHash(owner.identifier), user(owner));
         setPushOn(context, "phone", Topic::NewComment, false);
 
         addComment(context, user(stranger), {under, "Nice"});

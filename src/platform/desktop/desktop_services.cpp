@@ -7,17 +7,24 @@
 #include "platform/desktop/secrets.h"
 
 namespace tollundra {
+namespace {
+
+DeviceFacts identified(DeviceFacts facts, const QString& dataDir) {
+    facts.identifier = secretAt(dataDir + "/identifier");
+    return facts;
+}
+
+}  // namespace
 
 void DesktopPasteboard::copy(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 DesktopServices::DesktopServices(const QString& dataDir, DeviceFacts facts, BuildSettings settings,
                                  const std::optional<QString>& player)
-    : facts_(std::move(facts)),
+    : facts_(identified(std::move(facts), dataDir)),
       settings_(std::move(settings)),
       gameNetwork_(dataDir + "/players.json", player),
-      push_(secretAt(dataDir + "/push-token")),
+      push_(secretAt(dataDir + "/push-token"), facts_.identifier),
       photos_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Tollundra") {
-    facts_.identifier = secretAt(dataDir + "/identifier");
     facts_.environment = settings_.environment;
 }
 

@@ -32,9 +32,10 @@ void PolledPush::setBadge(int count) {
 }
 
 void PolledPush::fetch() {
-    const HttpRequest request{.url = buildSettings().site + kPushFetchPath,
-                              .method = HttpMethod::Post,
-                              .body = encodeForm({"token", token_.toUtf8()})};
+    const HttpRequest request{
+        .url = buildSettings().site + kPushFetchPath,
+        .method = HttpMethod::Post,
+        .body = encodeFormFields({{"token", token_.toUtf8()}, {"identifier", identifier_.toUtf8()}})};
     sendRequest(*this, request, [this](const HttpReply& reply) { receive(reply); });
 }
 

@@ -1,4 +1,5 @@
-// The desktop's push service: it asks the companion server for what is queued under this installation's token.
+// The desktop's push service: it asks the companion server for what is queued under this installation's token, which
+// is the device's alone: the device's identifier goes along.
 #pragma once
 
 #include "platform/device/push.h"
@@ -8,7 +9,7 @@ namespace tollundra {
 
 class PolledPush final : public Push, private Lifetime {
 public:
-    explicit PolledPush(QString token) : token_(std::move(token)) {}
+    PolledPush(QString token, QString identifier) : token_(std::move(token)), identifier_(std::move(identifier)) {}
 
     void registerDevice() override;
     void setBadge(int count) override;
@@ -22,6 +23,7 @@ private:
     void receive(const HttpReply& reply);
 
     QString token_;
+    QString identifier_;
     bool isPolling_ = false;
     bool isAway_ = false;
     int badge_ = 0;

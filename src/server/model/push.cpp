@@ -19,9 +19,21 @@ const PushSwitch& switchOf(Topic topic) {
 
 }  // namespace
 
-void registerPushToken(const Context& context, const QString& token, const Viewer& owner) {
+void admitPushToken(const Context& context, const QString& token, const QString& device, TokenUse use) {
+    const auto row = context.db.row("SELECT device FROM push_tokens WHERE token = ?", token);
+    const QString owner = row ? row->text("device") : QString();
+    if (!owner.isEmpty() && owner != device) throw Refusal(Status::Forbidden, "another device's push token");
+    if (use == TokenUse::Read || !owner.isEmpty()) return;
+
     if (token.isEmpty() || token.size() > kLongestToken) throw Refusal(Status::BadRequest, "bad push token");
-    context.db.run("INSERT OR IGNORE INTO push_tokens (token) VALUES (?)", token);
+    if (device.isEmpty()) throw Refusal(Status::BadRequest, "a push token needs the device's identifier");
+    context.db.run(
+        "INSERT INTO push_tokens (token, device) VALUES (?, ?) ON CONFLICT DO UPDATE SET device = excluded.device",
+        token, device);
+}
+
+void registerPushToken(const Context& context, const QString& token, const QString& device, const Viewer& owner) {
+    admitPushToken(context, token, device, TokenUse::Write);
     if (owner) context.db.run("UPDATE push_tokens SET user_id = ? WHERE token = ?", owner->id, token);
 }
 
@@ -34,7 +46,7 @@ bool isPushOn(const Context& context, const QString& token, Topic topic) {
 }
 
 void setPushOn(const Context& context, const QString& token, Topic topic, bool on) {
-    registerPushToken(context, token);
+    context.db.run("INSERT OR IGNORE INTO push_tokens (token) VALUES (?)", token);
     context.db.run("INSERT OR REPLACE INTO push_settings VALUES (?, ?, ?)", token, switchOf(topic).key, on);
 }
 

@@ -49,10 +49,19 @@ struct Push {
     QJsonObject custom;
 };
 
-// Remembers `token`; with an `owner`, that player's pushes go there from now on. Refuses "".
-void registerPushToken(const Context& context, const QString& token, const Viewer& owner = {});
+// A token belongs to the device that first registered it, `device` being the hash of its identifier. Tokens from
+// before that have no owner, and go to the first device that writes with one.
+enum class TokenUse { Read, Write };
+
+// Refuses a token of another device, and one that has an owner when the request has no identifier. A write also
+// registers a new token, and claims one that has no owner, for `device`; without an identifier it is refused.
+void admitPushToken(const Context& context, const QString& token, const QString& device, TokenUse use);
+
+// Admits `token` for writing; with an `owner`, that player's pushes go there from now on. Refuses "".
+void registerPushToken(const Context& context, const QString& token, const QString& device, const Viewer& owner = {});
 
 bool isPushOn(const Context& context, const QString& token, Topic topic);
+// Does not admit the token: a request must have done so.
 void setPushOn(const Context& context, const QString& token, Topic topic, bool on);
 
 // The tokens that have turned `topic` on themselves.

@@ -41,7 +41,7 @@ Reply logIn(const Call& call) {
     if (user.usertag.isEmpty()) setUsertag(call, user, accepted(checkUsertag(call, call.params.text("usertag"))));
 
     const QString token = call.params.textOr("pushtoken");
-    if (!token.isEmpty()) registerPushToken(call, token, user);
+    if (!token.isEmpty()) registerPushToken(call, token, call.device, user);
     // Anyone may read it among the player's linked names.
     const QString gameNetworkName =
         call.params.has("gcNickname") ? call.params.text("gcNickname", kMostLinkedNameBytes) : "";
@@ -58,7 +58,7 @@ Reply logIn(const Call& call) {
 
 Reply addUser(const Call& call) {
     if (call.params.oneOf("type", {"gamecenter", "push"}) == "gamecenter") return logIn(call);
-    registerPushToken(call, call.params.text("pushtoken"), call.caller);
+    registerPushToken(call, call.params.text("pushtoken"), call.device, call.caller);
     return {};
 }
 

@@ -31,8 +31,9 @@ Reply getNotifications(const Call& call) {
     return reply;
 }
 
-QString ownToken(const Call& call) {
+QString ownToken(const Call& call, TokenUse use) {
     QString token = call.params.text("pushtoken");
+    admitPushToken(call, token, call.device, use);
     if (call.db.exists("SELECT 1 FROM push_tokens WHERE token = ? AND user_id != ?", token, call.user().id)) {
         throw Refusal(Status::Forbidden, "another player's push token");
     }
@@ -40,7 +41,7 @@ QString ownToken(const Call& call) {
 }
 
 Reply getSettings(const Call& call) {
-    const QString token = ownToken(call);
+    const QString token = ownToken(call, TokenUse::Read);
     QJsonObject settings;
     for (const PushSwitch& entry : kPushSwitches) settings[entry.key] = json::yesNo(isPushOn(call, token, entry.topic));
     return settings;
@@ -52,7 +53,7 @@ Reply updateSetting(const Call& call) {
     if (entry == kPushSwitches.end()) throw Refusal(Status::BadRequest, "no such setting");
     if (entry->topic == Topic::NewModeratorUpload) requireModerator(call.caller);
     const bool on = call.params.flag("val");
-    setPushOn(call, ownToken(call), entry->topic, on);
+    setPushOn(call, ownToken(call, TokenUse::Write), entry->topic, on);
     return on ? "yes" : "no";
 }
 

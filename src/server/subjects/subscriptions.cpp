@@ -7,7 +7,13 @@ namespace {
 
 const char* wordFor(bool subscribed) { return subscribed ? "Subscribed" : "Unsubscribed"; }
 
-bool isSubscribed(const Call& call, Topic topic) { return isPushOn(call, call.params.text("pushtoken"), topic); }
+QString admittedToken(const Call& call, TokenUse use) {
+    QString token = call.params.text("pushtoken");
+    admitPushToken(call, token, call.device, use);
+    return token;
+}
+
+bool isSubscribed(const Call& call, Topic topic) { return isPushOn(call, admittedToken(call, TokenUse::Read), topic); }
 
 template <Topic topic>
 Reply check(const Call& call) {
@@ -17,8 +23,9 @@ Reply check(const Call& call) {
 
 template <Topic topic>
 Reply toggle(const Call& call) {
-    const bool subscribed = !isSubscribed(call, topic);
-    setPushOn(call, call.params.text("pushtoken"), topic, subscribed);
+    const QString token = admittedToken(call, TokenUse::Write);
+    const bool subscribed = !isPushOn(call, token, topic);
+    setPushOn(call, token, topic, subscribed);
     return wordFor(subscribed);
 }
 

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "journeys/support/journey.h"
+#include "platform/device/device_facts.h"
 #include "platform/native/web_view.h"
 #include "support/find_shown.h"
 
@@ -228,7 +229,7 @@ TEST_F(NewsJourney, TheSubscriptionButtonFollowsTheServersWord) {
     phone.tap("Later");
 
     globals().pushtoken = token;
-    community.call("news_subscribe", {{"pushtoken", token}});
+    community.call("news_subscribe", {{"pushtoken", token}}, {.identifier = deviceFacts().identifier});
     phone.tapImage("subscribe.png");
     EXPECT_EQ(phone.alert().title, "Unfollowed");
     phone.tap("Ok");

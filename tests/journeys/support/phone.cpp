@@ -52,6 +52,8 @@ void Phone::powerOn() {
 
     Recorded& device = recorded();
     device.facts = facts;
+    // A token is its device's alone.
+    device.push.token = "token-of-" + facts.identifier;
     device.settings = testSettings(community_.site(), setup_.edition, facts.isAndroid());
     device.gameNetwork.player.reset();
     if (!setup_.player.udid.isEmpty()) device.gameNetwork.player = {{setup_.player.udid, setup_.player.nickname}};
