@@ -66,17 +66,17 @@ TEST_F(Desktop, PlayersSwitchOnTheSheetAndKeepTheirIdsAndBestScores) {
     EXPECT_EQ(best, 7);
 }
 
-TEST_F(Desktop, PushPollsOneAtATimeAndSurvivesAFailure) {
-    PolledPush service("abc", "d1");
+TEST_F(Desktop, PushPollsOneAtATimeSurvivesAFailureAndNamesWhatItShowedToTheNextFetch) {
+    std::optional<PolledPush> service(std::in_place, scratch.path(), "abc", "d1");
     QStringList alerts;
     int badge = 0;
-    service.onNotification.add(lifetime, [&](const PushNotification& got) {
+    service->onNotification.add(lifetime, [&](const PushNotification& got) {
         alerts << got.alert + '/' + got.custom.value_or(QJsonObject())["t"].toString();
     });
-    service.onBadgeChanged.add(lifetime, [&](int count) { badge = count; });
-    service.setAway(true);
-    service.registerDevice();
-    service.registerDevice();
+    service->onBadgeChanged.add(lifetime, [&](int count) { badge = count; });
+    service->setAway(true);
+    service->registerDevice();
+    service->registerDevice();
 
     const auto pollAnswering = [&](const QByteArray& body) {
         wire().answer("push/fetch", body);
@@ -84,11 +84,21 @@ TEST_F(Desktop, PushPollsOneAtATimeAndSurvivesAFailure) {
         wire().settle();
     };
     pollAnswering("<html>");
-    pollAnswering(R"([{"alert": "Hi", "custom": {"t": "pm"}}, 5, {"alert": "Plain"}])");
+    pollAnswering(
+        R"([{"id": 7, "alert": "Hi", "custom": {"t": "pm"}}, 5, {"alert": "No id"}, {"id": 9, "alert": "Plain"}])");
     EXPECT_THAT(alerts, ElementsAre("Hi/pm", "Plain/"));
     EXPECT_EQ(badge, 2);
     EXPECT_EQ(wire().requests().size(), 2);
-    EXPECT_EQ(wire().last("push/fetch").body, "token=abc&identifier=d1");
+    EXPECT_EQ(wire().last("push/fetch").body, "token=abc&identifier=d1&handled=");
+
+    // The notifier of the folder waits while the app runs, and after it names what the app has shown.
+    PushQueueClient notifier(scratch.path(), "abc", "d1");
+    EXPECT_FALSE(notifier.takeTurn());
+    service.reset();
+    ASSERT_TRUE(notifier.takeTurn());
+    EXPECT_EQ(notifier.fetchRequest("http://site.test/").body, "token=abc&identifier=d1&handled=7%2c9");
+    EXPECT_THAT(notifier.receive({200, "[]"}), testing::Optional(testing::IsEmpty()));
+    EXPECT_EQ(notifier.fetchRequest("http://site.test/").body, "token=abc&identifier=d1&handled=");
 }
 
 TEST_F(Desktop, PickedPhotosAreUprightCopiesAndSavedOnesNeverOverwrite) {

@@ -39,14 +39,22 @@ TEST_F(Rights, NoGuardedActionServesTheWrongCaller) {
 
 class LogIn : public testing::Test {
 protected:
-    // On Alex's device.
-    ServerReply fetch(const QByteArray& token) const {
-        return community.post("push/fetch",
-                              encodeFormFields({{"token", token}, {"identifier", alex.identifier.toUtf8()}}));
-    }
+    // On Alex's device, which shows them all.
     QStringList fetchPushes(const QByteArray& token) const {
+        const auto fetch = [&](const QByteArray& handled) {
+            return community
+                .post("push/fetch",
+                      encodeFormFields(
+                          {{"token", token}, {"identifier", alex.identifier.toUtf8()}, {"handled", handled}}))
+                .array();
+        };
         QStringList alerts;
-        for (const auto& push : fetch(token).array()) alerts += push[u"alert"].toString();
+        QByteArrayList handled;
+        for (const QJsonValue push : fetch({})) {
+            alerts += push["alert"].toString();
+            handled += QByteArray::number(push["id"].toInteger());
+        }
+        fetch(handled.join(','));
         return alerts;
     }
 
@@ -131,7 +139,7 @@ TEST_F(LogIn, PushesFollowTheLoggedInPlayerAndArriveOnce) {
     community.call("addUser", logIn("", "", ""), alex);
     community.call("addUser", pushRegistration, alexsDevice);
     community.follow(community.addUser("Sam"), alex);
-    EXPECT_EQ(fetch("phone").body, R"([{"alert":"Sam is now following you.","custom":{"t":"user","user":"G:sam"}}])");
+    EXPECT_THAT(fetchPushes("phone"), testing::ElementsAre("Sam is now following you."));
     EXPECT_THAT(fetchPushes("phone"), testing::IsEmpty());
 
     // A second player on the same device.

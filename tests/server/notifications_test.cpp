@@ -16,11 +16,18 @@ protected:
     static QJsonObject setting(const QString& key, const QString& value, const QString& token = "token") {
         return {{"pushtoken", token}, {"key", key}, {"val", value}};
     }
-    ServerReply fetch(const Player& device, const QString& token = "token") const {
-        return community.post(
-            "push/fetch", encodeFormFields({{"token", token.toUtf8()}, {"identifier", device.identifier.toUtf8()}}));
+    ServerReply fetch(const Player& device, const QString& token = "token", const QByteArray& handled = {}) const {
+        return community.post("push/fetch", encodeFormFields({{"token", token.toUtf8()},
+                                                              {"identifier", device.identifier.toUtf8()},
+                                                              {"handled", handled}}));
     }
-    qsizetype takePushes() const { return fetch(owner).array().size(); }
+    // As the owner's device does: what it has shown leaves the queue with its next fetch.
+    qsizetype takePushes() const {
+        QByteArrayList handled;
+        for (const QJsonValue push : fetch(owner).array()) handled.append(QByteArray::number(push["id"].toInteger()));
+        fetch(owner, "token", handled.join(','));
+        return handled.size();
+    }
     QJsonObject newest() const {
         const ServerReply reply = community.call("get_notifications", {{"start", 0}, {"pop", 1}}, owner);
         return reply.object()["notifications"].toArray().at(0).toObject();
@@ -124,6 +131,29 @@ TEST_F(NotificationsServer, ATokenWithoutOwnerGoesToTheFirstDeviceThatWritesWith
     EXPECT_EQ(community.call("check_news_subscription", old, stranger).status, 403);
     EXPECT_EQ(fetch(stranger, "old").status, 403);
     EXPECT_EQ(fetch(owner, "old").status, 200);
+}
+
+TEST_F(NotificationsServer, APushLeavesTheQueueOnlyOnceItsDeviceNamesItHandled) {
+    community.call("addUser", {{"type", "push"}, {"pushtoken", "other"}}, nobody);
+    community.push("For everyone");
+    community.follow(stranger, owner);
+    const QJsonArray fetched = fetch(owner).array();
+    ASSERT_EQ(fetched.size(), 2);
+    EXPECT_EQ(fetch(owner).array(), fetched);
+    const QByteArray first = QByteArray::number(fetched[0]["id"].toInteger());
+    const QByteArray second = QByteArray::number(fetched[1]["id"].toInteger());
+    const QByteArray others = QByteArray::number(fetch(nobody, "other").array().at(0)["id"].toInteger());
+
+    for (const QByteArray& unsound :
+         {QByteArray("x"), first + ",," + second, QByteArray("-1"), "1" + QByteArray(",1").repeated(100)}) {
+        EXPECT_EQ(fetch(owner, "token", unsound).status, 400) << unsound.toStdString();
+    }
+    EXPECT_EQ(fetch(owner, "token", first + ',' + others).array(), QJsonArray{fetched[1]});
+    EXPECT_EQ(fetch(nobody, "other").array().size(), 1);
+    EXPECT_EQ(fetch(owner, "token", second).array(), QJsonArray());
+    EXPECT_EQ(fetched[1].toObject(), (QJsonObject{{"id", fetched[1]["id"]},
+                                                  {"alert", "Stranger is now following you."},
+                                                  {"custom", QJsonObject{{"t", "user"}, {"user", stranger.udid}}}}));
 }
 
 TEST_F(NotificationsServer, EachSettingSilencesThePushOfItsKindOnly) {

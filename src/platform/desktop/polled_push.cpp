@@ -2,9 +2,6 @@
 
 #include "platform/device/build_settings.h"
 #include "platform/time/timers.h"
-#include "protocol/constants.h"
-#include "protocol/escaping.h"
-#include "protocol/json.h"
 
 namespace tollundra {
 namespace {
@@ -12,17 +9,16 @@ namespace {
 constexpr Millis kPollInterval = 2s;
 constexpr Millis kPauseAfterFailure = 15s;
 
-std::optional<PushNotification> parseNotification(const QJsonObject& object) {
-    const auto alert = json::optionalText(object["alert"]);
-    if (!alert) return std::nullopt;
-    const QJsonObject custom = object["custom"].toObject();
-    return PushNotification{*alert, custom.isEmpty() ? std::nullopt : std::optional(custom)};
-}
-
 }  // namespace
 
+// Takes the pushes at once where it can, so that the notifier shows none while the window is open.
+PolledPush::PolledPush(const QString& dataDir, QString token, QString identifier)
+    : queue_(dataDir, std::move(token), std::move(identifier)) {
+    (void)queue_.takeTurn();
+}
+
 void PolledPush::registerDevice() {
-    after(*this, 0ms, [this] { onToken.notify(token_); });
+    after(*this, 0ms, [this] { onToken.notify(queue_.token()); });
     if (!std::exchange(isPolling_, true)) after(*this, kPollInterval, [this] { fetch(); });
 }
 
@@ -31,20 +27,22 @@ void PolledPush::setBadge(int count) {
     onBadgeChanged.notify(count);
 }
 
+// The notifier may be showing what it has just fetched.
 void PolledPush::fetch() {
-    const HttpRequest request{
-        .url = buildSettings().site + kPushFetchPath,
-        .method = HttpMethod::Post,
-        .body = encodeFormFields({{"token", token_.toUtf8()}, {"identifier", identifier_.toUtf8()}})};
-    sendRequest(*this, request, [this](const HttpReply& reply) { receive(reply); });
+    if (!queue_.takeTurn()) {
+        after(*this, kPollInterval, [this] { fetch(); });
+        return;
+    }
+    sendRequest(*this, queue_.fetchRequest(buildSettings().site), [this](const HttpReply& reply) { receive(reply); });
 }
 
 void PolledPush::receive(const HttpReply& reply) {
-    const auto queued = reply.isOk() ? json::parseArray(reply.body) : std::nullopt;
-    after(*this, queued ? kPollInterval : kPauseAfterFailure, [this] { fetch(); });
-    for (const auto& notification : json::list(queued.value_or(QJsonArray()), parseNotification)) {
+    const auto fetched = queue_.receive(reply);
+    after(*this, fetched ? kPollInterval : kPauseAfterFailure, [this] { fetch(); });
+    for (const FetchedPush& push : fetched.value_or(std::vector<FetchedPush>())) {
         if (isAway_) setBadge(badge_ + 1);
-        onNotification.notify(notification);
+        onNotification.notify(push.notification);
+        queue_.handled(push.id);
     }
 }
 

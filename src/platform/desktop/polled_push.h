@@ -1,15 +1,15 @@
 // The desktop's push service: it asks the companion server for what is queued under this installation's token, which
-// is the device's alone: the device's identifier goes along.
+// is the device's alone. While the app runs, it keeps the pushes from the notifier of its data folder.
 #pragma once
 
+#include "platform/desktop/push_queue_client.h"
 #include "platform/device/push.h"
-#include "platform/net/http.h"
 
 namespace tollundra {
 
 class PolledPush final : public Push, private Lifetime {
 public:
-    PolledPush(QString token, QString identifier) : token_(std::move(token)), identifier_(std::move(identifier)) {}
+    PolledPush(const QString& dataDir, QString token, QString identifier);
 
     void registerDevice() override;
     void setBadge(int count) override;
@@ -22,8 +22,7 @@ private:
     void fetch();
     void receive(const HttpReply& reply);
 
-    QString token_;
-    QString identifier_;
+    PushQueueClient queue_;
     bool isPolling_ = false;
     bool isAway_ = false;
     int badge_ = 0;

@@ -14,6 +14,11 @@ struct PushNotification {
     std::optional<QJsonObject> custom;
 };
 
+// The form in which notifications travel, from the server and on the command line: `alert` and `custom`. Custom fields
+// that are no object are none. Empty when there is no alert text.
+std::optional<PushNotification> parsePushNotification(const QJsonObject& object);
+QJsonObject pushNotificationObject(const PushNotification& notification);
+
 class Push {
 public:
     virtual ~Push() = default;

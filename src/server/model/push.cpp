@@ -38,7 +38,7 @@ void registerPushToken(const Context& context, const QString& token, const QStri
 }
 
 bool isPushOn(const Context& context, const QString& token, Topic topic) {
-    if (topic == Topic::Warning) return true;
+    if (topic == Topic::Warning || topic == Topic::Announcement) return true;
     const PushSwitch& entry = switchOf(topic);
     const auto stored =
         context.db.row("SELECT enabled FROM push_settings WHERE token = ? AND topic = ?", token, entry.key);
@@ -73,11 +73,25 @@ void pushToUser(const Context& context, qint64 userId, Topic topic, const Push& 
     }
 }
 
+qsizetype pushToEveryDevice(const Context& context, const Push& push) {
+    const Rows rows = context.db.rows("SELECT token FROM push_tokens");
+    for (const Row& row : rows) pushToDevice(context, row.text("token"), Topic::Announcement, push);
+    return std::ssize(rows);
+}
+
+std::vector<QueuedPush> queuedPushes(const Context& context, const QString& token, const QList<qint64>& handled) {
+    for (const qint64 id : handled) context.db.run("DELETE FROM pushes WHERE token = ? AND id = ?", token, id);
+    std::vector<QueuedPush> pushes;
+    for (const Row& row : context.db.rows("SELECT * FROM pushes WHERE token = ? ORDER BY id", token)) {
+        const QJsonObject custom = json::parseObject(row.text("custom").toUtf8()).value_or(QJsonObject());
+        pushes.push_back({row.integer("id"), {row.text("alert"), custom}});
+    }
+    return pushes;
+}
+
 std::vector<Push> takePushes(const Context& context, const QString& token) {
     std::vector<Push> pushes;
-    for (const Row& row : context.db.rows("SELECT alert, custom FROM pushes WHERE token = ? ORDER BY id", token)) {
-        pushes.push_back({row.text("alert"), json::parseObject(row.text("custom").toUtf8()).value_or(QJsonObject())});
-    }
+    for (QueuedPush& queued : queuedPushes(context, token, {})) pushes.push_back(std::move(queued.push));
     context.db.run("DELETE FROM pushes WHERE token = ?", token);
     return pushes;
 }

@@ -7,7 +7,7 @@
 
 namespace tollundra::server {
 
-// What a push is about. Each but Warning has a switch on the device.
+// What a push is about. Each but Warning and Announcement has a switch on the device.
 enum class Topic {
     NewFollower,
     NewPrivateMessage,
@@ -21,6 +21,8 @@ enum class Topic {
     News,
     Updates,
     Warning,
+    // From the host, to every device.
+    Announcement,
 };
 
 struct PushSwitch {
@@ -70,6 +72,17 @@ QStringList subscribersOf(const Context& context, Topic topic);
 // Queue `push` where `topic` is on.
 void pushToDevice(const Context& context, const QString& token, Topic topic, const Push& push);
 void pushToUser(const Context& context, qint64 userId, Topic topic, const Push& push);
+// Returns how many devices it queued for.
+qsizetype pushToEveryDevice(const Context& context, const Push& push);
+
+struct QueuedPush {
+    qint64 id;
+    Push push;
+};
+
+// The token's queue, oldest first, once the pushes of `handled` have left it: those that its device has shown or
+// handed on. So a push that a device fetched but never showed is fetched again.
+std::vector<QueuedPush> queuedPushes(const Context& context, const QString& token, const QList<qint64>& handled);
 
 // Empties the token's queue; oldest first.
 std::vector<Push> takePushes(const Context& context, const QString& token);

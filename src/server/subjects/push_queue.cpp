@@ -1,4 +1,5 @@
-// Stands in for the phone's push service: the app polls with its token and its identifier, and gets each push once.
+// Stands in for the phone's push service. The app polls with its token and its identifier, and names the pushes that it
+// has shown since, which only then leave the queue.
 #include "protocol/constants.h"
 #include "protocol/escaping.h"
 #include "server/dispatch/subject.h"
@@ -8,6 +9,21 @@
 namespace tollundra::server {
 namespace {
 
+// More than a queue holds.
+constexpr qsizetype kMostHandled = 100;
+
+QList<qint64> handledIn(const QByteArray& field) {
+    QList<qint64> ids;
+    const QByteArrayList words = field.isEmpty() ? QByteArrayList() : field.split(',');
+    if (words.size() > kMostHandled) throw Refusal(Status::BadRequest, "too many handled pushes");
+    for (const QByteArray& word : words) {
+        bool isNumber = false;
+        ids.append(word.toLongLong(&isNumber));
+        if (!isNumber || ids.last() <= 0) throw Refusal(Status::BadRequest, "handled holds push ids, split by commas");
+    }
+    return ids;
+}
+
 Reply fetchPushes(const Visit& visit) {
     const auto form = decodeFormFields(visit.request.body);
     if (!form || !form->contains("token")) throw Refusal(Status::BadRequest, "the body must be a form with a token");
@@ -15,8 +31,8 @@ Reply fetchPushes(const Visit& visit) {
     admitPushToken(visit, token, deviceHash(QString::fromUtf8(form->value("identifier"))), TokenUse::Write);
 
     QJsonArray pushes;
-    for (const Push& push : takePushes(visit, token)) {
-        pushes.append(QJsonObject{{"alert", push.alert}, {"custom", push.custom}});
+    for (const auto& [id, push] : queuedPushes(visit, token, handledIn(form->value("handled")))) {
+        pushes.append(QJsonObject{{"id", id}, {"alert", push.alert}, {"custom", push.custom}});
     }
     return pushes;
 }
