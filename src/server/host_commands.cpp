@@ -6,13 +6,17 @@
 
 #include "server/failures.h"
 #include "server/model/posting.h"
+#include "server/model/push.h"
 
 namespace tollundra::server {
 namespace {
 
+// A push is read at a glance.
+constexpr qsizetype kLongestAnnouncement = 1000;
+
 const QString kUsage =
     "the commands are: moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, "
-    "sponsor ID";
+    "sponsor ID, announce TEXT";
 
 QString appointModerator(const Context& context, const QString& usertag) {
     const User user = found(findUserByUsertag(context, usertag.startsWith('@') ? usertag.mid(1) : usertag), "usertag");
@@ -62,6 +66,16 @@ QString toggleSponsored(const Context& context, const Upload& upload) {
     return QString("upload %1 is %2sponsored").arg(upload.id).arg(isSponsored ? "" : "no longer ");
 }
 
+// Announcements are pushes of the kind "ad" without an address: a tap opens the upload list.
+QString announce(const Context& context, const QString& text) {
+    if (text.trimmed().isEmpty()) throw Fault("an announcement needs a text");
+    if (text.toUtf8().size() > kLongestAnnouncement) {
+        throw Fault(QString("an announcement holds at most %1 bytes").arg(kLongestAnnouncement));
+    }
+    const qsizetype devices = pushToEveryDevice(context, {text.trimmed(), QJsonObject{{"t", "ad"}}});
+    return QString("the announcement is queued for %1 device%2").arg(devices).arg(devices == 1 ? "" : "s");
+}
+
 }  // namespace
 
 QString runHostCommand(const Context& context, const QStringList& words) {
@@ -69,6 +83,7 @@ QString runHostCommand(const Context& context, const QStringList& words) {
     if (command == "feature" && words.size() >= 2) {
         return feature(context, finishedUpload(context, words[1]), words.mid(2));
     }
+    if (command == "announce" && words.size() >= 2) return announce(context, words.mid(1).join(' '));
     if (words.size() != 2) throw Fault(kUsage);
     if (command == "moderator") return appointModerator(context, words.last());
     if (command == "approve") {

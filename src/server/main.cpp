@@ -57,7 +57,8 @@ void run(const QCoreApplication& application) {
     parser.addHelpOption();
     parser.addOptions({dataDir, listen, sample, whileUsed});
     parser.addPositionalArgument(
-        "command", "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID or sponsor ID.",
+        "command",
+        "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID or announce TEXT.",
         "[command]");
     parser.process(application);
 

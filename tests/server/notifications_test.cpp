@@ -1,4 +1,6 @@
 #include "protocol/escaping.h"
+#include "server/failures.h"
+#include "server/host_commands.h"
 #include "server/model/bulletins.h"
 #include "server/model/comments.h"
 #include "server/model/posting.h"
@@ -154,6 +156,27 @@ TEST_F(NotificationsServer, APushLeavesTheQueueOnlyOnceItsDeviceNamesItHandled) 
     EXPECT_EQ(fetched[1].toObject(), (QJsonObject{{"id", fetched[1]["id"]},
                                                   {"alert", "Stranger is now following you."},
                                                   {"custom", QJsonObject{{"t", "user"}, {"user", stranger.udid}}}}));
+}
+
+TEST_F(NotificationsServer, AnAnnouncementOfTheHostReachesEveryDeviceWhateverItsSettings) {
+    community.call("addUser", {{"type", "push"}, {"pushtoken", "other"}}, nobody);
+    for (const auto& entry : server::kPushSwitches)
+        community.call("update_notification_settings", setting(entry.key, "no"), owner);
+    const auto host = [&](const QStringList& words) {
+        QString said;
+        community.transact([&](const server::Context& context) { said = server::runHostCommand(context, words); });
+        return said;
+    };
+    EXPECT_EQ(host({"announce", "The server", "moves"}), "the announcement is queued for 2 devices");
+    const QJsonObject announcement{{"alert", "The server moves"}, {"custom", QJsonObject{{"t", "ad"}}}};
+    for (const auto& [device, token] : {std::pair(owner, "token"), std::pair(nobody, "other")}) {
+        QJsonObject pushed = fetch(device, token).array().at(0).toObject();
+        pushed.remove("id");
+        EXPECT_EQ(pushed, announcement);
+    }
+    for (const QStringList& unsound : {QStringList{"announce", " "}, QStringList{"announce", QString(1001, 'a')}}) {
+        EXPECT_THROW(host(unsound), server::Fault);
+    }
 }
 
 TEST_F(NotificationsServer, EachSettingSilencesThePushOfItsKindOnly) {
