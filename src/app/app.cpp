@@ -31,6 +31,7 @@ public:
         systemEvents().onOpenLink.add(*this, [](const QString& link) {
             if (!globals().firstLaunch) handleAppLink(link);
         });
+        systemEvents().onOpenNotification.add(*this, &PushReceiver::follow);
     }
 
     // What is on the stage goes first, while everything that it may call still exists.

@@ -1,4 +1,4 @@
-// tollundra: the app in a window on the desktop.
+// tollundra: the app in a window on the desktop, or its notifier without one.
 #include <QApplication>
 #include <iostream>
 
@@ -7,6 +7,7 @@
 #include "app/launch/embedded_server.h"
 #include "app/launch/options.h"
 #include "app/launch/single_instance.h"
+#include "app/push/notifier.h"
 #include "platform/window/window.h"
 #include "protocol/local_server.h"
 
@@ -35,6 +36,29 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     return application;
 }
 
+// A second one on the same data folder ends at once.
+int runNotifier(int& argc, char** argv, const Options& options) {
+    const QCoreApplication application(argc, argv);
+    const DataFolders folders(options.dataDir);
+    const SettingValues settings = loadSettings(options, folders.root);
+    folders.create();
+    const FileLock lock(folders.root + "/notifier.lock");
+    if (!lock.tryTake()) {
+        complain("the notifications of this data folder are already being shown");
+        return EXIT_SUCCESS;
+    }
+    std::optional<Notifier> notifier;
+    try {
+        notifier.emplace(options, folders.root, settings.site());
+    } catch (const std::exception& error) {
+        // The bus's thread, ending after a failed call, would add lines of its own on the way out.
+        complain(error.what());
+        std::cerr.flush();
+        std::_Exit(EXIT_FAILURE);
+    }
+    return QCoreApplication::exec();
+}
+
 // Everything that can be wrong with the input is found before anything is written.
 int launch(int& argc, char** argv) {
     const Options options = readCommandLine(argc, argv);
@@ -42,6 +66,8 @@ int launch(int& argc, char** argv) {
         std::cout << options.reply->toStdString() << '\n';
         return EXIT_SUCCESS;
     }
+    for (const QString& warning : options.warnings) complain(warning);
+    if (options.runsNotifier) return runNotifier(argc, argv, options);
     const auto application = connectToDisplay(argc, argv);
     const DataFolders folders(options.dataDir);
     SettingValues settings = loadSettings(options, folders.root);
@@ -49,7 +75,7 @@ int launch(int& argc, char** argv) {
 
     SingleInstance instance(folders.root);
     if (!instance.isFirst()) {
-        instance.handOver(options.link);
+        instance.handOver({.link = options.link, .notification = options.notification});
         return EXIT_SUCCESS;
     }
     std::optional<EmbeddedServer> server;
@@ -58,7 +84,7 @@ int launch(int& argc, char** argv) {
     SystemTicker ticker;
     DesktopApp app(options, folders, std::move(settings), ticker);
     const Lifetime lifetime;
-    instance.onLaunch.add(lifetime, [&app](const QString& link) { app.relaunch(link); });
+    instance.onLaunch.add(lifetime, [&app](const LaunchOptions& launch) { app.relaunch(launch); });
     return QApplication::exec();
 }
 

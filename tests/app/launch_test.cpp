@@ -42,6 +42,8 @@ TEST_F(Launch, BadInputGivesOneLineAndWritesNothing) {
         {{"--edition", "gold"}, "the edition"},
         {{"--player", "Alex", "--signed-out"}, "exclude"},
         {{"file:///etc/passwd"}, "link"},
+        {{"--notifications", "--player", "Alex"}, "takes only"},
+        {{"--notifications", "tollundra://@alex"}, "takes only"},
         {{"--data-dir", "/dev/null/device"}, "data folder"},
         {{}, "display"},
     };
@@ -90,18 +92,25 @@ TEST_F(Launch, TheShippedSettingsAgreeWithTheServer) {
     EXPECT_EQ(settings.resizeProxyUrl, kResizeProxyPath);
 }
 
-TEST_F(Launch, ASecondLaunchHandsItsLinkOverUnchanged) {
+TEST_F(Launch, ASecondLaunchHandsItsLinkAndNotificationOverUnchanged) {
     SingleInstance first(scratch.path());
     const SingleInstance second(scratch.path() + "/.");
     ASSERT_TRUE(first.isFirst());
     ASSERT_FALSE(second.isFirst());
 
     const Lifetime lifetime;
-    std::optional<QString> link;
-    first.onLaunch.add(lifetime, [&](const QString& handed) { link = handed; });
-    second.handOver("tollundra://sQTM_");
-    while (!link) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(link, "tollundra://sQTM_");
+    std::vector<LaunchOptions> handed;
+    first.onLaunch.add(lifetime, [&](const LaunchOptions& launch) { handed.push_back(launch); });
+    const PushNotification notification{"Line\nbreak", QJsonObject{{"t", "pm"}, {"sessionid", "7"}}};
+    second.handOver({.link = "tollundra://sQTM_"});
+    second.handOver({.notification = notification});
+    while (handed.size() < 2) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(handed[0].link, "tollundra://sQTM_");
+    EXPECT_FALSE(handed[0].notification);
+    EXPECT_EQ(handed[1].link, "");
+    ASSERT_TRUE(handed[1].notification);
+    EXPECT_EQ(handed[1].notification->alert, notification.alert);
+    EXPECT_EQ(handed[1].notification->custom, notification.custom);
 }
 
 TEST_F(Launch, TheHandOverListensOnlyInTheUsersOwnRuntimeFolder) {

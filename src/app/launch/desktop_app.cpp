@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "core/edition.h"
+#include "platform/desktop/launcher_count.h"
 
 namespace tollundra {
 namespace {
@@ -22,18 +23,19 @@ DesktopApp::DesktopApp(const Options& options, const DataFolders& folders, Setti
                  .randomSeed = static_cast<quint32>(QDateTime::currentSecsSinceEpoch())},
                 ticker, makeServices(options, folders, std::move(settings))),
       window_(editionName()),
-      app_({.link = options.link}) {
+      app_({.link = options.link, .notification = options.notification}) {
     connectWindow();
     systemEvents().onStart.notify();
     window_.show();
 }
 
-void DesktopApp::relaunch(const QString& link) {
+void DesktopApp::relaunch(const LaunchOptions& launch) {
     window_.bringToFront();
-    if (!link.isEmpty()) systemEvents().onOpenLink.notify(link);
+    if (!launch.link.isEmpty()) systemEvents().onOpenLink.notify(launch.link);
+    if (launch.notification) systemEvents().onOpenNotification.notify(*launch.notification);
 }
 
-// The window stands for the app's icon too: its title carries the badge.
+// The window stands for the app's icon too: its title carries the badge, as does the launcher.
 void DesktopApp::connectWindow() {
     window_.onMinimized.add(*this, [this] { desktop().push().setAway(true); });
     window_.onRestored.add(*this, [this] {
@@ -42,6 +44,7 @@ void DesktopApp::connectWindow() {
     });
     desktop().push().onBadgeChanged.add(*this, [this, title = window_.windowTitle()](int count) {
         window_.setWindowTitle(count > 0 ? QString("(%1) %2").arg(count).arg(title) : title);
+        showLauncherCount(count);
     });
 }
 

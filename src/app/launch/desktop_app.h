@@ -15,8 +15,8 @@ public:
     // Starts the app and shows the window. The settings name a site, and the ticker outlives the app.
     DesktopApp(const Options& options, const DataFolders& folders, SettingValues settings, Ticker& ticker);
 
-    // The program was launched again, with a link or without.
-    void relaunch(const QString& link);
+    // The program was launched again, with a link, a notification whose notice was clicked, or neither.
+    void relaunch(const LaunchOptions& launch);
 
     Window& window() { return window_; }
     DesktopServices& desktop() { return static_cast<DesktopServices&>(platform_.services()); }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <thread>
 
 #include "app/launch/options.h"
@@ -60,6 +61,13 @@ QString awaitAddress(const QString& dataDir, const std::function<bool()>& isAliv
 }
 
 }  // namespace
+
+// Whoever starts a server holds the start lock while it looks for one, so looking does not make it miss one.
+QString siteOfRunningServer(const QString& dataDir) {
+    if (!QFileInfo::exists(dataDir + kStartLock)) return {};
+    const FileLock starting(dataDir + kStartLock);
+    return starting.tryTake() && isRunning(dataDir) ? contentOf(dataDir + local_server::kAddressFile) : QString();
+}
 
 EmbeddedServer::EmbeddedServer(const QString& dataDir) {
     if (!QDir().mkpath(dataDir)) throw LaunchError("cannot write to the local server's folder " + dataDir);

@@ -7,6 +7,9 @@
 
 namespace tollundra {
 
+// The site of the server that runs on `dataDir`, without joining it; "" while none runs, or while one is starting.
+QString siteOfRunningServer(const QString& dataDir);
+
 // Joins the server that runs on `dataDir`, or starts one. A server started here serves every app that joins it, and
 // stops when the last of them has ended, however that happens.
 class EmbeddedServer {

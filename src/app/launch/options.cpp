@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/net/address.h"
+#include "protocol/json.h"
 
 namespace tollundra {
 namespace {
@@ -17,6 +18,10 @@ void describeOptions(QCommandLineParser& parser) {
         {"signed-out", "Start signed out of the game network."},
         {"edition", "pro, or lite with advertising.", "EDITION"},
         {"device", "iphone, ipad, android, or a size such as 320x568.", "DEVICE"},
+        {"notifications",
+         "Show this device's push notifications on the desktop while no window of the app is open on its data folder. "
+         "Takes only --site and --data-dir."},
+        {"notification", "Open on the screen of this push <NOTIFICATION>, given as its JSON.", "NOTIFICATION"},
         {{"h", "help"}, "Show this help."},
         {{"v", "version"}, "Show the version."},
     });
@@ -54,6 +59,21 @@ QString checkedLink(const QStringList& words) {
     return words.value(0);
 }
 
+// Read as a live one is.
+std::optional<PushNotification> launchingNotification(const QString& text, QStringList& warnings) {
+    auto notification = parsePushNotification(json::parseObject(text.toUtf8()).value_or(QJsonObject()));
+    if (!notification) warnings << "the launching notification is no JSON object with an alert text, and is ignored";
+    return notification;
+}
+
+void checkNotifier(const QCommandLineParser& parser) {
+    const bool isAlone = std::ranges::none_of(QStringList{"player", "signed-out", "edition", "device", "notification"},
+                                              [&](const QString& name) { return parser.isSet(name); });
+    if (!isAlone || !parser.positionalArguments().isEmpty()) {
+        throw LaunchError("--notifications takes only --site and --data-dir");
+    }
+}
+
 }  // namespace
 
 Options parseOptions(const QStringList& arguments) {
@@ -70,6 +90,11 @@ Options parseOptions(const QStringList& arguments) {
                     .device = checkedDevice(valueOf(parser, "device").value_or("iphone")),
                     .link = checkedLink(parser.positionalArguments())};
     if (const auto edition = valueOf(parser, "edition")) options.edition = editionNamed(*edition);
+    if (const auto notification = valueOf(parser, "notification")) {
+        options.notification = launchingNotification(*notification, options.warnings);
+    }
+    if (parser.isSet("notifications")) checkNotifier(parser);
+    options.runsNotifier = parser.isSet("notifications");
     if (options.site) checkSite(*options.site);
     if (options.player && options.signedOut) throw LaunchError("--player and --signed-out exclude each other");
     return options;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/device/device_facts.h"
+#include "platform/device/push.h"
 #include "platform/device/setting_values.h"
 
 namespace tollundra {
@@ -24,6 +25,13 @@ struct Options {
     std::optional<Edition> edition;
     DeviceFacts device;
     QString link;
+    // The push notification that the app was launched with, as a click on its notice launches it.
+    std::optional<PushNotification> notification;
+    // Shows the device's notifications on the desktop in place of a window.
+    bool runsNotifier = false;
+
+    // What was wrong but ignored, a line each.
+    QStringList warnings;
 };
 
 // The first argument is the program's name. Throws a LaunchError.

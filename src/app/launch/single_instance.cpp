@@ -9,6 +9,7 @@
 
 #include "app/launch/options.h"
 #include "platform/time/millis.h"
+#include "protocol/json.h"
 
 namespace tollundra {
 namespace {
@@ -24,6 +25,19 @@ QString socketNameFor(const QString& dataDir) {
     const QString name = "tollundra-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? QString() : folder + '/' + name;
+}
+
+// One line of JSON.
+QByteArray encoded(const LaunchOptions& launch) {
+    QJsonObject object{{"link", launch.link}};
+    if (launch.notification) object["notification"] = pushNotificationObject(*launch.notification);
+    return json::serialize(object) + '\n';
+}
+
+LaunchOptions decoded(const QByteArray& line) {
+    const QJsonObject object = json::parseObject(line).value_or(QJsonObject());
+    return {.link = json::text(object["link"]),
+            .notification = parsePushNotification(object["notification"].toObject())};
 }
 
 }  // namespace
@@ -45,12 +59,12 @@ void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (socket->canReadLine()) onLaunch.notify(socket->readLine().trimmed());
+            if (socket->canReadLine()) onLaunch.notify(decoded(socket->readLine()));
         });
     }
 }
 
-void SingleInstance::handOver(const QString& link) const {
+void SingleInstance::handOver(const LaunchOptions& launch) const {
     if (socketName_.isEmpty())
         throw LaunchError(
             "the app is already running on this data folder, and there is no private runtime folder "
@@ -59,7 +73,7 @@ void SingleInstance::handOver(const QString& link) const {
     for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
         QLocalSocket socket;
         socket.connectToServer(socketName_);
-        if (socket.waitForConnected() && socket.write(link.toUtf8() + '\n') > 0 && socket.waitForBytesWritten()) return;
+        if (socket.waitForConnected() && socket.write(encoded(launch)) > 0 && socket.waitForBytesWritten()) return;
         std::this_thread::sleep_for(kRetryInterval);
     }
     throw LaunchError("the app is already running on this data folder, and does not answer");

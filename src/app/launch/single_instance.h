@@ -1,8 +1,9 @@
-// One running app for each data folder: a second launch hands its link to the first, and ends.
+// One running app for each data folder: a second launch hands its link or notification to the first, and ends.
 #pragma once
 
 #include <QLocalServer>
 
+#include "app/launch_options.h"
 #include "platform/listeners.h"
 #include "protocol/file_lock.h"
 
@@ -14,11 +15,12 @@ public:
 
     bool isFirst() const { return isFirst_; }
 
-    // For a later launch. The link may be empty. Throws a LaunchError when the first cannot be reached.
-    void handOver(const QString& link) const;
+    // For a later launch, with or without a link or notification. Throws a LaunchError when the first cannot be
+    // reached.
+    void handOver(const LaunchOptions& launch) const;
 
-    // For the first: hears each later launch's link.
-    Listeners<void(const QString&)> onLaunch;
+    // For the first: hears each later launch.
+    Listeners<void(const LaunchOptions&)> onLaunch;
 
 private:
     void accept();

@@ -32,6 +32,11 @@ QString labelOf(NotificationKind kind) {
 
 }  // namespace
 
+// While the app is starting there is no navigation state to build on, so a tap does nothing.
+void followNotice(const std::optional<NotificationCustom>& custom) {
+    if (custom && custom->t && !globals().firstLaunch) messages::goTo(*custom->t, *custom);
+}
+
 PushNotice::PushNotice(const QString& text, std::optional<NotificationCustom> custom) : custom_(std::move(custom)) {
     draw(text);
     onTouch(*this, [this](const Touch& touch) {
@@ -78,7 +83,6 @@ void PushNotice::handleTouch(const Touch& touch) {
     }
 }
 
-// While the app is starting there is no navigation state to build on, so a tap does nothing.
 void PushNotice::release(double raised) {
     releaseTouchFocus();
     if (raised > kTapSlop) {
@@ -86,7 +90,7 @@ void PushNotice::release(double raised) {
         return;
     }
     slide({.time = 200ms, .ease = Ease::InOutQuad, .y = restingY()});
-    if (raised >= -kTapSlop && custom_ && custom_->t && !globals().firstLaunch) messages::goTo(*custom_->t, *custom_);
+    if (raised >= -kTapSlop) followNotice(custom_);
 }
 
 void PushNotice::slide(const Tween& tween, Callback<void()> onComplete) {

@@ -7,6 +7,9 @@
 
 namespace tollundra {
 
+// What a tap on the notice of a notification with these custom fields opens, if anything.
+void followNotice(const std::optional<NotificationCustom>& custom);
+
 // Its origin is its bottom-left corner. It leaves on kRemoveNotificationPopup, or with its screen.
 class PushNotice : public Group {
 public:

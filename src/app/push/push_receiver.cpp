@@ -39,6 +39,8 @@ void PushReceiver::onNotification(const PushNotification& notification) {
     showNotificationPopup(notification);
 }
 
+void PushReceiver::follow(const PushNotification& notification) { followNotice(customOf(notification)); }
+
 void PushReceiver::showNotificationPopup(const PushNotification& notification) {
     const auto custom = customOf(notification);
     if (custom && custom->t == NotificationKind::Pm) creator::dispatchEvent(kUpdatePmBadgeCount, 1);

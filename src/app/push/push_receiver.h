@@ -11,6 +11,8 @@ public:
     PushReceiver();
 
     void showNotificationPopup(const PushNotification& notification);
+    // As a tap on its notice.
+    static void follow(const PushNotification& notification);
 
 private:
     void onNotification(const PushNotification& notification);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "platform/device/push.h"
 #include "platform/listeners.h"
 
 namespace tollundra {
@@ -14,6 +15,8 @@ struct SystemEvents {
     Listeners<void()> onResume;
     // A link was handed to the running app, as raw text.
     Listeners<void(const QString&)> onOpenLink;
+    // A notification's notice outside the app was clicked while the app ran.
+    Listeners<void(const PushNotification&)> onOpenNotification;
 };
 
 SystemEvents& systemEvents();

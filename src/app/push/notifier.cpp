@@ -1,0 +1,104 @@
+#include "app/push/notifier.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+#include <iostream>
+
+#include "app/launch/embedded_server.h"
+#include "platform/desktop/launcher_count.h"
+#include "platform/desktop/secrets.h"
+#include "protocol/json.h"
+#include "protocol/local_server.h"
+
+namespace tollundra {
+namespace {
+
+constexpr Millis kPollInterval = 2s;
+constexpr Millis kLongestPause = 60s;
+constexpr char kAppName[] = "Tollundra";
+
+}  // namespace
+
+QStringList launchArguments(const Options& notifier, const PushNotification& notification) {
+    QStringList arguments;
+    if (notifier.dataDir) arguments << "--data-dir" << *notifier.dataDir;
+    if (notifier.site) arguments << "--site" << *notifier.site;
+    return arguments << "--notification" << QString::fromUtf8(json::serialize(pushNotificationObject(notification)));
+}
+
+Notifier::Notifier(Options options, const QString& dataDir, QString site)
+    : options_(std::move(options)),
+      site_(std::move(site)),
+      queue_(dataDir, secretAt(dataDir + "/push-token"), secretAt(dataDir + "/identifier")),
+      pause_(kPollInterval) {
+    notifications_.onClicked = [this](uint id) { launch(id); };
+    notifications_.onClosed = [this](uint id) { shown_.erase(id); };
+    poll();
+}
+
+// While a window is open on the folder, its app takes the pushes.
+void Notifier::poll() {
+    const QString site = currentSite();
+    if (site.isEmpty() || !queue_.takeTurn()) {
+        if (!site.isEmpty()) count_ = 0;  // The app clears the count when it starts.
+        waitFor(kPollInterval);
+        return;
+    }
+    transport_.send(queue_.fetchRequest(site), [this](const HttpReply& reply) { receive(reply); }, {});
+}
+
+void Notifier::waitFor(Millis pause) {
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(pause), &timers_, [this] { poll(); });
+}
+
+// Without a site of its own, the sample community's server while it runs; the notifier starts none.
+QString Notifier::currentSite() const {
+    return site_.isEmpty() ? siteOfRunningServer(local_server::defaultDataDir()) : site_;
+}
+
+// An unreachable server is tried again after ever longer pauses, silently.
+void Notifier::receive(const HttpReply& reply) {
+    auto fetched = queue_.receive(reply);
+    if (!fetched) {
+        queue_.letGo();
+        pause_ = std::min(pause_ * 2, kLongestPause);
+        waitFor(pause_);
+        return;
+    }
+    pause_ = kPollInterval;
+    unshown_.assign(fetched->begin(), fetched->end());
+    showNext();
+}
+
+// One at a time, each off the queue only once it shows.
+void Notifier::showNext() {
+    if (unshown_.empty()) {
+        queue_.letGo();
+        waitFor(kPollInterval);
+        return;
+    }
+    const FetchedPush push = unshown_.front();
+    unshown_.pop_front();
+    notifications_.show({.appName = kAppName, .summary = kAppName, .body = push.notification.alert},
+                        [this, push](std::optional<uint> id) {
+                            if (!id) {
+                                std::cerr << "tollundra: the notification service has failed\n";
+                                QCoreApplication::exit(EXIT_FAILURE);
+                                return;
+                            }
+                            shown_[*id] = push.notification;
+                            queue_.handled(push.id);
+                            showLauncherCount(++count_);
+                            showNext();
+                        });
+}
+
+void Notifier::launch(uint id) {
+    const auto shown = shown_.find(id);
+    if (shown == shown_.end()) return;
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), launchArguments(options_, shown->second));
+    count_ = 0;
+}
+
+}  // namespace tollundra

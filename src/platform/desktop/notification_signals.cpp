@@ -1,0 +1,15 @@
+#include "platform/desktop/notification_signals.h"
+
+#include "platform/desktop/desktop_notifications.h"
+
+namespace tollundra {
+
+void NotificationSignals::actionInvoked(uint id, const QString& action) {
+    if (action == kNoticeAction && owner_.onClicked) owner_.onClicked(id);
+}
+
+void NotificationSignals::notificationClosed(uint id, uint /*reason*/) {
+    if (owner_.onClosed) owner_.onClosed(id);
+}
+
+}  // namespace tollundra

@@ -1,0 +1,195 @@
+// The notifier, as the program runs it, against a stand-in for the desktop's notification service on a bus of its own.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/launch/single_instance.h"
+#include "platform/desktop/push_queue_client.h"
+#include "platform/desktop/secrets.h"
+#include "protocol/escaping.h"
+#include "server/storage/context.h"
+#include "support/community.h"
+#include "support/printers.h"
+
+namespace tollundra {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kService[] = "org.freedesktop.Notifications";
+constexpr char kPath[] = "/org/freedesktop/Notifications";
+constexpr auto kPatience = std::chrono::seconds(60);
+
+// Remembers every notice. While it is held, it takes notices without answering.
+class StandInService final : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() == "GetCapabilities") {
+            ++askedForCapabilities;
+            connection.send(message.createReply(QStringList{"actions", "body"}));
+        } else if (message.member() == "Notify") {
+            bodies << message.arguments().value(4).toString();
+            actions << message.arguments().value(5).toStringList().join(',');
+            if (!isHeld) connection.send(message.createReply(QVariant::fromValue(uint(bodies.size()))));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int askedForCapabilities = 0;  // As every notifier does when it starts.
+    QStringList bodies;
+    QStringList actions;
+    bool isHeld = false;
+};
+
+class Notifier : public testing::Test {
+protected:
+    Notifier() {
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        EXPECT_TRUE(bus.waitForReadyRead());
+        address = QString::fromUtf8(bus.readLine()).trimmed();
+        connection = QDBusConnection::connectToBus(address, "stand-in");
+        connection.registerVirtualObject(kPath, &service);
+
+        writePrivateFile(device.filePath("identifier"), "phone-identifier");
+        writePrivateFile(device.filePath("push-token"), "phone-token");
+        community.call("addUser", {{"type", "push"}, {"pushtoken", "phone-token"}}, phone);
+    }
+    ~Notifier() override { QDBusConnection::disconnectFromBus("stand-in"); }
+
+    void offerTheService() { EXPECT_TRUE(connection.registerService(kService)); }
+
+    // QProcess ends it, if need be, when it goes.
+    QProcess& startNotifier(const QString& busAddress = {}) {
+        QProcess& notifier = *notifiers.emplace_back(std::make_unique<QProcess>());
+        notifier.setEnvironment({"HOME=" + device.path(), "LANG=C.UTF-8", "QT_QPA_PLATFORM=offscreen",
+                                 "XDG_RUNTIME_DIR=" + QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                 "DBUS_SESSION_BUS_ADDRESS=" + (busAddress.isEmpty() ? address : busAddress)});
+        notifier.start(QCoreApplication::applicationDirPath() + "/tollundra",
+                       {"--notifications", "--site", community.site(), "--data-dir", device.path()});
+        return notifier;
+    }
+
+    static void await(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(kPatience);
+        while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(condition());
+    }
+
+    qint64 queued() {
+        qint64 count = 0;
+        community.transact(
+            [&](const server::Context& context) { count = context.db.integer("SELECT count(*) FROM pushes"); });
+        return count;
+    }
+
+    void clickNotice(uint id) {
+        QDBusMessage click = QDBusMessage::createSignal(kPath, kService, "ActionInvoked");
+        click << id << QString("default");
+        connection.send(click);
+    }
+
+    Community community;
+    const Player phone{.identifier = "phone-identifier"};
+    QTemporaryDir device;
+    QProcess bus;
+    QString address;
+    QDBusConnection connection{"stand-in"};
+    StandInService service;
+    std::vector<std::unique_ptr<QProcess>> notifiers;
+};
+
+TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
+    offerTheService();
+    // Stands in for a window on the folder, so that the launch hands its notification over.
+    SingleInstance window(device.path());
+    const Lifetime lifetime;
+    std::optional<LaunchOptions> launched;
+    window.onLaunch.add(lifetime, [&](const LaunchOptions& launch) { launched = launch; });
+
+    community.push("Fresh news", {{"t", "news"}});
+    startNotifier();
+    await([&] { return service.bodies.size() == 1; });
+    await([&] { return queued() == 0; });
+    community.push("Second");
+    await([&] { return service.bodies.size() == 2; });
+    EXPECT_THAT(service.bodies, ElementsAre("Fresh news", "Second"));
+    EXPECT_EQ(service.actions.at(0), "default,Open");
+
+    clickNotice(1);
+    await([&] { return launched.has_value(); });
+    ASSERT_TRUE(launched->notification);
+    EXPECT_EQ(launched->notification->alert, "Fresh news");
+    EXPECT_EQ(launched->notification->custom, QJsonObject({{"t", "news"}}));
+}
+
+TEST_F(Notifier, LeavesThePushesToAnOpenWindow) {
+    offerTheService();
+    PushQueueClient window(device.path(), "phone-token", "phone-identifier");
+    ASSERT_TRUE(window.takeTurn());
+    community.push("For the window");
+    startNotifier();
+    await([&] { return service.askedForCapabilities == 1; });
+
+    // The window shows it, and the next fetch names it.
+    const auto fetch = [&] {
+        const ServerReply reply = community.post("push/fetch", window.fetchRequest({}).body);
+        return window.receive({reply.status, reply.body});
+    };
+    const auto fetched = fetch();
+    ASSERT_TRUE(fetched && fetched->size() == 1);
+    window.handled(fetched->front().id);
+    fetch();
+    window.letGo();
+
+    community.push("After the window");
+    await([&] { return !service.bodies.isEmpty(); });
+    EXPECT_THAT(service.bodies, ElementsAre("After the window"));
+}
+
+TEST_F(Notifier, LosesNothingWhenKilledBeforeThePushShows) {
+    offerTheService();
+    service.isHeld = true;
+    community.push("Kept");
+    QProcess& first = startNotifier();
+    await([&] { return service.bodies.size() == 1; });
+    first.kill();
+    first.waitForFinished();
+    EXPECT_EQ(queued(), 1);
+
+    service.isHeld = false;
+    startNotifier();
+    await([&] { return service.bodies.size() == 2; });
+    await([&] { return queued() == 0; });
+    EXPECT_THAT(service.bodies, ElementsAre("Kept", "Kept"));
+}
+
+TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {
+    const auto outcome = [](QProcess& notifier) {
+        EXPECT_TRUE(notifier.waitForFinished());
+        const QByteArray errors = notifier.readAllStandardError();
+        EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+        return std::pair(notifier.exitCode(), errors.trimmed().toStdString());
+    };
+    EXPECT_EQ(outcome(startNotifier("unix:path=" + device.filePath("no-bus"))),
+              std::pair(1, std::string("tollundra: there is no session bus to show notifications on")));
+    EXPECT_EQ(outcome(startNotifier()),
+              std::pair(1, std::string("tollundra: there is no notification service on the session bus")));
+
+    offerTheService();
+    startNotifier();
+    await([&] { return service.askedForCapabilities == 1; });
+    EXPECT_EQ(outcome(startNotifier()),
+              std::pair(0, std::string("tollundra: the notifications of this data folder are already being shown")));
+}
+
+}  // namespace
+}  // namespace tollundra
