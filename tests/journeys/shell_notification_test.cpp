@@ -1,7 +1,11 @@
+#include "app/launch/options.h"
+#include "app/push/notifier.h"
 #include "core/records/pm_session.h"
 #include "core/records/video_record.h"
 #include "journeys/support/shell_journey.h"
+#include "platform/device/system_events.h"
 #include "platform/native/activity_indicator.h"
+#include "protocol/json.h"
 #include "protocol/share_code.h"
 
 namespace tollundra {
@@ -180,6 +184,79 @@ TEST_F(NotificationJourney, ALaunchingAdOrPlainTextComesOverTheUploadList) {
     phone.restart({.notification = PushNotification{"Hello"}});
     EXPECT_EQ(phone.screen(), screens::kSeedList);
     EXPECT_TRUE(phone.sees("Hello"));
+}
+
+// As a click on its desktop notification starts the app: the notifier's command line, read as the program reads it.
+TEST_F(NotificationJourney, AClickedDesktopNotificationOpensItsScreen) {
+    struct Case {
+        const char* what;
+        QByteArray notification;
+        QString screen;
+        QString shows;  // Over the screen, if anything.
+        QStringList opened;
+    };
+    const std::vector<Case> cases{
+        {"a message", R"({"alert": "Look", "custom": {"t": "pm", "sessionid": "7", "udid": "G:alex"}})",
+         screens::kPmMessages},
+        {"an upload", R"({"alert": "Look", "custom": {"t": "seed", "id": "5"}})", screens::kSeed},
+        {"a user", R"({"alert": "Look", "custom": {"t": "user", "user": "G:robin"}})", screens::kProfile},
+        {"a report answer", R"({"alert": "Look", "custom": {"t": "reportNotif", "id": "3"}})", screens::kSeedList,
+         "Dealt with"},
+        {"news", R"({"alert": "Look", "custom": {"t": "news"}})", screens::kNews},
+        {"an ad",
+         R"({"alert": "Look", "custom": {"t": "ad", "url": "https://example.org/"}})",
+         screens::kSeedList,
+         "",
+         {"https://example.org/"}},
+        {"an ad of a file", R"({"alert": "Look", "custom": {"t": "ad", "url": "file:///etc/passwd"}})",
+         screens::kSeedList},
+        {"no kind", R"({"alert": "Two\nlines"})", screens::kSeedList, "Two. lines"},
+        {"malformed custom fields", R"({"alert": "Odd", "custom": "t=news"})", screens::kSeedList, "Odd"},
+        {"malformed custom fields", R"({"alert": "Odd", "custom": {"t": 5}})", screens::kSeedList},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        phone.replace([](PhoneSetup&) {});
+        knowConversation();
+        wire().answer("get_specific_seed", kOneUpload);
+        wire().answer("get_resolveMessage_of_report", "Dealt with");
+
+        const auto notification = parsePushNotification(json::parseObject(one.notification).value());
+        ASSERT_TRUE(notification);
+        const Options options = parseOptions(QStringList("tollundra") + launchArguments({}, *notification));
+        phone.launch({.link = options.link, .notification = options.notification});
+        phone.wait(100ms);
+        EXPECT_EQ(phone.screen(), one.screen);
+        if (!one.shows.isEmpty()) {
+            EXPECT_TRUE(phone.sees(one.shows) || phone.alert().message == one.shows);
+        }
+        EXPECT_EQ(recorded().opener.opened, one.opened);
+    }
+}
+
+TEST_F(NotificationJourney, ALaunchingNotificationThatDoesNotParseIsIgnored) {
+    const Options options = parseOptions({"tollundra", "--notification", R"({"custom": {"t": "news"}})"});
+    EXPECT_FALSE(options.notification);
+    EXPECT_EQ(options.warnings.size(), 1);
+    phone.launch({.notification = options.notification});
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+}
+
+// The notifier's click reaches an app that runs by the second launch's channel.
+TEST_F(NotificationJourney, AClickWhileTheAppRunsCountsAsATapOnItsNotice) {
+    wire().hold("getAppInfo");
+    phone.launch();
+    systemEvents().onOpenNotification.notify({"Look", QJsonObject{{"t", "news"}}});
+    wire().release("getAppInfo");
+    phone.settle();
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+
+    systemEvents().onOpenNotification.notify({"Look"});
+    phone.settle();
+    EXPECT_EQ(phone.screen(), screens::kSeedList);
+    systemEvents().onOpenNotification.notify({"Look", QJsonObject{{"t", "news"}}});
+    phone.settle();
+    EXPECT_EQ(phone.screen(), screens::kNews);
 }
 
 TEST_F(NotificationJourney, AMessageWaitsForASlowLogIn) {
