@@ -1,0 +1,54 @@
+// One question to one game server, on the prober's thread: from the host's name to the answer, within a deadline.
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "server/game_status/game_server.h"
+#include "server/game_status/status.h"
+
+namespace tollundra::server {
+
+struct ProbeRules {
+    // Whether loopback, private and link-local addresses may be asked.
+    bool askPrivateNetworks = true;
+    // From the start of the name's lookup to the answer.
+    std::chrono::milliseconds deadline{2000};
+};
+
+class Probe : public QObject {
+public:
+    using Done = std::function<void(const GameAnswer&)>;
+
+    // Starts at once. `done` is called once, from the event loop, and the probe then deletes itself.
+    static void start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done);
+
+protected:
+    Probe(QObject& parent, GameServer server, const ProbeRules& rules, Done done);
+
+    // Called once, with an address that may be asked.
+    virtual void ask(const QHostAddress& address) = 0;
+    // What the probe has when time is up; offline unless it says otherwise.
+    virtual GameAnswer answerSoFar() const { return std::nullopt; }
+
+    // Ends the probe; later calls do nothing.
+    void finish(const GameAnswer& answer);
+
+    const GameServer& server() const { return server_; }
+    const ProbeRules& rules() const { return rules_; }
+
+private:
+    void begin();
+    void resolved(const QList<QHostAddress>& addresses);
+
+    GameServer server_;
+    ProbeRules rules_;
+    Done done_;
+    QTimer deadline_;
+    int lookup_ = -1;
+};
+
+}  // namespace tollundra::server

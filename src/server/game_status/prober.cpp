@@ -1,0 +1,111 @@
+#include "server/game_status/prober.h"
+
+#include <deque>
+#include <map>
+
+namespace tollundra::server {
+namespace {
+
+// Past this many servers remembered, the answers that have expired are forgotten.
+constexpr std::size_t kMostRemembered = 4096;
+
+std::chrono::milliseconds steadyNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
+// Lives on the prober's thread, and is touched only there.
+class GameStatusProber::Probes : public QObject {
+public:
+    explicit Probes(ProberOptions options) : options_(std::move(options)) {
+        if (!options_.clock) options_.clock = steadyNow;
+    }
+
+    // A probe that ends now may still answer, but starts no other; then those still waiting hear offline.
+    ~Probes() override {
+        queue_.clear();
+        options_.mostAtOnce = 0;
+        const QObjectList probes = children();
+        qDeleteAll(probes);
+        for (auto& [server, entry] : entries_) answer(entry, std::nullopt);
+    }
+    Probes(const Probes&) = delete;
+    Probes& operator=(const Probes&) = delete;
+
+    void ask(const GameServer& server, Done done) {
+        Entry& entry = entries_[server];
+        if (entry.answer && options_.clock() < entry.expires) return done(*entry.answer);
+        entry.waiting.push_back(std::move(done));
+        if (entry.waiting.size() > 1) return;
+
+        if (running_ < options_.mostAtOnce) return start(server);
+        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(server);
+        settle(server, std::nullopt);
+    }
+
+private:
+    struct Entry {
+        std::optional<GameAnswer> answer;
+        std::chrono::milliseconds expires{};
+        // Those who asked while it was being asked.
+        std::vector<Done> waiting;
+    };
+
+    void start(const GameServer& server) {
+        ++running_;
+        Probe::start(*this, server, options_.rules, [this, server](const GameAnswer& answer) {
+            --running_;
+            settle(server, answer);
+            if (!queue_.empty() && running_ < options_.mostAtOnce) {
+                const GameServer next = queue_.front();
+                queue_.pop_front();
+                start(next);
+            }
+        });
+    }
+
+    void settle(const GameServer& server, const GameAnswer& found) {
+        Entry& entry = entries_[server];
+        entry.expires = options_.clock() + options_.kept;
+        answer(entry, found);
+        if (entries_.size() > kMostRemembered) forgetExpired();
+    }
+
+    static void answer(Entry& entry, const GameAnswer& found) {
+        entry.answer = found;
+        for (const Done& done : std::exchange(entry.waiting, {})) done(found);
+    }
+
+    void forgetExpired() {
+        const auto now = options_.clock();
+        std::erase_if(entries_,
+                      [now](const auto& each) { return each.second.waiting.empty() && each.second.expires <= now; });
+    }
+
+    ProberOptions options_;
+    std::map<GameServer, Entry> entries_;
+    std::deque<GameServer> queue_;
+    int running_ = 0;
+};
+
+GameStatusProber::GameStatusProber(ProberOptions options) : probes_(new Probes(std::move(options))) {
+    thread_.setObjectName("game status prober");
+    probes_->moveToThread(&thread_);
+    thread_.start();
+}
+
+GameStatusProber::~GameStatusProber() {
+    QMetaObject::invokeMethod(
+        probes_, [this] { delete probes_; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+}
+
+void GameStatusProber::ask(const GameServer& server, Done done) {
+    QMetaObject::invokeMethod(
+        probes_, [this, server, done = std::move(done)]() mutable { probes_->ask(server, std::move(done)); },
+        Qt::QueuedConnection);
+}
+
+}  // namespace tollundra::server

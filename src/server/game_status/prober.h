@@ -1,0 +1,46 @@
+// Asks game servers for their live status, on a thread of its own with its own event loop, so that no thread that
+// serves requests ever waits for a game server.
+//
+//     prober.ask({StatusProtocol::PocketPing, "play.example.net", 19132}, [](const GameAnswer& answer) { ... });
+//
+// Each answer is kept for a while per server, and a question about a server that is being asked waits for that
+// answer instead of asking again. At most a few probes run at once; the others wait their turn.
+#pragma once
+
+#include <QThread>
+
+#include "server/game_status/probe.h"
+
+namespace tollundra::server {
+
+struct ProberOptions {
+    ProbeRules rules;
+    std::chrono::milliseconds kept{30'000};
+    int mostAtOnce = 32;
+    // Beyond this many servers waiting for their turn, a question is answered offline without asking.
+    int mostWaiting = 1000;
+    // A steady clock when empty.
+    std::function<std::chrono::milliseconds()> clock;
+};
+
+class GameStatusProber {
+public:
+    using Done = Probe::Done;
+
+    explicit GameStatusProber(ProberOptions options = {});
+    // Those still waiting hear that their servers are offline.
+    ~GameStatusProber();
+    GameStatusProber(const GameStatusProber&) = delete;
+    GameStatusProber& operator=(const GameStatusProber&) = delete;
+
+    // Safe from any thread. `done` is called once, on the prober's thread, and must not block.
+    void ask(const GameServer& server, Done done);
+
+private:
+    class Probes;
+
+    QThread thread_;
+    Probes* probes_;
+};
+
+}  // namespace tollundra::server

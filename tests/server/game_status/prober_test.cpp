@@ -1,0 +1,86 @@
+// What the prober adds to a probe: the answers it keeps, the questions it joins, and its bounds.
+#include "server/game_status/prober.h"
+
+#include <mutex>
+
+#include "server/game_status/asking.h"
+#include "support/game_stand_in.h"
+
+namespace tollundra::server {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::ElementsAre;
+
+constexpr auto kPc = StatusProtocol::ListPing;
+
+TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
+    StandInGameServers games;
+    const GameServer server{kPc, "127.0.0.1", games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)))};
+    std::atomic<qint64> now = 1'000'000;
+    GameStatusProber prober(
+        {.rules = {.deadline = milliseconds(300)}, .clock = [&now] { return milliseconds(now.load()); }});
+
+    auto first = ask(prober, server);
+    auto second = ask(prober, server);
+    EXPECT_EQ(awaited(std::move(first)), awaited(std::move(second)));
+    now += 29'000;
+    EXPECT_EQ(answerOf(prober, server)->name, "Oak");
+    EXPECT_EQ(games.contacts(), 1);
+
+    now += 1'000;
+    EXPECT_EQ(answerOf(prober, server)->online, 7);
+    EXPECT_EQ(games.contacts(), 2);
+    // The same address by the other protocol is another server.
+    EXPECT_EQ(answerOf(prober, {StatusProtocol::PocketPing, server.host, server.port}), std::nullopt);
+}
+
+TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
+    StandInGameServers games;
+    const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
+    GameStatusProber prober({.rules = {.askPrivateNetworks = false}});
+    for (const char* host : {"127.0.0.1", "localhost", "::ffff:127.0.0.1", "0.0.0.0"}) {
+        EXPECT_EQ(answerOf(prober, {kPc, host, port}), std::nullopt) << host;
+    }
+    EXPECT_EQ(games.contacts(), 0);
+}
+
+TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
+    StandInGameServers games;
+    GameStatusProber prober({.rules = {.deadline = milliseconds(300)}, .mostAtOnce = 1, .mostWaiting = 1});
+    std::mutex mutex;
+    QStringList order;
+    const auto noted = [&](const QString& name, quint16 port) {
+        auto promise = std::make_shared<std::promise<GameAnswer>>();
+        prober.ask({kPc, "127.0.0.1", port}, [&, name, promise](const GameAnswer& answer) {
+            const std::lock_guard lock(mutex);
+            order << name;
+            promise->set_value(answer);
+        });
+        return promise->get_future();
+    };
+    const auto good = listPingServer(listPingStatus("Oak", 7, 20));
+    auto silent = noted("silent", games.addTcp(silentTcp()));
+    auto waiting = noted("waiting", games.addTcp(good));
+    auto turnedAway = noted("turned away", games.addTcp(good));
+
+    EXPECT_EQ(awaited(std::move(turnedAway)), std::nullopt);
+    EXPECT_EQ(awaited(std::move(silent)), std::nullopt);
+    EXPECT_EQ(awaited(std::move(waiting))->name, "Oak");
+    EXPECT_THAT(order, ElementsAre("turned away", "silent", "waiting"));
+    EXPECT_EQ(games.contacts(), 2);
+}
+
+TEST(Prober, AnswersThoseStillWaitingWhenItEnds) {
+    StandInGameServers games;
+    std::future<GameAnswer> answer;
+    {
+        GameStatusProber prober;
+        answer = ask(prober, {kPc, "127.0.0.1", games.addTcp(silentTcp())});
+    }
+    EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(answer.get(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tollundra::server
