@@ -59,7 +59,7 @@ void flatten(const QJsonValue& value, int depth, QString& out) {
         case QJsonValue::Double: out += QString::number(value.toDouble()); return;
         case QJsonValue::Bool: out += value.toBool() ? "true" : "false"; return;
         case QJsonValue::Array:
-            for (const QJsonValue& each : value.toArray()) flatten(each, depth + 1, out);
+            for (const auto& each : value.toArray()) flatten(each, depth + 1, out);
             return;
         case QJsonValue::Object: {
             const QJsonObject component = value.toObject();

@@ -41,7 +41,7 @@ void Probe::begin() {
 void Probe::resolved(const QList<QHostAddress>& addresses) {
     const auto mayAsk = [this](const QHostAddress& address) {
         const Reach reach = reachOf(address);
-        return reach == Reach::Public || (reach == Reach::Private && rules_.askPrivateNetworks);
+        return reach == Reach::Public || (reach == Reach::Private && rules_.reach == Reach::Private);
     };
     const auto address = std::ranges::find_if(addresses, mayAsk);
     if (address == addresses.end()) return finish(std::nullopt);

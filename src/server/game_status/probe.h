@@ -8,13 +8,14 @@
 #include <functional>
 
 #include "server/game_status/game_server.h"
+#include "server/game_status/reach.h"
 #include "server/game_status/status.h"
 
 namespace tollundra::server {
 
 struct ProbeRules {
-    // Whether loopback, private and link-local addresses may be asked.
-    bool askPrivateNetworks = true;
+    // The farthest reach of an address that may be asked: Public, or also Private.
+    Reach reach = Reach::Private;
     // From the start of the name's lookup to the answer.
     std::chrono::milliseconds deadline{2000};
 };

@@ -18,6 +18,9 @@ std::chrono::milliseconds steadyNow() {
 // Lives on the prober's thread, and is touched only there.
 class GameStatusProber::Probes : public QObject {
 public:
+    // A server whose host decides to keep it off private networks is asked anew.
+    using Question = std::pair<GameServer, Reach>;
+
     explicit Probes(ProberOptions options) : options_(std::move(options)) {
         if (!options_.clock) options_.clock = steadyNow;
     }
@@ -33,15 +36,15 @@ public:
     Probes(const Probes&) = delete;
     Probes& operator=(const Probes&) = delete;
 
-    void ask(const GameServer& server, Done done) {
-        Entry& entry = entries_[server];
+    void ask(const Question& question, Done done) {
+        Entry& entry = entries_[question];
         if (entry.answer && options_.clock() < entry.expires) return done(*entry.answer);
         entry.waiting.push_back(std::move(done));
         if (entry.waiting.size() > 1) return;
 
-        if (running_ < options_.mostAtOnce) return start(server);
-        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(server);
-        settle(server, std::nullopt);
+        if (running_ < options_.mostAtOnce) return start(question);
+        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(question);
+        settle(question, std::nullopt);
     }
 
 private:
@@ -52,21 +55,22 @@ private:
         std::vector<Done> waiting;
     };
 
-    void start(const GameServer& server) {
+    void start(const Question& question) {
         ++running_;
-        Probe::start(*this, server, options_.rules, [this, server](const GameAnswer& answer) {
+        const auto& [server, reach] = question;
+        Probe::start(*this, server, {reach, options_.deadline}, [this, question](const GameAnswer& answer) {
             --running_;
-            settle(server, answer);
+            settle(question, answer);
             if (!queue_.empty() && running_ < options_.mostAtOnce) {
-                const GameServer next = queue_.front();
+                const Question next = queue_.front();
                 queue_.pop_front();
                 start(next);
             }
         });
     }
 
-    void settle(const GameServer& server, const GameAnswer& found) {
-        Entry& entry = entries_[server];
+    void settle(const Question& question, const GameAnswer& found) {
+        Entry& entry = entries_[question];
         entry.expires = options_.clock() + options_.kept;
         answer(entry, found);
         if (entries_.size() > kMostRemembered) forgetExpired();
@@ -84,8 +88,8 @@ private:
     }
 
     ProberOptions options_;
-    std::map<GameServer, Entry> entries_;
-    std::deque<GameServer> queue_;
+    std::map<Question, Entry> entries_;
+    std::deque<Question> queue_;
     int running_ = 0;
 };
 
@@ -102,9 +106,12 @@ GameStatusProber::~GameStatusProber() {
     thread_.wait();
 }
 
-void GameStatusProber::ask(const GameServer& server, Done done) {
+void GameStatusProber::ask(const GameServer& server, Reach reach, Done done) {
     QMetaObject::invokeMethod(
-        probes_, [this, server, done = std::move(done)]() mutable { probes_->ask(server, std::move(done)); },
+        probes_,
+        [this, question = Probes::Question(server, reach), done = std::move(done)]() mutable {
+            probes_->ask(question, std::move(done));
+        },
         Qt::QueuedConnection);
 }
 

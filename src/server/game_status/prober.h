@@ -1,7 +1,7 @@
 // Asks game servers for their live status, on a thread of its own with its own event loop, so that no thread that
 // serves requests ever waits for a game server.
 //
-//     prober.ask({StatusProtocol::PocketPing, "play.example.net", 19132}, [](const GameAnswer& answer) { ... });
+//     prober.ask({StatusProtocol::PocketPing, "play.oak.net", 19132}, Reach::Public, [](const GameAnswer& answer) {});
 //
 // Each answer is kept for a while per server, and a question about a server that is being asked waits for that
 // answer instead of asking again. At most a few probes run at once; the others wait their turn.
@@ -14,7 +14,7 @@
 namespace tollundra::server {
 
 struct ProberOptions {
-    ProbeRules rules;
+    std::chrono::milliseconds deadline{2000};
     std::chrono::milliseconds kept{30'000};
     int mostAtOnce = 32;
     // Beyond this many servers waiting for their turn, a question is answered offline without asking.
@@ -33,8 +33,9 @@ public:
     GameStatusProber(const GameStatusProber&) = delete;
     GameStatusProber& operator=(const GameStatusProber&) = delete;
 
-    // Safe from any thread. `done` is called once, on the prober's thread, and must not block.
-    void ask(const GameServer& server, Done done);
+    // Safe from any thread. Addresses beyond `reach` (Public, or also Private) are offline without asking. `done` is
+    // called once, on the prober's thread, and must not block.
+    void ask(const GameServer& server, Reach reach, Done done);
 
 private:
     class Probes;

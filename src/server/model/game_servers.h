@@ -1,7 +1,9 @@
-// What the host's table says about game servers. None of them is ever contacted.
+// The live status of game servers: what the host's table says of some, and which of the others may be asked.
 #pragma once
 
-#include "server/storage/context.h"
+#include "server/game_status/game_server.h"
+#include "server/game_status/status.h"
+#include "server/model/users.h"
 
 namespace tollundra::server {
 
@@ -11,8 +13,16 @@ QJsonObject gameServerEntry(const Context& context, const QString& address, qint
 // True unless the table says otherwise, or no server can have that port.
 bool isGameServerUp(const Context& context, const QString& address, qint64 port);
 
-// As the app reads it: an object for Pocket Edition, an array for other platforms, and "" for a server that is offline
-// or not listed.
-QJsonValue gameServerStatus(const Context& context, const QString& address, qint64 port, const QString& platform);
+// What the table says of a server it lists, which stands in place of asking it; nothing for one it does not list.
+std::optional<GameAnswer> listedGameStatus(const Context& context, const QString& address, qint64 port);
+
+// The game server of a stored server upload that the viewer may see, at that address and port and on that
+// platform, when its platform has a protocol to ask it by. No other address is ever asked.
+std::optional<GameServer> askableGameServer(const Context& context, const Viewer& viewer, const QString& address,
+                                            qint64 port, const QString& platform);
+
+// As the app reads it: an object for Pocket Edition ("iOS"), an array for other platforms, and "" for a server that
+// is offline.
+QJsonValue gameStatusJson(const GameAnswer& answer, const QString& platform);
 
 }  // namespace tollundra::server

@@ -40,6 +40,9 @@ Settings Settings::parse(const QJsonObject& file) {
                       json::texts(file["usertagAdminUdids"])};
     if (!settings.resolve({"Seeds", "iOS", ""})) throw Fault("the app needs the section Seeds with the platform iOS");
     if (settings.app.isEmpty()) throw Fault("the object \"app\" is missing");
+    const QJsonValue askPrivate = file["askPrivateGameServers"];
+    if (!askPrivate.isUndefined() && !askPrivate.isBool()) throw Fault("askPrivateGameServers must be true or false");
+    settings.askPrivateGameServers = askPrivate.toBool(true);
     return settings;
 }
 

@@ -58,6 +58,8 @@ struct Settings {
     std::vector<Section> sections;
     QJsonObject app;
     QStringList usertagAdminUdids;
+    // Whether game servers on loopback, private and link-local addresses may be asked for their status.
+    bool askPrivateGameServers = true;
 };
 
 }  // namespace tollundra::server

@@ -23,7 +23,8 @@ QJsonObject viewerState(const Call& call, const Upload& upload) {
                       {"flagged", row.flag("flagged")}};
     if (const auto stars = ratingOf(call, call.caller, upload.id)) state["rating"] = *stars;
     if (place.category == "Servers")
-        state["serverInfo"] = gameServerStatus(call, upload.title, row.integer("port"), place.platform);
+        state["serverInfo"] = gameStatusJson(
+            listedGameStatus(call, upload.title, row.integer("port")).value_or(GameAnswer()), place.platform);
     return state;
 }
 
@@ -103,7 +104,8 @@ Reply deleteUpload(const Call& call) {
 Reply getMinecraftServerInfo(const Call& call) {
     const Params& params = call.params;
     const QJsonValue status =
-        gameServerStatus(call, params.text("ip"), params.integerOr("port", 0), params.text("platform"));
+        gameStatusJson(listedGameStatus(call, params.text("ip"), params.integerOr("port", 0)).value_or(GameAnswer()),
+                       params.text("platform"));
     if (status.isObject()) return status.toObject();
     if (status.isArray()) return status.toArray();
     return {};

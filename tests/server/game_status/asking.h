@@ -17,9 +17,10 @@ inline void PrintTo(const GameStatus& status, std::ostream* out) {
 namespace tollundra {
 
 // A future that the prober's thread fulfils.
-inline std::future<server::GameAnswer> ask(server::GameStatusProber& prober, const server::GameServer& server) {
+inline std::future<server::GameAnswer> ask(server::GameStatusProber& prober, const server::GameServer& server,
+                                           server::Reach reach = server::Reach::Private) {
     auto promise = std::make_shared<std::promise<server::GameAnswer>>();
-    prober.ask(server, [promise](const server::GameAnswer& answer) { promise->set_value(answer); });
+    prober.ask(server, reach, [promise](const server::GameAnswer& answer) { promise->set_value(answer); });
     return promise->get_future();
 }
 
@@ -32,8 +33,9 @@ inline server::GameAnswer awaited(std::future<server::GameAnswer> answer) {
     return answer.get();
 }
 
-inline server::GameAnswer answerOf(server::GameStatusProber& prober, const server::GameServer& server) {
-    return awaited(ask(prober, server));
+inline server::GameAnswer answerOf(server::GameStatusProber& prober, const server::GameServer& server,
+                                   server::Reach reach = server::Reach::Private) {
+    return awaited(ask(prober, server, reach));
 }
 
 }  // namespace tollundra

@@ -18,8 +18,7 @@ TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
     StandInGameServers games;
     const GameServer server{kPc, "127.0.0.1", games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)))};
     std::atomic<qint64> now = 1'000'000;
-    GameStatusProber prober(
-        {.rules = {.deadline = milliseconds(300)}, .clock = [&now] { return milliseconds(now.load()); }});
+    GameStatusProber prober({.deadline = milliseconds(300), .clock = [&now] { return milliseconds(now.load()); }});
 
     auto first = ask(prober, server);
     auto second = ask(prober, server);
@@ -38,21 +37,22 @@ TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
 TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
     StandInGameServers games;
     const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
-    GameStatusProber prober({.rules = {.askPrivateNetworks = false}});
+    GameStatusProber prober;
     for (const char* host : {"127.0.0.1", "localhost", "::ffff:127.0.0.1", "0.0.0.0"}) {
-        EXPECT_EQ(answerOf(prober, {kPc, host, port}), std::nullopt) << host;
+        EXPECT_EQ(answerOf(prober, {kPc, host, port}, Reach::Public), std::nullopt) << host;
     }
     EXPECT_EQ(games.contacts(), 0);
+    EXPECT_EQ(answerOf(prober, {kPc, "localhost", port})->name, "Oak");
 }
 
 TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
     StandInGameServers games;
-    GameStatusProber prober({.rules = {.deadline = milliseconds(300)}, .mostAtOnce = 1, .mostWaiting = 1});
+    GameStatusProber prober({.deadline = milliseconds(300), .mostAtOnce = 1, .mostWaiting = 1});
     std::mutex mutex;
     QStringList order;
     const auto noted = [&](const QString& name, quint16 port) {
         auto promise = std::make_shared<std::promise<GameAnswer>>();
-        prober.ask({kPc, "127.0.0.1", port}, [&, name, promise](const GameAnswer& answer) {
+        prober.ask({kPc, "127.0.0.1", port}, Reach::Private, [&, name, promise](const GameAnswer& answer) {
             const std::lock_guard lock(mutex);
             order << name;
             promise->set_value(answer);
