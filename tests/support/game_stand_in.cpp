@@ -46,6 +46,22 @@ StandInGameServers::~StandInGameServers() {
     thread_.wait();
 }
 
+int StandInGameServers::contacts() const {
+    const std::lock_guard lock(mutex_);
+    return contacts_;
+}
+
+bool StandInGameServers::awaitContacts(int count) const {
+    std::unique_lock lock(mutex_);
+    return contacted_.wait_for(lock, std::chrono::seconds(20), [&] { return contacts_ >= count; });
+}
+
+void StandInGameServers::contacted() {
+    const std::lock_guard lock(mutex_);
+    ++contacts_;
+    contacted_.notify_all();
+}
+
 quint16 StandInGameServers::addTcp(TcpScript script) {
     quint16 port = 0;
     runOn(home_, [&] {
@@ -54,7 +70,7 @@ quint16 StandInGameServers::addTcp(TcpScript script) {
         port = server->serverPort();
         QObject::connect(server, &QTcpServer::newConnection, server, [this, server, script] {
             while (QTcpSocket* socket = server->nextPendingConnection()) {
-                ++contacts_;
+                contacted();
                 auto received = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, script] {
@@ -80,7 +96,7 @@ quint16 StandInGameServers::addUdp(UdpScript script) {
         port = socket->localPort();
         QObject::connect(socket, &QUdpSocket::readyRead, socket, [this, socket, script] {
             while (socket->hasPendingDatagrams()) {
-                ++contacts_;
+                contacted();
                 QHostAddress sender;
                 quint16 senderPort = 0;
                 QByteArray datagram(static_cast<qsizetype>(socket->pendingDatagramSize()), '\0');

@@ -8,8 +8,9 @@
 #include <QByteArrayList>
 #include <QStringList>
 #include <QThread>
-#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QObject;
@@ -38,12 +39,18 @@ public:
     quint16 addUdp(UdpScript script);
 
     // Connections accepted and datagrams received, over all the servers.
-    int contacts() const { return contacts_; }
+    int contacts() const;
+    // False when there have not been that many after a long while.
+    bool awaitContacts(int count) const;
 
 private:
+    void contacted();
+
     QThread thread_;
     QObject* home_;
-    std::atomic<int> contacts_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable contacted_;
+    int contacts_ = 0;
 };
 
 // The PC game's server list ping: the status JSON once the status request is in. Servers too old for it are below.

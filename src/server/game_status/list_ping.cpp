@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "protocol/json.h"
+#include "server/game_status/big_endian.h"
 #include "server/game_status/plain_text.h"
 
 namespace tollundra::server {
@@ -47,13 +48,6 @@ void writeVarInt(QByteArray& bytes, qint32 signedValue) {
     } while (value != 0);
 }
 
-template <typename Number>
-void writeBigEndian(QByteArray& bytes, Number value) {
-    char raw[sizeof(Number)];
-    qToBigEndian(value, raw);
-    bytes.append(raw, sizeof(Number));
-}
-
 QByteArray packet(const QByteArray& content) {
     QByteArray framed;
     writeVarInt(framed, static_cast<qint32>(content.size()));
@@ -62,8 +56,8 @@ QByteArray packet(const QByteArray& content) {
 
 // A text as the legacy ping writes it: its length in UTF-16 units, then the units, big-endian.
 void writeLegacyText(QByteArray& bytes, const QString& text) {
-    writeBigEndian(bytes, static_cast<quint16>(text.size()));
-    for (const QChar unit : text) writeBigEndian(bytes, unit.unicode());
+    appendBigEndian(bytes, static_cast<quint16>(text.size()));
+    for (const QChar unit : text) appendBigEndian(bytes, unit.unicode());
 }
 
 PingReading complete(const QString& name, std::optional<qint64> online, std::optional<qint64> limit) {
@@ -108,7 +102,7 @@ QByteArray listPingRequest(const QString& host, quint16 port) {
     const QByteArray address = host.toUtf8().left(kLongestHost);
     writeVarInt(handshake, static_cast<qint32>(address.size()));
     handshake += address;
-    writeBigEndian(handshake, port);
+    appendBigEndian(handshake, port);
     writeVarInt(handshake, kStatusState);
     return packet(handshake) + packet(QByteArray(1, kStatusPacket));
 }
@@ -135,8 +129,8 @@ QByteArray legacyPingRequest(const QString& host, quint16 port) {
     const QString address = host.left(kLongestHost);
     QByteArray rest(1, kLegacyProtocol);
     writeLegacyText(rest, address);
-    writeBigEndian(rest, static_cast<qint32>(port));
-    writeBigEndian(request, static_cast<quint16>(rest.size()));
+    appendBigEndian(rest, static_cast<qint32>(port));
+    appendBigEndian(request, static_cast<quint16>(rest.size()));
     return request + rest;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include "server/game_status/big_endian.h"
 #include "server/game_status/plain_text.h"
 
 namespace tollundra::server {
@@ -20,17 +21,10 @@ constexpr qsizetype kStatPaddingBytes = 11;
 constexpr char kPlayersMark[] = "\x01player_\x00\x00";
 constexpr qsizetype kPlayersMarkBytes = sizeof kPlayersMark - 1;
 
-template <typename Number>
-void writeBigEndian(QByteArray& bytes, Number value) {
-    char raw[sizeof(Number)];
-    qToBigEndian(value, raw);
-    bytes.append(raw, sizeof(Number));
-}
-
 QByteArray queryPacket(char type, qint32 session) {
     QByteArray packet(kQueryMagic, sizeof kQueryMagic);
     packet += type;
-    writeBigEndian(packet, session);
+    appendBigEndian(packet, session);
     return packet;
 }
 
@@ -74,9 +68,9 @@ bool skipPairs(const QByteArray& datagram, qsizetype& at) {
 
 QByteArray unconnectedPing(qint64 time, quint64 asker) {
     QByteArray ping(1, kPingPacket);
-    writeBigEndian(ping, time);
+    appendBigEndian(ping, time);
     ping.append(kOfflineMagic, kMagicBytes);
-    writeBigEndian(ping, asker);
+    appendBigEndian(ping, asker);
     return ping;
 }
 
@@ -116,7 +110,7 @@ std::optional<qint32> readChallenge(const QByteArray& datagram, qint32 session) 
 
 QByteArray fullStatRequest(qint32 session, qint32 token) {
     QByteArray request = queryPacket(kFullStatPacket, session);
-    writeBigEndian(request, token);
+    appendBigEndian(request, token);
     return request.append(kFullStatPadding, sizeof kFullStatPadding);
 }
 
