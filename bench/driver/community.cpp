@@ -53,7 +53,7 @@ std::vector<server::Upload> newestUploads(const Context& context, int count = -1
 
 Community::Community(int uploads)
     : server_({.store = {.dataDir = folder_.path(), .durability = server::Durability::Unsynced}}),
-      dispatcher_(server_.store(), server::allSubjects(), [](const QString&) {}) {
+      dispatcher_(server_.store(), server_.gameStatus(), server::allSubjects(), [](const QString&) {}) {
     server_.store().transact([&](const Context& context) {
         for (int number = 1; number <= kPlayers; ++number) {
             const QString name = QString("Player%1").arg(number);

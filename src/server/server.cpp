@@ -5,9 +5,21 @@
 #include "server/sample/sample.h"
 
 namespace tollundra::server {
+namespace {
+
+// Answers are kept by the store's clock, so that a test that moves it sees them expire.
+ProberOptions proberOptions(const StoreOptions& store) {
+    if (!store.clock) return {};
+    return {.clock = [clock = store.clock] { return std::chrono::seconds(clock()); }};
+}
+
+}  // namespace
 
 Server::Server(const ServerOptions& options)
-    : socket_(options.host, options.port), store_(options.store), dispatcher_(store_, allSubjects(), options.log) {
+    : socket_(options.host, options.port),
+      store_(options.store),
+      gameStatus_(proberOptions(options.store)),
+      dispatcher_(store_, gameStatus_, allSubjects(), options.log) {
     options.onListening(site());
     store_.transact([&](const Context& context) {
         clearAbandonedUploads(context);

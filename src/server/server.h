@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/dispatch/dispatcher.h"
+#include "server/game_status/prober.h"
 #include "server/http/listener.h"
 #include "server/http/socket.h"
 #include "server/storage/store.h"
@@ -30,10 +31,13 @@ public:
     QString site() const { return "http://" + socket_.authority() + '/'; }
 
     Store& store() { return store_; }
+    GameStatusProber& gameStatus() { return gameStatus_; }
 
 private:
     Socket socket_;
     Store store_;
+    // Outlives the listener, whose end waits for the requests that wait for a game server.
+    GameStatusProber gameStatus_;
     Dispatcher dispatcher_;
     std::optional<Listener> listener_;
 };

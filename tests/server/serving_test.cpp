@@ -10,6 +10,7 @@
 
 #include "server/dispatch/dispatcher.h"
 #include "server/dispatch/later.h"
+#include "server/game_status/prober.h"
 #include "server/http/socket.h"
 #include "server/storage/store.h"
 #include "support/server_client.h"
@@ -181,7 +182,8 @@ protected:
     server::Store store{{.dataDir = folder.path(), .durability = server::Durability::Unsynced}};
     std::mutex logMutex;
     QStringList log;
-    server::Dispatcher dispatcher{store, {testSubject()}, [this](const QString& line) {
+    server::GameStatusProber gameStatus;
+    server::Dispatcher dispatcher{store, gameStatus, {testSubject()}, [this](const QString& line) {
                                       const std::scoped_lock lock(logMutex);
                                       log.append(line);
                                   }};

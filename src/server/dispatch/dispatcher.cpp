@@ -63,8 +63,13 @@ bool matches(const Route& route, const Request& request) {
 
 }  // namespace
 
-Dispatcher::Dispatcher(Store& store, const std::vector<Subject>& subjects, Log log)
-    : store_(store), log_(std::move(log)), readers_(readerCount()), writer_(1), workers_(kWorkerCount) {
+Dispatcher::Dispatcher(Store& store, GameStatusProber& gameStatus, const std::vector<Subject>& subjects, Log log)
+    : store_(store),
+      gameStatus_(gameStatus),
+      log_(std::move(log)),
+      readers_(readerCount()),
+      writer_(1),
+      workers_(kWorkerCount) {
     for (const Subject& subject : subjects) {
         for (const Action& action : subject.actions) {
             const bool isNew = actions_.emplace(action.name, action).second;
@@ -159,7 +164,7 @@ void Dispatcher::post(Job job, const Answer& answer) {
 Reply Dispatcher::run(const Job& job) {
     return guarded(job.topic, [&] {
         Reply reply;
-        const auto work = [&](const Context& context) { reply = job.serve({context, job.site}); };
+        const auto work = [&](const Context& context) { reply = job.serve({context, job.site, gameStatus_}); };
         job.kind == Kind::Read ? store_.read(work) : store_.transact(work);
         return reply;
     });

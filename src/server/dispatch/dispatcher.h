@@ -19,8 +19,8 @@ public:
     using Log = std::function<void(const QString& line)>;
 
     // `log` gets one line for each request that is refused or fails, from any thread. It must be destroyed only once
-    // every request it was given has been answered, as the listener's destructor ensures.
-    Dispatcher(Store& store, const std::vector<Subject>& subjects, Log log);
+    // every request it was given has been answered, as the listener's destructor ensures; so must `gameStatus`.
+    Dispatcher(Store& store, GameStatusProber& gameStatus, const std::vector<Subject>& subjects, Log log);
 
     qsizetype bodyLimit(const Request& request) const override;
     void respond(Request request, Answer answer) override;
@@ -56,6 +56,7 @@ private:
     Reply guarded(const QString& topic, const std::function<Reply()>& serve) const;
 
     Store& store_;
+    GameStatusProber& gameStatus_;
     Log log_;
     std::map<QString, Action> actions_;
     std::vector<Route> routes_;

@@ -13,6 +13,8 @@
 
 namespace tollundra::server {
 
+class GameStatusProber;
+
 // A request being served, inside its transaction.
 struct Serving : Context {
     // A host file, with every "<site>" in its texts replaced by the site root.
@@ -20,6 +22,8 @@ struct Serving : Context {
 
     // The site root as the client reached it, ending in "/".
     QString site;
+    // Asks game servers for their live status, and outlives every request.
+    GameStatusProber& gameStatus;
 };
 
 struct Call : Serving {

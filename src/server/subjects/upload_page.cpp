@@ -1,5 +1,7 @@
 // What a visitor does on an upload's page, and what its owner can do to it.
+#include "server/dispatch/later.h"
 #include "server/dispatch/named.h"
+#include "server/game_status/prober.h"
 #include "server/model/game_servers.h"
 #include "server/model/reactions.h"
 #include "server/model/social.h"
@@ -12,8 +14,28 @@ namespace {
 constexpr qsizetype kMostEditedTitleBytes = 500;
 constexpr qsizetype kMostEditedDescriptionBytes = 20'000;
 
+// Makes the reply from a game server's status in the app's form.
+using StatusReply = std::function<Reply(const QJsonValue& status)>;
+
+// The status of the game server at that address: the host's table's when it lists the server, else asked of the
+// server of a stored upload that the caller may see, and otherwise offline. Asking answers later, on the prober's
+// thread, so that no serving thread waits for a game server.
+Reply withServerStatus(const Call& call, const QString& address, qint64 port, const QString& platform,
+                       StatusReply reply) {
+    if (const auto listed = listedGameStatus(call, address, port)) return reply(gameStatusJson(*listed, platform));
+    const auto server = askableGameServer(call, call.caller, address, port, platform);
+    if (!server) return reply("");
+
+    const Reach reach = call.content.settings().askPrivateGameServers ? Reach::Private : Reach::Public;
+    return answerLater([&prober = call.gameStatus, server = *server, reach, platform, reply](const Answer& answer) {
+        prober.ask(server, reach, [answer, platform, reply](const GameAnswer& found) {
+            answer(reply(gameStatusJson(found, platform)));
+        });
+    });
+}
+
 QJsonObject viewerState(const Call& call, const Upload& upload) {
-    const Row row = call.db.row("SELECT port, flagged FROM uploads WHERE id = ?", upload.id).value();
+    const Row row = call.db.row("SELECT flagged FROM uploads WHERE id = ?", upload.id).value();
     const Place& place = upload.place;
     QJsonObject state{{"isFavorited", isFavoriteOf(call, call.caller, upload.id)},
                       {"isSubscribed", isFollowing(call, idOf(call.caller), upload.ownerId)},
@@ -22,9 +44,6 @@ QJsonObject viewerState(const Call& call, const Upload& upload) {
                       {"version", place.version},
                       {"flagged", row.flag("flagged")}};
     if (const auto stars = ratingOf(call, call.caller, upload.id)) state["rating"] = *stars;
-    if (place.category == "Servers")
-        state["serverInfo"] = gameStatusJson(
-            listedGameStatus(call, upload.title, row.integer("port")).value_or(GameAnswer()), place.platform);
     return state;
 }
 
@@ -44,7 +63,14 @@ Reply getUserUploadData(const Call& call) {
     if (call.caller) rememberViewed(call, call.user(), *upload);
     const QJsonObject known = viewerState(call, *upload);
     for (const QString& key : known.keys()) state[key] = known[key];
-    return state;
+    if (upload->place.category != "Servers") return state;
+
+    const qint64 port = call.db.integer("SELECT port FROM uploads WHERE id = ?", upload->id);
+    return withServerStatus(call, upload->title, port, upload->place.platform, [state](const QJsonValue& status) {
+        QJsonObject withStatus = state;
+        withStatus["serverInfo"] = status;
+        return withStatus;
+    });
 }
 
 Reply rate(const Call& call) {
@@ -103,12 +129,12 @@ Reply deleteUpload(const Call& call) {
 
 Reply getMinecraftServerInfo(const Call& call) {
     const Params& params = call.params;
-    const QJsonValue status =
-        gameStatusJson(listedGameStatus(call, params.text("ip"), params.integerOr("port", 0)).value_or(GameAnswer()),
-                       params.text("platform"));
-    if (status.isObject()) return status.toObject();
-    if (status.isArray()) return status.toArray();
-    return {};
+    return withServerStatus(call, params.text("ip"), params.integerOr("port", 0), params.text("platform"),
+                            [](const QJsonValue& status) -> Reply {
+                                if (status.isObject()) return status.toObject();
+                                if (status.isArray()) return status.toArray();
+                                return {};
+                            });
 }
 
 }  // namespace
@@ -121,7 +147,7 @@ Subject uploadPageSubject() {
                 {"stickyUpload", Access::Player, stickyUpload},
                 {"edit_seed", Access::Player, editUpload},
                 {"delete_seed", Access::Player, deleteUpload},
-                {"getMinecraftServerInfo", Access::Anyone, getMinecraftServerInfo},
+                {"getMinecraftServerInfo", Access::Anyone, getMinecraftServerInfo, Kind::Read},
             }};
 }
 

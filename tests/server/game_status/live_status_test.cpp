@@ -1,0 +1,166 @@
+// The live status of stored game servers, as the app asks for it: asked of the game server, within its bounds.
+#include <QJsonDocument>
+#include <future>
+#include <mutex>
+
+#include "server/storage/context.h"
+#include "support/community.h"
+#include "support/game_stand_in.h"
+#include "support/printers.h"
+
+namespace tollundra {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr char kStatus[] = "getMinecraftServerInfo";
+
+class LiveStatus : public testing::Test {
+protected:
+    qint64 addServer(const QString& platform, quint16 port, const QString& address = "127.0.0.1") {
+        return community.addUpload(
+            {.title = address, .owner = owner, .category = "Servers", .platform = platform, .port = port});
+    }
+
+    static QJsonObject question(const QString& platform, quint16 port, const QString& address = "127.0.0.1") {
+        return {{"ip", address}, {"port", port}, {"platform", platform}};
+    }
+
+    QString statusOf(const QString& platform, quint16 port, const Player& as = {}) const {
+        return community.call(kStatus, question(platform, port), as).text();
+    }
+
+    QString pageStatusOf(qint64 upload, const Player& as = {}) const {
+        const QJsonValue status = community.call("getUserUploadData", {{"seedid", upload}}, as).object()["serverInfo"];
+        return status.isString() ? status.toString()
+                                 : QJsonDocument::fromVariant(status.toVariant()).toJson(QJsonDocument::Compact);
+    }
+
+    StandInGameServers games;
+    Community community;
+    const Player owner = community.addUser("Owner");
+    const Player stranger = community.addUser("Stranger");
+};
+
+TEST_F(LiveStatus, AStoredServerIsAskedByItsPlatformsProtocol) {
+    const quint16 pc = games.addTcp(listPingServer(listPingStatus("\u00A7aOak Valley", 7, 20)));
+    const quint16 queried = games.addUdp(pocketServer("Pocket Oak", 3, 20, QStringList{"Ada", "Bo", "Cy"}));
+    const quint16 pinged = games.addUdp(pocketServer("Birch", 0, 10));
+    const qint64 pcUpload = addServer("PC", pc);
+    const qint64 queriedUpload = addServer("iOS", queried);
+    addServer("iOS", pinged);
+
+    EXPECT_EQ(statusOf("PC", pc), R"(["","","","Oak Valley",7,20])");
+    EXPECT_EQ(statusOf("iOS", queried),
+              R"({"HostName":"Pocket Oak","MaxPlayers":20,"Players":3,"playersList":["Ada","Bo","Cy"]})");
+    EXPECT_EQ(statusOf("iOS", pinged), R"({"HostName":"Birch","MaxPlayers":10,"Players":0,"playersList":false})");
+    EXPECT_EQ(pageStatusOf(pcUpload), R"(["","","","Oak Valley",7,20])");
+    EXPECT_EQ(pageStatusOf(queriedUpload),
+              R"({"HostName":"Pocket Oak","MaxPlayers":20,"Players":3,"playersList":["Ada","Bo","Cy"]})");
+}
+
+TEST_F(LiveStatus, OnlyAStoredServerThatTheCallerMaySeeIsEverAsked) {
+    const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
+    const quint16 unstored = games.addTcp(listPingServer(listPingStatus("Elsewhere", 1, 2)));
+    const qint64 pending = addServer("PC", port);
+    community.transact([pending](const server::Context& context) {
+        context.db.run("UPDATE uploads SET status = 'pending' WHERE id = ?", pending);
+    });
+    const qint64 deleted = addServer("PC", unstored, "localhost");
+    community.call("delete_seed", {{"seedid", deleted}}, owner);
+    community.addUpload({.title = "127.0.0.1", .owner = owner, .category = "Seeds", .port = unstored});
+
+    const struct {
+        const char* why;
+        QJsonObject question;
+        Player caller;
+    } cases[] = {
+        {"no upload at all", question("PC", unstored), owner},
+        {"a deleted upload", question("PC", unstored, "localhost"), owner},
+        {"an upload that is no server", question("iOS", unstored), owner},
+        {"another platform", question("iOS", port), owner},
+        {"another address for the same machine", question("PC", port, "localhost"), owner},
+        {"an upload that the caller may not see", question("PC", port), stranger},
+        {"a port that no server has", question("PC", 0), owner},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(community.call(kStatus, each.question, each.caller).text(), "") << each.why;
+    EXPECT_EQ(pageStatusOf(pending, stranger), "");
+    EXPECT_EQ(games.contacts(), 0);
+
+    EXPECT_EQ(statusOf("PC", port, owner), R"(["","","","Oak",7,20])");
+    EXPECT_EQ(games.contacts(), 1);
+}
+
+TEST_F(LiveStatus, TheHostsTableWinsAndItsSettingKeepsPrivateNetworksUnasked) {
+    const quint16 listed = games.addTcp(listPingServer(listPingStatus("Asked", 7, 20)));
+    const quint16 unlisted = games.addTcp(listPingServer(listPingStatus("Asked", 7, 20)));
+    addServer("PC", listed);
+    addServer("PC", unlisted);
+    community.setHostFile("game_servers",
+                          QJsonObject{{"127.0.0.1:" + QString::number(listed),
+                                       QJsonObject{{"name", "Listed"}, {"players", 2}, {"maxPlayers", 5}}}});
+    EXPECT_EQ(statusOf("PC", listed), R"(["","","","Listed",2,5])");
+
+    community.setSetting("askPrivateGameServers", false);
+    EXPECT_EQ(statusOf("PC", unlisted), "");
+    EXPECT_EQ(games.contacts(), 0);
+    community.setSetting("askPrivateGameServers", true);
+    EXPECT_EQ(statusOf("PC", unlisted), R"(["","","","Asked",7,20])");
+}
+
+TEST_F(LiveStatus, OneAnswerServesTheRequestsOfThirtySeconds) {
+    const quint16 port = games.addUdp(pocketServer("Oak", 7, 20, QStringList{"Ada"}));
+    const qint64 upload = addServer("iOS", port);
+    const QString status = R"({"HostName":"Oak","MaxPlayers":20,"Players":7,"playersList":["Ada"]})";
+    EXPECT_EQ(statusOf("iOS", port), status);
+    const int contactsOfOneAnswer = games.contacts();
+    EXPECT_EQ(pageStatusOf(upload), status);
+    community.advance(std::chrono::seconds(29));
+    EXPECT_EQ(statusOf("iOS", port), status);
+    EXPECT_EQ(games.contacts(), contactsOfOneAnswer);
+
+    community.advance(std::chrono::seconds(1));
+    EXPECT_EQ(statusOf("iOS", port), status);
+    EXPECT_EQ(games.contacts(), 2 * contactsOfOneAnswer);
+}
+
+TEST_F(LiveStatus, ServersThatNeverAnswerHoldUpNoOtherRequest) {
+    constexpr int kPage = 30;
+    std::mutex mutex;
+    QStringList finished;
+    const auto note = [&](const QString& what) {
+        const std::lock_guard lock(mutex);
+        finished << what;
+    };
+    std::vector<std::future<QString>> statuses;
+    for (int i = 0; i < kPage; ++i) {
+        const quint16 port = games.addTcp(silentTcp());
+        addServer("PC", port);
+        statuses.push_back(std::async(std::launch::async, [&, port] {
+            QString status = statusOf("PC", port);
+            note("status");
+            return status;
+        }));
+    }
+    ASSERT_TRUE(games.awaitContacts(kPage));
+
+    const qint64 seed = community.addUpload({.title = "Mesa", .owner = owner});
+    EXPECT_EQ(community.call("getUserUploadData", {{"seedid", seed}}, stranger).status, 200);
+    note("page");
+    EXPECT_EQ(
+        community.call("getSeeds", {{"category", "Seeds"}, {"platform", "iOS"}, {"start", 0}, {"pop", 30}}).status,
+        200);
+    note("list");
+    EXPECT_EQ(community.call("rate", {{"seedid", seed}, {"rating", 5}}, stranger).text(), "Rated");
+    note("rating");
+
+    std::vector<QString> answers;
+    for (auto& status : statuses) answers.push_back(status.get());
+    EXPECT_THAT(answers, Each(QString()));
+    EXPECT_THAT(finished.mid(0, 3), ElementsAre("page", "list", "rating"));
+}
+
+}  // namespace
+}  // namespace tollundra
