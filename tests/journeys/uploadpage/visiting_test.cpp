@@ -7,6 +7,7 @@
 #include "platform/native/web_view.h"
 #include "protocol/constants.h"
 #include "server/storage/context.h"
+#include "support/game_stand_in.h"
 #include "uploads/seen_list.h"
 
 namespace tollundra {
@@ -267,6 +268,19 @@ TEST_F(VisitingAnUpload, AGameServerListsItsPlayersAndItsAddressCanBeCopied) {
     const qint64 down = community.addUpload({.title = "down.example", .category = "Servers", .port = 1});
     phone.openLink(shareLink(QString::number(down)));
     EXPECT_TRUE(phone.sees("Server is offline"));
+}
+
+TEST_F(VisitingAnUpload, AGameServerSaysItselfWhoPlaysOnIt) {
+    StandInGameServers games;
+    const quint16 queried = games.addUdp(pocketServer("Oak", 3, 20, QStringList{"Ada", "Bo", "Cy"}));
+    open({.title = "127.0.0.1", .category = "Servers", .port = queried});
+    for (const char* text : {"Players online", "3/20", "Ada", "Bo", "Cy"}) EXPECT_TRUE(phone.sees(text)) << text;
+
+    const qint64 pinged = community.addUpload(
+        {.title = "localhost", .category = "Servers", .port = games.addUdp(pocketServer("Birch", 7, 10))});
+    phone.openLink(shareLink(QString::number(pinged)));
+    EXPECT_TRUE(phone.sees("7/10"));
+    EXPECT_FALSE(phone.sees("Ada"));
 }
 
 TEST_F(VisitingAnUpload, ASkinIsTakenOnlyWhileItIsInView) {

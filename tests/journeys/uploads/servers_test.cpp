@@ -3,6 +3,7 @@
 #include "journeys/support/sight.h"
 #include "journeys/uploads/pages_asked.h"
 #include "server/storage/context.h"
+#include "support/game_stand_in.h"
 
 namespace tollundra::uploads {
 namespace {
@@ -53,6 +54,25 @@ TEST_F(ServersJourney, ShowsEachServersStatusOnceItArrives) {
     phone.settle();
     EXPECT_THAT(phone.texts(), testing::IsSupersetOf({"Oak Valley", "3/20", "-", "Offline"}));
     EXPECT_NEAR(phone.pointOf("3/20").y(), phone.pointOf("Oak Valley").y(), 5);
+    EXPECT_FALSE(phone.seesImage("activity_white.png"));
+}
+
+TEST_F(ServersJourney, ARowTurnsFromLoadingToWhatItsGameServerSays) {
+    StandInGameServers games;
+    community.addUpload({.title = "127.0.0.1",
+                         .category = "Servers",
+                         .port = games.addUdp(pocketServer("\u00A7aOak \u00A7lValley", 7, 20))});
+    community.addUpload({.title = "localhost", .category = "Servers", .port = games.addUdp(silentUdp())});
+    wire().hold(kStatus);
+    open();
+    EXPECT_TRUE(phone.seesImage("activity_white.png"));
+    EXPECT_FALSE(phone.sees("7/20"));
+    EXPECT_FALSE(phone.sees("Offline"));
+
+    wire().release(kStatus);
+    phone.settle();
+    EXPECT_THAT(phone.texts(), testing::IsSupersetOf({"Oak Valley", "7/20", "-", "Offline"}));
+    EXPECT_NEAR(phone.pointOf("7/20").y(), phone.pointOf("Oak Valley").y(), 5);
     EXPECT_FALSE(phone.seesImage("activity_white.png"));
 }
 
