@@ -44,7 +44,8 @@ public:
 
         if (running_ < options_.mostAtOnce) return start(question);
         if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(question);
-        settle(question, std::nullopt);
+        // Not the server's own answer, so nothing that is kept.
+        answer(entry, std::nullopt);
     }
 
 private:
@@ -71,13 +72,13 @@ private:
 
     void settle(const Question& question, const GameAnswer& found) {
         Entry& entry = entries_[question];
+        entry.answer = found;
         entry.expires = options_.clock() + options_.kept;
         answer(entry, found);
         if (entries_.size() > kMostRemembered) forgetExpired();
     }
 
     static void answer(Entry& entry, const GameAnswer& found) {
-        entry.answer = found;
         for (const Done& done : std::exchange(entry.waiting, {})) done(found);
     }
 

@@ -17,8 +17,9 @@ struct ProberOptions {
     std::chrono::milliseconds deadline{2000};
     std::chrono::milliseconds kept{30'000};
     int mostAtOnce = 32;
-    // Beyond this many servers waiting for their turn, a question is answered offline without asking.
-    int mostWaiting = 1000;
+    // Beyond this many servers waiting for their turn, a question is answered offline without asking, so that none
+    // waits much longer than a few deadlines.
+    int mostWaiting = 128;
     // A steady clock when empty.
     std::function<std::chrono::milliseconds()> clock;
 };

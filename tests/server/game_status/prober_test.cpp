@@ -62,13 +62,16 @@ TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
     const auto good = listPingServer(listPingStatus("Oak", 7, 20));
     auto silent = noted("silent", games.addTcp(silentTcp()));
     auto waiting = noted("waiting", games.addTcp(good));
-    auto turnedAway = noted("turned away", games.addTcp(good));
+    const quint16 busy = games.addTcp(good);
+    auto turnedAway = noted("turned away", busy);
 
     EXPECT_EQ(awaited(std::move(turnedAway)), std::nullopt);
     EXPECT_EQ(awaited(std::move(silent)), std::nullopt);
     EXPECT_EQ(awaited(std::move(waiting))->name, "Oak");
     EXPECT_THAT(order, ElementsAre("turned away", "silent", "waiting"));
     EXPECT_EQ(games.contacts(), 2);
+    // Being turned away is no answer of the server's, so it is not kept.
+    EXPECT_EQ(answerOf(prober, {kPc, "127.0.0.1", busy})->name, "Oak");
 }
 
 TEST(Prober, AnswersThoseStillWaitingWhenItEnds) {
