@@ -2,6 +2,8 @@
 #include "screens/gallery.h"
 #include "server/model/users.h"
 #include "server/sample/welcome.h"
+#include "server/storage/context.h"
+#include "support/game_stand_in.h"
 #include "uploads/lists/versions_drawer.h"
 
 namespace tollundra {
@@ -60,6 +62,29 @@ TEST_F(UploadLists, ServersAndStream) {
 
     phone.scrollTo("Skins › Characters");
     shoot("stream-skin");
+}
+
+TEST_F(UploadLists, ServersAskedLive) {
+    StandInGameServers games;
+    const quint16 answering = games.addUdp(pocketServer("\u00A7aOak \u00A7lValley", 7, 20));
+    const quint16 silent = games.addUdp(silentUdp());
+    community.transact([&](const server::Context& context) {
+        const auto retitle = [&](const char* address, quint16 port, int newest) {
+            context.db.run(
+                "UPDATE uploads SET title = ?, port = ? WHERE id = (SELECT id FROM uploads "
+                "WHERE category = 'Servers' AND platform = 'iOS' ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                address, port, newest);
+        };
+        retitle("127.0.0.1", answering, 0);
+        retitle("localhost", silent, 1);
+    });
+    wire().hold("getMinecraftServerInfo");
+    phone.launch();
+    phone.chooseFromMenu("Servers");
+    shoot("servers-live-loading");
+    wire().release("getMinecraftServerInfo");
+    phone.settle();
+    shoot("servers-live");
 }
 
 TEST_F(UploadLists, VersionsDrawer) {
