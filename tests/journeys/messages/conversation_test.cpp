@@ -139,6 +139,8 @@ TEST_F(Chat, ANotificationStateOtherThanYesOrNoIsTurnedOnByATap) {
         phone.quit();
         wire().answer("fetch_pm_sessions", QJsonDocument(QJsonArray{session}).toJson());
         open("Bo");
+        EXPECT_TRUE(phone.seesImage("pm_notifications_on.png"));
+        EXPECT_TRUE(phone.seesImage("pm_notifications_off.png"));
         wire().clear();
         phone.tapImage("pm_notifications_off.png");
         EXPECT_EQ(wire().last("toggle_pm_notification").params["toggle"], "yes");
