@@ -10,14 +10,18 @@ NotificationSwitch::NotificationSwitch(Conversation& conversation) : conversatio
     showButtons(conversation_.record().notifications);
 }
 
-// In a state that the server did not name, both lie in place, and the one that turns notifications on is on top.
+// Each bell pictures a state, and a tap on it turns to the other. The one that turns notifications off lies in place
+// unless they are known to be off, the one that turns them on unless they are known to be on; in a state that the
+// server did not name both do, and the latter, placed last, is on top.
 void NotificationSwitch::showButtons(std::optional<bool> isOn) {
     removeChildren();
-    for (const bool buttonIsOn : {true, false}) {
-        if (isOn == !buttonIsOn) continue;
-        add<Button>(At::center(0, 0), buttonIsOn ? "pm_notifications_on" : "pm_notifications_off", 31, 31, *this,
-                    [this, buttonIsOn] { set(!buttonIsOn); });
-    }
+    const auto addBell = [this](const QString& images, bool turnsOn) {
+        add<Button>(At::center(0, 0), images, 31, 31, *this, [this, turnsOn] { set(turnsOn); });
+    };
+    const bool knownOn = isOn == true;
+    const bool knownOff = isOn == false;
+    if (!knownOff) addBell("pm_notifications_on", false);
+    if (!knownOn) addBell("pm_notifications_off", true);
 }
 
 void NotificationSwitch::set(bool on) {
