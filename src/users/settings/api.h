@@ -17,7 +17,7 @@ void updateBios(Owner owner, const QString& bios, OnReply<bool> done, OnFailure 
 
 void upload_avatar(Owner owner, const QString& code, std::function<void()> done, OnFailure failed);
 
-// Nobody waits for the reply: whatever becomes of it, the switch stays where the user put it.
+// The reply is not awaited.
 void updateStatusBadge(bool shown);
 
 }  // namespace tollundra::users::api
