@@ -100,6 +100,11 @@ QJsonObject toJson(const AppData& data) {
 
 QString nameOf(CommentsSort sort) { return sort == CommentsSort::Newest ? "Newest" : "Top rated"; }
 
+std::optional<qint64> AppData::lastAnnouncementHandled() const {
+    if (const qint64* id = std::get_if<qint64>(&alerts)) return *id;
+    return json::optionalInteger(std::get<QString>(alerts));
+}
+
 AppData& appdata() { return Core::current().appdata; }
 
 namespace creator {

@@ -29,7 +29,8 @@ struct AppData {
         qint64 commentid = 0;
     };
 
-    // The id of the newest announcement handled. Before this version it was kept as text, and it is "" until one is.
+    // The id of the last announcement handled, stored as a number; "" while none has been handled, and text where
+    // an earlier version stored it. Read it through lastAnnouncementHandled().
     std::variant<QString, qint64> alerts;
     QString hasRated = "f20 false 1";  // The rate prompt's threshold and count, or "true".
     std::set<QString> tutorials;       // The one-time hints already shown.
@@ -47,6 +48,9 @@ struct AppData {
     std::vector<Downvote> last_downvote;
 
     QJsonObject stored;  // The file as it was read, so that keys this version does not know survive.
+
+    // The id in `alerts`, in whichever form it is stored; none while no announcement has been handled.
+    std::optional<qint64> lastAnnouncementHandled() const;
 };
 
 AppData& appdata();

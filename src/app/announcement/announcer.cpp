@@ -16,7 +16,6 @@
 #include "platform/net/http.h"
 #include "platform/time/timers.h"
 #include "protocol/constants.h"
-#include "protocol/json.h"
 
 namespace tollundra {
 namespace {
@@ -77,16 +76,9 @@ void announce(Group& layer, const Announcement& announcement) {
     }
 }
 
-// Before this version the id was kept as text.
-std::optional<qint64> idOf(const std::variant<QString, qint64>& handled) {
-    if (const qint64* id = std::get_if<qint64>(&handled)) return *id;
-    return json::optionalInteger(std::get<QString>(handled));
-}
-
 }  // namespace
 
-void checkAlert(const std::variant<QString, qint64>& lastHandled) {
-    const std::optional<qint64> lastId = idOf(lastHandled);
+void checkAlert(std::optional<qint64> lastId) {
     const Request request{"checkAlert",
                           {{"appIdentifier", creator::getAppIdentifier()},
                            {"orientation", "portrait"},

@@ -1,12 +1,12 @@
 // Asks the site for its announcement, and shows it as a pop-up or as a picture over the screen.
 #pragma once
 
-#include <QString>
-#include <variant>
+#include <QtGlobal>
+#include <optional>
 
 namespace tollundra {
 
-// `lastHandled` is what the app data keeps of the last announcement handled.
-void checkAlert(const std::variant<QString, qint64>& lastHandled);
+// `lastId` is that of the last announcement handled, if any was.
+void checkAlert(std::optional<qint64> lastId);
 
 }  // namespace tollundra

@@ -126,9 +126,9 @@ void StartUp::admitTestUser() {
 // A launching link or notification may still be finding its screen, whose coming would drop the reply.
 void StartUp::checkAnnouncement() {
     if (hasFirstScreen()) {
-        checkAlert(appdata().alerts);
+        checkAlert(appdata().lastAnnouncementHandled());
     } else {
-        creator::listenOnce(*this, kSceneLoaded, [] { checkAlert(appdata().alerts); });
+        creator::listenOnce(*this, kSceneLoaded, [] { checkAlert(appdata().lastAnnouncementHandled()); });
     }
 }
 
