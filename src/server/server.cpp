@@ -21,12 +21,14 @@ Server::Server(const ServerOptions& options)
       gameStatus_(proberOptions(options.store)),
       dispatcher_(store_, gameStatus_, allSubjects(), options.log) {
     options.onListening(site());
+    ListenerLimits limits = options.limits;
     store_.transact([&](const Context& context) {
+        limits.connectionsPerAddress = context.content.settings().connectionsPerAddress;
         clearAbandonedUploads(context);
         if (options.sample) makeSample(context, Folder(options.store.shareDir + "/server/sample"));
         announceNewBulletins(context);
     });
-    listener_.emplace(socket_, dispatcher_);
+    listener_.emplace(socket_, dispatcher_, limits);
 }
 
 }  // namespace tollundra::server

@@ -20,6 +20,8 @@ struct ServerOptions {
     std::function<void(const QString&)> onListening = [](const QString&) {};
     // Called on any of the server's threads, and on several at once.
     Dispatcher::Log log = [](const QString&) {};
+    // Its number of connections from one address is the host's setting.
+    ListenerLimits limits;
 };
 
 class Server {

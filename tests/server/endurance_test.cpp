@@ -152,9 +152,11 @@ TEST_F(Endurance, AWriteFinishesThroughAFloodOfIdleConnectionsAndServingGoesOn) 
     ASSERT_TRUE(sender.waitForBytesWritten());
 
     {
+        // From many addresses, so that it is the bound on all connections that holds them back.
         std::vector<QTcpSocket> flood(3 * descriptors);
-        for (QTcpSocket& socket : flood) {
-            socket.connectToHost(QHostAddress::LocalHost, port);
+        for (size_t i = 0; i < flood.size(); ++i) {
+            QTcpSocket& socket = flood[i];
+            ASSERT_TRUE(connectFrom(socket, client.site, 10 + static_cast<int>(i / 16)));
             socket.write("GET / HTTP/1.1\r\n");
             ASSERT_TRUE(socket.waitForBytesWritten());
         }

@@ -149,10 +149,11 @@ server::Subject testSubject() {
 
 class Serving : public testing::Test {
 protected:
-    Serving() {
+    explicit Serving(server::ListenerLimits limits = {.connectionsPerAddress = 64}) {
         held = &holding;
         store.transact([](const server::Context& context) { context.db.runScript("CREATE TABLE marks (n)"); });
-        listener.emplace(socket, dispatcher);
+        limits.clock = [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(now.load())); };
+        listener.emplace(socket, dispatcher, limits);
     }
     ~Serving() override {
         holding.release();
@@ -161,11 +162,15 @@ protected:
     }
 
     // Sends the action on a connection of its own, and leaves its reply to come.
-    std::unique_ptr<QTcpSocket> start(const QString& action) const {
+    std::unique_ptr<QTcpSocket> start(const QString& action, int host = 1) const {
+        return open(client.callRequest(action), host);
+    }
+
+    // Sends the start of a request, from 127.0.0.<host>.
+    std::unique_ptr<QTcpSocket> open(const QByteArray& start, int host) const {
         auto connection = std::make_unique<QTcpSocket>();
-        connection->connectToHost(QHostAddress::LocalHost, socket.authority().section(':', -1).toUShort());
-        EXPECT_TRUE(connection->waitForConnected());
-        connection->write(client.callRequest(action));
+        EXPECT_TRUE(connectFrom(*connection, client.site, host));
+        connection->write(start);
         connection->flush();
         return connection;
     }
@@ -177,6 +182,8 @@ protected:
     }
 
     Held holding;
+    // The listener's clock, in seconds.
+    std::atomic<qint64> now = 1000;
     QTemporaryDir folder;
     server::Socket socket{"127.0.0.1", 0};
     server::Store store{{.dataDir = folder.path(), .durability = server::Durability::Unsynced}};
@@ -247,6 +254,66 @@ TEST_F(Serving, StopsOnceEveryRequestThatWaitsHasItsReply) {
     holding.release();
     stopping.join();
     EXPECT_EQ(replyOn(*waiting), "answered");
+}
+
+class Connections : public Serving {
+protected:
+    Connections()
+        : Serving(
+              {.connectionsPerAddress = 4, .arrival = 30s, .slowestBodyRate = 1000, .idle = std::chrono::hours(1)}) {}
+
+    static bool isClosed(QTcpSocket& connection) {
+        return connection.state() == QAbstractSocket::UnconnectedState ||
+               connection.waitForDisconnected(std::chrono::milliseconds(kPatience).count());
+    }
+};
+
+TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
+    const QByteArray halfSent = client.callRequest("count").chopped(1);
+    std::vector<std::unique_ptr<QTcpSocket>> greedy;
+    for (int i = 0; i < 2; ++i) greedy.push_back(open("", 2));
+    for (int i = 0; i < 2; ++i) greedy.push_back(open(halfSent.left(20 + i * 40), 2));
+    const auto beyondBound = open("", 2);
+    EXPECT_TRUE(isClosed(*beyondBound));
+
+    // Served at once, on a connection that stays open for the next request.
+    const auto keptAlive = open(client.callRequest("count").replace("Connection: close", "Connection: keep-alive"), 3);
+    ASSERT_TRUE(keptAlive->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+    EXPECT_TRUE(keptAlive->readAll().endsWith("\r\n\r\n0"));
+    EXPECT_EQ(client.call("count").text(), "0");
+
+    // A body that keeps coming at the slowest rate is given a second for each of those bytes.
+    const QByteArray slowBody = client.request("POST", "api/802/", QByteArray(20000, 'a'), {});
+    const auto slow = open(slowBody.chopped(10000), 3);
+    now += 29;
+    for (auto& connection : greedy) connection->write("a");
+    now += 2;
+    for (auto& connection : greedy) EXPECT_TRUE(isClosed(*connection));
+    EXPECT_TRUE(isClosed(*keptAlive));
+    slow->write(slowBody.right(10000));
+    EXPECT_TRUE(slow->waitForDisconnected(std::chrono::milliseconds(kPatience).count()));
+    EXPECT_TRUE(slow->readAll().startsWith("HTTP/1.1 400 "));
+
+    const auto again = start("count", 2);
+    EXPECT_EQ(replyOn(*again), "0");
+}
+
+TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefused) {
+    const QByteArray form = QString(client.callRequest("count")).section("\r\n\r\n", 1).toUtf8();
+    const auto post = [&](const QByteArray& lengths, const QByteArray& body) {
+        return "POST /api/802/ HTTP/1.1\r\nHost: a\r\n" + lengths + "\r\n\r\n" + body;
+    };
+    const QByteArray length = "Content-Length: " + QByteArray::number(form.size());
+    for (const QByteArray& request :
+         {post(length + "\r\n" + length, form), post(length + "\r\nContent-Length: 1", form),
+          post("Content-Length: +" + QByteArray::number(form.size()), form), post("Content-Length: 0x10", form),
+          post("Content-Length: 3, 3", form)}) {
+        const auto connection = open(request, 2);
+        EXPECT_TRUE(connection->waitForDisconnected(std::chrono::milliseconds(kPatience).count()))
+            << request.toStdString();
+        EXPECT_TRUE(connection->readAll().startsWith("HTTP/1.1 400 ")) << request.toStdString();
+    }
+    EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
 }
 
 }  // namespace

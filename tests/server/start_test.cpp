@@ -1,10 +1,12 @@
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "server/rights.h"
 #include "server/sample/sample.h"
 #include "server/server.h"
+#include "support/server_client.h"
 
 namespace tollundra::server {
 namespace {
@@ -52,6 +54,7 @@ TEST_F(Start, ABrokenHostFileIsNamedAndAMissingOneRestored) {
         {"banners.json", "[]", "banners.json: must hold an object"},
         {"settings.json", R"({"sections": [{"name": "7"}]})", "settings.json: every section and platform needs a name"},
         {"settings.json", "{}", "settings.json: the app needs the section Seeds"},
+        {"settings.json", R"({"connectionsPerAddress": 2.5})", "settings.json: connectionsPerAddress must be a whole"},
         {"news.json", R"([{"id": 2, "header": "Fine"}, "Oops"])", "news.json: [1] must be an object"},
         {"news.json", R"([{"header": "No id"}])", "news.json: [0].id must be given"},
         {"tweets.json", R"([{"id": "12", "photo": {"address": "a", "w": "wide", "h": 1}}])",
@@ -68,6 +71,21 @@ TEST_F(Start, ABrokenHostFileIsNamedAndAMissingOneRestored) {
         data.remove(name);
         EXPECT_EQ(fault(), "");
     }
+}
+
+TEST_F(Start, TheHostSetsHowManyConnectionsOneAddressMayHold) {
+    QJsonObject settings = readJsonFile(Folder(options.store.shareDir + "/server"), "settings.json").toObject();
+    settings["connectionsPerAddress"] = 1;
+    data.write("settings.json", QJsonDocument(settings).toJson());
+    const Server server(options);
+
+    QTcpSocket first;
+    QTcpSocket second;
+    ASSERT_TRUE(connectFrom(first, server.site(), 2));
+    ASSERT_TRUE(connectFrom(second, server.site(), 2));
+    EXPECT_TRUE(second.waitForDisconnected());
+    EXPECT_EQ(ServerClient{server.site()}.call("getAppInfo").status, 200);
+    EXPECT_EQ(first.state(), QAbstractSocket::ConnectedState);
 }
 
 TEST_F(Start, TheProgramSaysWhereItListensTakesCommandsAndStopsCleanly) {

@@ -5,6 +5,7 @@
 #include "protocol/scrambling.h"
 #include "server/rights.h"
 #include "server/storage/images.h"
+#include "support/server_client.h"
 
 namespace tollundra {
 namespace {
@@ -55,8 +56,7 @@ TEST_F(Transport, BadInputIsRefusedAndTheNextRequestServed) {
 TEST_F(Transport, IdleAndHalfSentConnectionsDelayNobody) {
     std::vector<QTcpSocket> sockets(100);
     for (QTcpSocket& socket : sockets) {
-        socket.connectToHost(QHostAddress::LocalHost, QUrl(community.site()).port());
-        ASSERT_TRUE(socket.waitForConnected());
+        ASSERT_TRUE(connectFrom(socket, community.site(), 2));
         socket.write("POST /api/802/ HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nget");
         socket.flush();
     }

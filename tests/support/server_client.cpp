@@ -1,5 +1,6 @@
 #include "support/server_client.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -57,6 +58,14 @@ ServerReply ServerClient::sendRaw(const QByteArray& request) const {
     const QByteArray headEnd = "\r\n\r\n";
     if (!reply.contains(headEnd)) return {};
     return {reply.mid(reply.indexOf(' ') + 1, 3).toInt(), reply.mid(reply.indexOf(headEnd) + headEnd.size())};
+}
+
+bool connectFrom(QTcpSocket& socket, const QString& site, int host) {
+    const QUrl url(site);
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.bind(QHostAddress(QString("127.0.0.%1").arg(host)));
+    socket.connectToHost(QHostAddress(url.host()), url.port());
+    return socket.waitForConnected(kReplyTimeoutMs);
 }
 
 QMap<QString, QString> pictureHeaders(const Player& sender, qint64 uploadId) {

@@ -1,6 +1,8 @@
 // Requests to a companion server, whichever process it runs in. They block, without running the event loop.
 #pragma once
 
+#include <QTcpSocket>
+
 #include "support/community.h"
 
 namespace tollundra {
@@ -21,6 +23,10 @@ struct ServerClient {
 
     QString site;
 };
+
+// Connects to the server from 127.0.0.<host>, which a server on loopback tells apart from the other such addresses.
+// Returns whether it connected.
+bool connectFrom(QTcpSocket& socket, const QString& site, int host);
 
 // The headers with which `sender` posts a profile picture, or the first picture of an upload.
 QMap<QString, QString> pictureHeaders(const Player& sender, qint64 uploadId = 0);

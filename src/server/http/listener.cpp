@@ -7,17 +7,15 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <optional>
 
 #include "protocol/escaping.h"
+#include "server/http/deadlines.h"
 #include "server/http/socket.h"
 
 namespace tollundra::server {
 namespace {
-
-constexpr unsigned kIdleTimeoutSeconds = 120;
 
 // A refused body is still read up to this size: a client that is cut off while sending never sees the reply.
 constexpr qint64 kMostBytesDrained = 64 << 20;
@@ -41,8 +39,11 @@ struct Slot {
 struct Exchange {
     Request request;
     std::optional<Refusal> refusal;
+    // After a refusal of the framing itself, what follows on the connection cannot be told apart from the body.
+    bool endsConnection = false;
     qint64 declaredSize = 0;
     qint64 receivedSize = 0;
+    Deadlines::Link* link = nullptr;
     // Set once the request has been handed on.
     std::shared_ptr<Slot> slot;
 };
@@ -63,39 +64,65 @@ MHD_Result takeValue(void* closure, MHD_ValueKind kind, const char* key, const c
     return MHD_YES;
 }
 
+MHD_Result countLength(void* closure, MHD_ValueKind /*kind*/, const char* key, const char* /*value*/) {
+    if (strcasecmp(key, "Content-Length") == 0) ++*static_cast<int*>(closure);
+    return MHD_YES;
+}
+
+// A length that two readers of the request could take for different ones is refused.
+bool isDeclaredOnce(MHD_Connection* connection, const QString& length) {
+    int count = 0;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, countLength, &count);
+    return count <= 1 && std::ranges::all_of(length, [](QChar digit) { return digit >= '0' && digit <= '9'; });
+}
+
+Deadlines::Link* linkOf(MHD_Connection* connection) {
+    return static_cast<Deadlines::Link*>(
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
 std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* connection, const char* url,
                                 const char* method) {
     auto exchange = std::make_unique<Exchange>();
+    exchange->link = linkOf(connection);
     Request& request = exchange->request;
     request.method = methodOf(method);
     request.path = normalizedPath(url);
     MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
 
-    exchange->declaredSize = request.header("Content-Length").toLongLong();
+    const QString length = request.header("Content-Length");
+    exchange->declaredSize = length.toLongLong();
     if (!request.header("Transfer-Encoding").isEmpty()) {
         exchange->refusal.emplace(Status::LengthRequired, "the body's length must be declared");
+    } else if (!isDeclaredOnce(connection, length)) {
+        exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared once, in digits");
+        exchange->endsConnection = true;
     } else if (exchange->declaredSize > responder.bodyLimit(request)) {
         exchange->refusal.emplace(Status::TooLarge, "body too large");
     }
     return exchange;
 }
 
-MHD_Result send(MHD_Connection* connection, Reply reply) {
+MHD_Result send(MHD_Connection* connection, Reply reply, bool endsConnection = false) {
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> response(
         MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY),
         MHD_destroy_response);
     if (!response) return MHD_NO;
     MHD_add_response_header(response.get(), "Content-Type", reply.type.constData());
     MHD_add_response_header(response.get(), "X-Content-Type-Options", "nosniff");
+    if (endsConnection) MHD_add_response_header(response.get(), "Connection", "close");
     return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
+
+// The library's own decoding would cut a path short at an escaped zero byte.
+size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text) { return std::strlen(text); }
 
 }  // namespace
 
 class Listener::State {
 public:
-    explicit State(Responder& responder) : responder_(responder) {}
+    State(Responder& responder, const ListenerLimits& limits) : responder_(responder), deadlines_(limits) {}
 
     // Called once for the headers, once for each part of the body, once at its end, and once more when the reply has
     // come from another thread.
@@ -105,10 +132,19 @@ public:
     }
 
     // Called when a request's reply has been sent, or it has failed.
-    static void onEnded(void* closure, MHD_Connection* /*connection*/, void** state,
-                        MHD_RequestTerminationCode /*code*/) {
+    static void onEnded(void* closure, MHD_Connection* connection, void** state, MHD_RequestTerminationCode /*code*/) {
         static_cast<State*>(closure)->end(
-            std::unique_ptr<Exchange>(static_cast<Exchange*>(std::exchange(*state, nullptr))));
+            connection, std::unique_ptr<Exchange>(static_cast<Exchange*>(std::exchange(*state, nullptr))));
+    }
+
+    static void onConnection(void* closure, MHD_Connection* connection, void** link,
+                             MHD_ConnectionNotificationCode code) {
+        Deadlines& deadlines = static_cast<State*>(closure)->deadlines_;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *link = deadlines.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        } else {
+            deadlines.remove(static_cast<Deadlines::Link*>(*link));
+        }
     }
 
     // Waits until every request that has been handed on has had its reply, and takes no more.
@@ -126,8 +162,8 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
-            return exchange->declaredSize > kMostBytesDrained
-                       ? send(connection, responder_.refuse(exchange->request, *exchange->refusal))
+            return exchange->declaredSize > kMostBytesDrained || exchange->endsConnection
+                       ? refuse(connection, *exchange)
                        : MHD_YES;
         }
         auto& exchange = *static_cast<Exchange*>(*state);
@@ -135,17 +171,27 @@ private:
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
             if (!exchange.refusal) exchange.request.body.append(data, count);
             exchange.receivedSize += count;
+            deadlines_.arrive(exchange.link, count);
             return exchange.receivedSize > kMostBytesDrained ? MHD_NO : MHD_YES;
         }
         if (exchange.slot) {
             const std::scoped_lock lock(exchange.slot->mutex);
             return send(connection, *std::move(exchange.slot->reply));
         }
-        if (exchange.refusal) return send(connection, responder_.refuse(exchange.request, *exchange.refusal));
-        return handOn(connection, exchange);
+        if (!exchange.refusal && exchange.receivedSize != exchange.declaredSize) {
+            exchange.refusal.emplace(Status::BadRequest, "the body is not as long as declared");
+            exchange.endsConnection = true;
+        }
+        return exchange.refusal ? refuse(connection, exchange) : handOn(connection, exchange);
+    }
+
+    MHD_Result refuse(MHD_Connection* connection, const Exchange& exchange) {
+        deadlines_.answer(exchange.link);
+        return send(connection, responder_.refuse(exchange.request, *exchange.refusal), exchange.endsConnection);
     }
 
     MHD_Result handOn(MHD_Connection* connection, Exchange& exchange) {
+        deadlines_.answer(exchange.link);
         {
             const std::scoped_lock lock(mutex_);
             if (stopping_) return send(connection, Refusal(Status::InternalError, "the server is stopping"));
@@ -159,7 +205,8 @@ private:
         return MHD_YES;
     }
 
-    void end(std::unique_ptr<Exchange> exchange) {
+    void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
+        deadlines_.ready(linkOf(connection));
         if (exchange && exchange->slot) changeCount(unfinished_, -1);
     }
 
@@ -181,6 +228,7 @@ private:
     }
 
     Responder& responder_;
+    Deadlines deadlines_;
     std::mutex mutex_;
     std::condition_variable changed_;
     // Requests handed on whose replies have not been sent, and replies being handed back.
@@ -189,24 +237,21 @@ private:
     bool stopping_ = false;
 };
 
-namespace {
-
-// The library's own decoding would cut a path short at an escaped zero byte.
-size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text) { return std::strlen(text); }
-
-}  // namespace
-
-Listener::Listener(const Socket& socket, Responder& responder) : state_(std::make_unique<State>(responder)) {
+Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits limits) {
+    if (!limits.clock) limits.clock = std::chrono::steady_clock::now;
+    state_ = std::make_unique<State>(responder, limits);
     // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
     // limit of connections it could miss the end of those it held, and then served nobody again.
-    state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                      State::onProgress, state_.get(),                                           //
-                                      MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),  //
-                                      MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                            //
-                                      MHD_OPTION_CONNECTION_TIMEOUT, kIdleTimeoutSeconds,                        //
-                                      MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                 //
-                                      MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                        //
-                                      MHD_OPTION_END);
+    state_->daemon = MHD_start_daemon(
+        MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, State::onProgress, state_.get(),
+        MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),                 //
+        MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                                           //
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.connectionsPerAddress),  //
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),                //
+        MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),                          //
+        MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                                //
+        MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                                       //
+        MHD_OPTION_END);
     if (state_->daemon == nullptr) throw Fault("cannot serve on " + socket.authority());
 }
 

@@ -2,6 +2,8 @@
 // replies it is given. A request waits for its reply without holding any thread.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "server/http/answer.h"
@@ -23,10 +25,25 @@ public:
     virtual Reply refuse(const Request& request, const Refusal& refusal) = 0;
 };
 
+// What a connection may take. A connection is ready for a request once it has been accepted or has sent its last
+// reply; then its request must have arrived whole within `arrival`, plus a second for each `slowestBodyRate` bytes of
+// its body, or the connection is closed. That ends idle connections as well as those that trickle.
+struct ListenerLimits {
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    int connectionsPerAddress = 32;
+    std::chrono::seconds arrival{30};
+    qint64 slowestBodyRate = 16 << 10;
+    // Nothing at all arrives for this long.
+    std::chrono::seconds idle{15};
+    // The steady clock when empty.
+    Clock clock;
+};
+
 // Serves from its construction until its destruction, which waits until every request that has arrived is answered.
 class Listener {
 public:
-    Listener(const Socket& socket, Responder& responder);
+    Listener(const Socket& socket, Responder& responder, ListenerLimits limits = {});
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;

@@ -38,6 +38,12 @@ Settings Settings::parse(const QJsonObject& file) {
     Settings settings{file["holdUploadsForApproval"].toBool(), file["uploadKey"].toString(),
                       json::list(file["sections"], parseSection), file["app"].toObject(),
                       json::texts(file["usertagAdminUdids"])};
+    if (const QJsonValue most = file["connectionsPerAddress"]; !most.isUndefined()) {
+        if (!most.isDouble() || most.toInt() < 1 || most.toInt() != most.toDouble()) {
+            throw Fault("connectionsPerAddress must be a whole number above 0");
+        }
+        settings.connectionsPerAddress = most.toInt();
+    }
     if (!settings.resolve({"Seeds", "iOS", ""})) throw Fault("the app needs the section Seeds with the platform iOS");
     if (settings.app.isEmpty()) throw Fault("the object \"app\" is missing");
     const QJsonValue askPrivate = file["askPrivateGameServers"];

@@ -60,6 +60,8 @@ struct Settings {
     QStringList usertagAdminUdids;
     // Whether game servers on loopback, private and link-local addresses may be asked for their status.
     bool askPrivateGameServers = true;
+    // Behind a reverse proxy, every player comes from the proxy's address.
+    int connectionsPerAddress = 32;
 };
 
 }  // namespace tollundra::server
