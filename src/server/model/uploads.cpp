@@ -1,6 +1,7 @@
 #include "server/model/uploads.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include "protocol/json.h"
 #include "server/failures.h"
@@ -105,7 +106,12 @@ QJsonObject uploadRecord(const Row& row) {
     return record;
 }
 
-QString calendarDate(UnixTime time) { return QDateTime::fromSecsSinceEpoch(time).date().toString(Qt::ISODate); }
+// Each thread keeps its own copy of the host's time zone: asking for the local time instead takes a lock of the
+// system's, for which every thread that lists uploads would queue.
+QString calendarDate(UnixTime time) {
+    thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime::fromSecsSinceEpoch(time, zone).date().toString(Qt::ISODate);
+}
 
 qint64 countUploadsOf(const Context& context, const User& user) {
     return context.db.integer(Sql("SELECT count(*) FROM uploads WHERE user_id = ? AND", user.id).add(visibleTo(user)));
