@@ -218,6 +218,22 @@ TEST_F(Serving, RepliesThatWaitHoldUpNoOtherRequest) {
     EXPECT_EQ(client.call("count").text(), "2");
 }
 
+TEST_F(Serving, WritesThatQueueUpAreCommittedTogetherAndEachUndoneAlone) {
+    const auto holding = start("holdWriter");
+    ASSERT_TRUE(this->holding.reaches(1));
+    std::vector<std::unique_ptr<QTcpSocket>> queued;
+    for (const char* action : {"mark", "failBeforeLater", "markInARead", "mark"}) queued.push_back(start(action));
+    // Once the read has been refused, the writes are all in the queue.
+    EXPECT_EQ(replyOn(*queued[2]), "the server failed");
+    this->holding.release();
+
+    EXPECT_EQ(replyOn(*holding), "written");
+    EXPECT_EQ(replyOn(*queued[0]), "marked");
+    EXPECT_EQ(replyOn(*queued[1]), "not yours");
+    EXPECT_EQ(replyOn(*queued[3]), "marked");
+    EXPECT_EQ(client.call("count").text(), "3");
+}
+
 TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {
     const struct {
         const char* action;

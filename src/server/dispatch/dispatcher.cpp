@@ -68,7 +68,7 @@ Dispatcher::Dispatcher(Store& store, GameStatusProber& gameStatus, const std::ve
       gameStatus_(gameStatus),
       log_(std::move(log)),
       readers_(readerCount()),
-      writer_(1),
+      writer_(store),
       workers_(kWorkerCount) {
     for (const Subject& subject : subjects) {
         for (const Action& action : subject.actions) {
@@ -157,8 +157,19 @@ const Route* Dispatcher::findRoute(const Request& request) const {
 }
 
 void Dispatcher::post(Job job, const Answer& answer) {
-    Pool& pool = job.kind == Kind::Read ? readers_ : writer_;
-    pool.post([this, job = std::move(job), answer] { settle(job, run(job), answer); });
+    if (job.kind == Kind::Read) {
+        readers_.post([this, job = std::move(job), answer] { settle(job, run(job), answer); });
+        return;
+    }
+    auto reply = std::make_shared<Reply>();
+    writer_.post(
+        [this, job, reply](const Context& context) {
+            *reply = job.serve({context, job.site, gameStatus_});
+        },
+        [this, job, reply, answer](const std::exception_ptr& failure) {
+            const auto rethrow = [&]() -> Reply { std::rethrow_exception(failure); };
+            settle(job, failure ? guarded(job.topic, rethrow) : *reply, answer);
+        });
 }
 
 Reply Dispatcher::run(const Job& job) {

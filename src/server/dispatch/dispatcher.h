@@ -1,13 +1,15 @@
 // Takes each request to its handler. Decoding, rights, the transaction and error replies happen here, once.
 //
 // Handlers of reads run on a pool of readers, each in a transaction of its own beside the others; those of writes run
-// one after another on the writer. The work of replies that come later (dispatch/later.h) runs on a pool of workers.
+// one after another on the writer, in parts of transactions that it commits together. The work of replies that come
+// later (dispatch/later.h) runs on a pool of workers.
 #pragma once
 
 #include <map>
 
 #include "server/dispatch/pool.h"
 #include "server/dispatch/subject.h"
+#include "server/dispatch/writer.h"
 #include "server/http/listener.h"
 
 namespace tollundra::server {
@@ -61,7 +63,7 @@ private:
     std::map<QString, Action> actions_;
     std::vector<Route> routes_;
     Pool readers_;
-    Pool writer_;
+    Writer writer_;
     Pool workers_;
 };
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -51,9 +52,18 @@ Row currentRow(SQLite::Statement& statement) {
 
 }  // namespace
 
+// SQLite counts the memory it takes under one lock for all connections, which readers on several threads would queue
+// for. The setting holds only if made before the first connection.
+int withoutMemoryCount(int flags) {
+    static const int kOnce = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(kOnce);
+    return flags;
+}
+
 class Database::Connection : public SQLite::Database {
 public:
-    Connection(const QString& path, int flags) : SQLite::Database(path.toStdString(), flags, kBusyTimeoutMs) {
+    Connection(const QString& path, int flags)
+        : SQLite::Database(path.toStdString(), withoutMemoryCount(flags), kBusyTimeoutMs) {
         createFunction("contains", 2, true, nullptr, contains);
     }
 
@@ -100,6 +110,37 @@ void Database::transact(const std::function<void()>& work) {
     run("COMMIT");
     rollBack.dismiss();
     for (const auto& step : afterCommit_) step();
+}
+
+std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::function<void()>>& works) {
+    std::vector<std::exception_ptr> failures(works.size());
+    std::vector<std::function<void()>> steps;
+    runScript(begin_);
+    auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        afterCommit_.clear();
+        runScript("SAVEPOINT part");
+        try {
+            works[i]();
+        } catch (...) {
+            failures[i] = std::current_exception();
+            // Some failures, such as a full disk, end the whole transaction.
+            if (sqlite3_get_autocommit(connection_->getHandle()) != 0) throw;
+            runScript("ROLLBACK TO part");
+            afterCommit_.clear();
+        }
+        runScript("RELEASE part");
+        std::ranges::move(afterCommit_, std::back_inserter(steps));
+    }
+    // A transaction whose every part was undone is no change to tell the other connections of.
+    if (std::ranges::all_of(failures, [](const std::exception_ptr& failure) { return failure != nullptr; })) {
+        return failures;
+    }
+    run("COMMIT");
+    rollBack.dismiss();
+    afterCommit_.clear();
+    for (const auto& step : steps) step();
+    return failures;
 }
 
 void Database::runScript(const char* script) { connection_->exec(script); }

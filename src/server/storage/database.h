@@ -3,8 +3,10 @@
 // Besides SQLite's own functions there is contains(text, part): a case-insensitive search without wildcards.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "server/storage/sql.h"
 
@@ -27,6 +29,11 @@ public:
     // Commits when `work` returns and rolls back when it throws. On a read-only connection, it sees the database as
     // the last commit left it, whatever is written meanwhile.
     void transact(const std::function<void()>& work);
+
+    // Runs each of `works` as a part of one transaction that commits once, so that they share one wait for the disk.
+    // What a part throws undoes that part alone, and is given in its place; a failure of the whole transaction, as of
+    // its commit, is thrown.
+    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void()>>& works);
 
     // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
     // could undo, such as removing a file.

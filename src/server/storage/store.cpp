@@ -27,6 +27,16 @@ void Store::transact(const std::function<void(const Context&)>& work) {
     db_.transact([&] { work({db_, content_, pictures_, siteFiles_, clock_()}); });
 }
 
+std::vector<std::exception_ptr> Store::transactEach(const std::vector<std::function<void(const Context&)>>& works) {
+    const std::scoped_lock lock(mutex_);
+    std::vector<std::function<void()>> parts;
+    parts.reserve(works.size());
+    for (const auto& work : works) {
+        parts.emplace_back([&] { work({db_, content_, pictures_, siteFiles_, clock_()}); });
+    }
+    return db_.transactEach(parts);
+}
+
 void Store::read(const std::function<void(const Context&)>& work) {
     std::unique_ptr<Database> reader = takeReader();
     const auto putBack = qScopeGuard([&] {

@@ -28,6 +28,9 @@ public:
     // Runs `work` as one transaction. Safe from any thread: transactions take turns.
     void transact(const std::function<void(const Context&)>& work);
 
+    // Runs each of `works` as a part of one transaction, as Database::transactEach does.
+    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void(const Context&)>>& works);
+
     // Runs `work` in a transaction that cannot write, beside the others. Safe from any thread.
     void read(const std::function<void(const Context&)>& work);
 

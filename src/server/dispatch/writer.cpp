@@ -1,0 +1,61 @@
+#include "server/dispatch/writer.h"
+
+#include "server/storage/store.h"
+
+namespace tollundra::server {
+namespace {
+
+// Enough to share a wait for the disk among all the players of a busy community, and few enough that a reply waits for
+// little else.
+constexpr std::size_t kMostInOneCommit = 64;
+
+}  // namespace
+
+Writer::Writer(Store& store) : store_(store), thread_([this] { serve(); }) {}
+
+Writer::~Writer() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    posted_.notify_all();
+    thread_.join();
+}
+
+void Writer::post(std::function<void(const Context&)> work, std::function<void(std::exception_ptr)> done) {
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back({std::move(work), std::move(done)});
+    }
+    posted_.notify_one();
+}
+
+void Writer::serve() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        posted_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        std::deque<Job> taken;
+        while (!jobs_.empty() && taken.size() < kMostInOneCommit) {
+            taken.push_back(std::move(jobs_.front()));
+            jobs_.pop_front();
+        }
+        lock.unlock();
+        commit(std::move(taken));
+    }
+}
+
+void Writer::commit(std::deque<Job> jobs) {
+    std::vector<std::function<void(const Context&)>> works;
+    works.reserve(jobs.size());
+    for (const Job& job : jobs) works.push_back(job.work);
+    std::vector<std::exception_ptr> failures(jobs.size());
+    try {
+        failures = store_.transactEach(works);
+    } catch (...) {
+        std::ranges::fill(failures, std::current_exception());
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].done(failures[i]);
+}
+
+}  // namespace tollundra::server

@@ -1,0 +1,47 @@
+// The one thread that writes. It takes whatever has queued up while it was busy and commits it together, each job in a
+// part of the transaction of its own, so that many replies share one wait for the disk.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "server/storage/context.h"
+
+namespace tollundra::server {
+
+class Store;
+
+class Writer {
+public:
+    explicit Writer(Store& store);
+    // Finishes every job posted so far.
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Safe from any thread. Once the transaction has committed, or failed, `done` runs on the writer's thread with what
+    // `work` threw, if anything; `done` must not throw.
+    void post(std::function<void(const Context&)> work, std::function<void(std::exception_ptr)> done);
+
+private:
+    struct Job {
+        std::function<void(const Context&)> work;
+        std::function<void(std::exception_ptr)> done;
+    };
+
+    void serve();
+    void commit(std::deque<Job> jobs);
+
+    Store& store_;
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace tollundra::server
