@@ -20,7 +20,6 @@ namespace {
 
 using server::Context;
 
-constexpr int kPlayers = 40;
 constexpr int kRareUploads = 5;
 constexpr int kUploadsInSight = 8;
 
@@ -51,8 +50,8 @@ std::vector<server::Upload> newestUploads(const Context& context, int count = -1
 
 }  // namespace
 
-Community::Community(int uploads)
-    : server_({.store = {.dataDir = folder_.path(), .durability = server::Durability::Unsynced}}),
+Community::Community(int uploads, server::Durability durability)
+    : server_({.store = {.dataDir = folder_.path(), .durability = durability}}),
       dispatcher_(server_.store(), server_.gameStatus(), server::allSubjects(), [](const QString&) {}) {
     server_.store().transact([&](const Context& context) {
         for (int number = 1; number <= kPlayers; ++number) {

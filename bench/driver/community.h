@@ -11,9 +11,13 @@ namespace tollundra::bench {
 // Five uploads of a community have it in their description, however large the community is.
 inline constexpr char kRareWord[] = "quagmire";
 
+// "Player1" to "Player40", each with the udid "G:" and the identifier of that name.
+inline constexpr int kPlayers = 40;
+
 class Community {
 public:
-    explicit Community(int uploads);
+    // Its writes reach the disk before their replies only when `durability` says so, as the real server's do.
+    explicit Community(int uploads, server::Durability durability = server::Durability::Unsynced);
 
     void addPictures();
     // Under each of the uploads that the list shows first.

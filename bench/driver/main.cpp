@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <iostream>
 
+#include "driver/crowd.h"
 #include "driver/programs.h"
 
 namespace tollundra::bench {
@@ -11,6 +12,11 @@ namespace {
 void print(const char* name, double value, double against, const char* unit, double target) {
     std::cout << qPrintable(QString::asprintf("%s %.2f %g\n", name, value / against, target)) << std::flush;
     std::cerr << qPrintable(QString::asprintf("    %.2f against %.2f %s\n", value, against, unit));
+}
+
+// A figure that is a bound a user would notice, rather than a ratio.
+void printTime(const char* name, double milliseconds, double target) {
+    std::cout << qPrintable(QString::asprintf("%s %.0f %g\n", name, milliseconds, target)) << std::flush;
 }
 
 void measureScrolling(Community& community) {
@@ -89,6 +95,22 @@ void measureServer(Community& /*community*/) {
     print("search_100k_vs_1k", search.first, search.second, "ms", 5);
 }
 
+// Against a server that syncs each write to the disk, as it does for its host.
+void measureCrowd(Community& /*community*/) {
+    const Community synced(3000, server::Durability::Synced);
+    const CrowdRun one = runCrowd(synced.site(), {.clients = 1});
+    const CrowdRun many = runCrowd(synced.site(), {.clients = 200});
+    print("server_reads_200_vs_1", many.lists / many.seconds, one.lists / one.seconds, "lists/s", 6);
+
+    const CrowdRun busy = runCrowd(
+        synced.site(), {.clients = 200, .length = std::chrono::seconds(5), .onlyLists = false, .withNewcomers = true});
+    printTime("server_newcomer_200", *std::ranges::max_element(busy.newcomers), 1000);
+    printTime("server_p99_200", percentile(busy.replies, 99), 250);
+    std::cerr << qPrintable(QString::asprintf("    %.0f calls/s, median %.1f ms, %zu newcomers with median %.1f ms\n",
+                                              static_cast<double>(busy.replies.size()) / busy.seconds,
+                                              median(busy.replies), busy.newcomers.size(), median(busy.newcomers)));
+}
+
 struct Measurement {
     QString figures;
     void (*take)(Community&);
@@ -98,14 +120,16 @@ void run(const QString& pattern) {
     Community community(3000);
     community.addPictures();
     community.addComments(300);
-    for (const Measurement& measurement : {Measurement{"scroll_vs_direct scroll_p99_vs_direct", measureScrolling},
-                                           {"scroll_3000_vs_30", measureLongList},
-                                           {"comments_vs_direct", measureComments},
-                                           {"transition_vs_direct", measureTransition},
-                                           {"start_vs_empty", measureStart},
-                                           {"memory_vs_empty memory_growth", measureMemory},
-                                           {"idle_paints", measureIdling},
-                                           {"list_100k_vs_1k search_100k_vs_1k", measureServer}}) {
+    for (const Measurement& measurement :
+         {Measurement{"scroll_vs_direct scroll_p99_vs_direct", measureScrolling},
+          {"scroll_3000_vs_30", measureLongList},
+          {"comments_vs_direct", measureComments},
+          {"transition_vs_direct", measureTransition},
+          {"start_vs_empty", measureStart},
+          {"memory_vs_empty memory_growth", measureMemory},
+          {"idle_paints", measureIdling},
+          {"list_100k_vs_1k search_100k_vs_1k", measureServer},
+          {"server_reads_200_vs_1 server_newcomer_200 server_p99_200", measureCrowd}}) {
         if (measurement.figures.contains(pattern)) measurement.take(community);
     }
 }
