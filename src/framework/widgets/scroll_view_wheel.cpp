@@ -28,10 +28,14 @@ bool ScrollView::turnWheel(const Wheel& wheel) {
     const ScrollLimits limits = horizontal ? horizontalLimits() : verticalLimits();
     const bool axisIsOff = horizontal ? options_.horizontalScrollDisabled : options_.verticalScrollDisabled;
     if (axisIsOff || (limits.end >= limits.start && (horizontal || isNested))) return false;
+    // A list inside another leaves it the turns that it has no room for.
+    const double distance = mostlySideways ? wheel.dx : wheel.dy;
+    const double at = horizontal ? content_.x() : content_.y();
+    if (isNested && (distance > 0 ? at >= limits.start : at <= limits.end)) return false;
 
     const Axis axis = horizontal ? Axis::Horizontal : Axis::Vertical;
     if (!glide_.frames.isActive() || axis_ != axis) beginGlide(axis, wheel.position);
-    glide_.remaining += mostlySideways ? wheel.dx : wheel.dy;
+    glide_.remaining += distance;
     glide_.lastTurn = now();
     return true;
 }
