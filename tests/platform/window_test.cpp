@@ -37,6 +37,24 @@ TEST_F(WindowTest, AWideWindowCentresTheContentForEyeAndMouse) {
     EXPECT_EQ(window.grab().toImage().pixelColor(130, 210), QColor(Qt::black));
 }
 
+TEST_F(WindowTest, ShiftTurnsTheWheelSideways) {
+    Window window("Test");
+    window.resize(375, 667);
+    auto& area = stage().add<Rect>(screenRect(), QColor(Qt::red));
+    std::vector<QPointF> turns;
+    area.onWheel(lifetime, [&](const Wheel& wheel) { return turns.emplace_back(wheel.dx, wheel.dy), true; });
+    const QPoint down(0, -QWheelEvent::DefaultDeltasPerStep);
+    const QPoint right(-QWheelEvent::DefaultDeltasPerStep, 0);
+    for (const auto& [angle, modifiers] : {std::pair{down, Qt::NoModifier},
+                                           {down, Qt::ShiftModifier},
+                                           {right, Qt::NoModifier},
+                                           {right, Qt::ShiftModifier}}) {
+        QWheelEvent wheel({100, 100}, {100, 100}, {}, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_EQ(turns, (std::vector<QPointF>{{0, -70}, {-70, 0}, {-70, 0}, {-70, 0}}));
+}
+
 TEST_F(WindowTest, OnlyComingBackFromMinimisedCountsAsRestored) {
     Window window("Test");
     int restored = 0;

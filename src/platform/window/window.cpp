@@ -141,10 +141,11 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Window::wheelEvent(QWheelEvent* event) {
-    const QPointF distance =
-        event->phase() == Qt::NoScrollPhase
-            ? QPointF(event->angleDelta()) * kUnitsPerWheelNotch / QWheelEvent::DefaultDeltasPerStep
-            : QPointF(event->pixelDelta()) / contentToWidget().m11();
+    QPointF distance = event->phase() == Qt::NoScrollPhase
+                           ? QPointF(event->angleDelta()) * kUnitsPerWheelNotch / QWheelEvent::DefaultDeltasPerStep
+                           : QPointF(event->pixelDelta()) / contentToWidget().m11();
+    // Shift turns a mouse's only wheel sideways.
+    if (event->modifiers() & Qt::ShiftModifier && distance.x() == 0) distance = {distance.y(), 0};
     if (!distance.isNull()) pointer().turnWheel({toContent(event->position()), distance.x(), distance.y()});
 }
 
