@@ -191,6 +191,16 @@ void Phone::swipe(QPointF from, QPointF to) {
     settle();
 }
 
+void Phone::turnWheel(QPointF at, double notchesDown, double notchesRight) {
+    constexpr double kNotch = 70;
+    const int notches = qRound(std::max(std::abs(notchesDown), std::abs(notchesRight)));
+    for (int notch = 0; notch < notches; ++notch) {
+        pointer().turnWheel({at, -kNotch * notchesRight / notches, -kNotch * notchesDown / notches});
+        step();
+    }
+    settle();
+}
+
 void Phone::slide(QPointF from, QPointF to, int frames) {
     for (int frame = 1; frame <= frames; ++frame) {
         pointer().move(from + (to - from) * frame / frames);

@@ -72,6 +72,8 @@ public:
     void drag(QPointF from, QPointF to);
     // Lets go at full speed.
     void swipe(QPointF from, QPointF to);
+    // Turns the mouse's wheels by notches, as the window hands them on: down and right bring up what lies that way.
+    void turnWheel(QPointF at, double notchesDown, double notchesRight = 0);
     // Drags the list, downwards first, until the text lies clear of the bars.
     void scrollTo(const QString& text);
     void scrollToImage(const QString& name);
