@@ -105,6 +105,9 @@ TEST(Replies, EachParserTakesOnlyItsShape) {
     EXPECT_EQ(reply::object(id)(R"({"id": "3"})"), 3);
     EXPECT_EQ(reply::list(id)(R"([{"id": 3}, {}])"), std::vector<qint64>{3});
     EXPECT_EQ(reply::listAt("rows", id)(R"({"rows": []})"), std::vector<qint64>());
+    const auto maybeLiked = reply::wordOr<std::optional<bool>>(std::nullopt, {{"Liked", true}});
+    EXPECT_EQ(maybeLiked("Liked"), std::make_optional(std::optional(true)));
+    EXPECT_EQ(maybeLiked("Maybe"), std::make_optional(std::optional<bool>()));
 
     for (const char* bad : {"", "<html>", "{}"}) {
         EXPECT_FALSE(liked(bad) || reply::integer(bad) || reply::object(id)(bad) || reply::list(id)(bad) ||

@@ -27,7 +27,7 @@ auto oneOf(std::map<QByteArray, Meaning> words) {
 template <class Meaning>
 auto wordOr(Meaning otherwise, std::map<QByteArray, Meaning> words) {
     return [otherwise, known = oneOf(std::move(words))](const QByteArray& body) {
-        return std::optional(known(body).value_or(otherwise));
+        return std::optional<Meaning>(known(body).value_or(otherwise));
     };
 }
 

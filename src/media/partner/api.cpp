@@ -37,9 +37,9 @@ void api::getQuorrelServerInfo(const Owner& owner, OnReply<PartnerLikes> done) {
     creator::ask(owner, {"getQuorrelServerInfo"}, reply::object(parseLikes), std::move(done));
 }
 
-void api::likeQuorrelServer(const Owner& owner, OnReply<bool> done) {
-    creator::ask(owner, {"likeQuorrelServer"}, reply::oneOf<bool>({{"Liked", true}, {"Unliked", false}}),
-                 std::move(done));
+void api::likeQuorrelServer(const Owner& owner, OnReply<std::optional<bool>> done) {
+    const auto liked = reply::wordOr<std::optional<bool>>(std::nullopt, {{"Liked", true}, {"Unliked", false}});
+    creator::ask(owner, {"likeQuorrelServer"}, liked, std::move(done));
 }
 
 void api::getPartnerPlayers(const Owner& owner, OnReply<QStringList> done) {

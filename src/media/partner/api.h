@@ -18,8 +18,9 @@ QStringList parsePartnerPlayers(const QString& page);
 namespace api {
 
 void getQuorrelServerInfo(const Owner& owner, OnReply<PartnerLikes> done);
-// Gives or takes back the user's like, and tells whether it stands now.
-void likeQuorrelServer(const Owner& owner, OnReply<bool> done);
+// Gives or takes back the user's like, and tells whether it stands now: nothing for a word other than "Liked" or
+// "Unliked", which is no failure.
+void likeQuorrelServer(const Owner& owner, OnReply<std::optional<bool>> done);
 // Fails without an alert, as if nobody were online.
 void getPartnerPlayers(const Owner& owner, OnReply<QStringList> done);
 

@@ -16,7 +16,10 @@ LikeButton::LikeButton()
 void LikeButton::toggle() {
     if (!creator::isGameCenter()) return;
     showWaiting();
-    api::likeQuorrelServer(*this, [this](bool liked) { show({liked, likesAmount_ + (liked ? 1 : -1)}); });
+    // Another word leaves the spinner, and the count as it was.
+    api::likeQuorrelServer(*this, [this](std::optional<bool> liked) {
+        if (liked) show({*liked, likesAmount_ + (*liked ? 1 : -1)});
+    });
 }
 
 void LikeButton::showWaiting() {

@@ -20,6 +20,19 @@ TEST_F(PartnerJourney, ListsThePlayersAndCountsTheLike) {
     EXPECT_TRUE(phone.sees("0"));
 }
 
+TEST_F(PartnerJourney, AnUnknownLikeReplyLeavesTheSpinnerAndOnlyAFailureAlerts) {
+    phone.launch();
+    for (const auto& [status, alert] : {std::pair<int, QString>{200, ""}, {500, "Oops!"}}) {
+        SCOPED_TRACE(status);
+        wire().answer("likeQuorrelServer", "Maybe", status);
+        phone.jumpTo(screens::kQuorrel);
+        phone.tapImage("quorrel-thumbsup.png");
+        EXPECT_EQ(phone.alert().title, alert);
+        EXPECT_FALSE(phone.seesImage("quorrel-thumbsup.png") || phone.seesImage("quorrel-thumbsup-highlighted.png"));
+        EXPECT_TRUE(phone.sees("0"));
+    }
+}
+
 TEST_F(PartnerJourney, AnEmptyOrFailedPageShowsNobody) {
     phone.launch();
     phone.jumpTo(screens::kQuorrel);
