@@ -52,7 +52,7 @@ TEST_F(Requests, OptionsChangeWhatGoesOverTheWire) {
     EXPECT_EQ(wire().requests().back().body, "");
 }
 
-TEST_F(Requests, ALateSuccessIsDroppedButALateFailureIsNot) {
+TEST_F(Requests, ALateSuccessIsDroppedAndALateFailureReachesOnlyItsOwner) {
     wire().answer("count", "7\n");
     askForCount();
     EXPECT_EQ(outcome(), "7");
@@ -64,6 +64,9 @@ TEST_F(Requests, ALateSuccessIsDroppedButALateFailureIsNot) {
 
     wire().answer("count", "7", 201);
     askForCount();
+    ++globals().session;
+    EXPECT_EQ(outcome(), "failed");
+    askForCount({.dontCheckSession = true});
     ++globals().session;
     EXPECT_EQ(outcome(), "failed, Oops!");
 }

@@ -53,10 +53,12 @@ struct Pending {
         if (deviceFacts().environment == "simulator") {
             qDebug() << body << "status" << reply.status << "session" << session << "of" << globals().session;
         }
-        const bool isAwaited = accept && (options.dontCheckSession || session == globals().session);
+        // A screen that has been left hears nothing more of its requests, and shows no alert for them either.
+        const bool isForThisScreen = options.dontCheckSession || session == globals().session;
+        const bool isAwaited = accept && isForThisScreen;
         if (reply.isOk() && (!isAwaited || accept(body))) return;
         failed();
-        showFailure(options);
+        if (isForThisScreen) showFailure(options);
     }
 };
 

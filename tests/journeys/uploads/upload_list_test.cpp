@@ -90,6 +90,20 @@ TEST_F(UploadListJourney, PagesOneRequestAtATimeToTheEnd) {
     EXPECT_FALSE(phone.seesImage("activity_white.png"));
 }
 
+TEST_F(UploadListJourney, APageThatFailsAfterTheUserHasMovedOnAlertsNobody) {
+    community.addSeeds(40);
+    phone.launch();
+    wire().fail("getSeeds");
+    wire().hold("getSeeds");
+    phone.scrollTo("Seed 28");
+    phone.tap("Seed 28");
+    wire().release("getSeeds");
+    phone.settle();
+    EXPECT_THAT(pagesAsked(), SizeIs(2));
+    EXPECT_EQ(phone.screen(), screens::kSeed);
+    EXPECT_EQ(phone.alert().title, "");
+}
+
 TEST_F(UploadListJourney, ComingBackReplaysThePageWithoutAsking) {
     community.addSeeds(70);
     phone.launch();
