@@ -17,8 +17,8 @@ void showWebOverlay(const QString& title, const QString& address, OverlayEntranc
     page.add<WebView>(screenRect().adjusted(0, Toolbar::kHeight, 0, 0)).load(address);
     auto& toolbar = page.add<Toolbar>(title);
 
-    const bool rises = entrance == OverlayEntrance::FromBottom;
-    const Tween below{.time = 320ms, .ease = Ease::InOutQuad, .y = screenHeight()};
+    const bool rises = entrance.rises;
+    const Tween below{.time = entrance.time, .ease = Ease::InOutQuad, .y = screenHeight()};
     const Tween enter = rises ? below : Tween{.time = 200ms, .ease = Ease::InOutQuad, .x = screenWidth()};
     const Tween leave = rises ? below : Tween{.time = 320ms, .ease = Ease::OutQuad, .x = screenWidth()};
     const auto close = [&overlay, &page, leave] {

@@ -3,12 +3,21 @@
 
 #include <QString>
 
+#include "platform/time/millis.h"
+
 namespace tollundra {
 
-enum class OverlayEntrance { FromRight, FromBottom };
+// From the right it comes in 200 ms and goes in 320 ms; from the foot of the screen it rises and sinks in `time`.
+struct OverlayEntrance {
+    bool rises = false;
+    Millis time{};
+
+    static OverlayEntrance fromRight() { return {}; }
+    static OverlayEntrance fromBottom(Millis time) { return {.rises = true, .time = time}; }
+};
 
 // The screen below stays as it is. The overlay also goes with the next screen change.
 void showWebOverlay(const QString& title, const QString& address,
-                    OverlayEntrance entrance = OverlayEntrance::FromRight);
+                    OverlayEntrance entrance = OverlayEntrance::fromRight());
 
 }  // namespace tollundra

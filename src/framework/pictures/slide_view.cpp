@@ -222,7 +222,7 @@ void SlideView::tap() {
     if (!hasEntry(current_)) return;
     const SlideImage& image = entry(current_);
     if (!image.vids.isEmpty()) {
-        showWebOverlay(videoPageTitle(options_.item.seed), image.vids, OverlayEntrance::FromBottom);
+        showWebOverlay(videoPageTitle(options_.item.seed), image.vids, OverlayEntrance::fromBottom(320ms));
         return;
     }
     DisplayObject& picture = *slides_.at(current_).theImg;

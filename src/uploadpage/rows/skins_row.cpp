@@ -98,7 +98,7 @@ void SkinsRow::take(Use use) {
         case Use::Pc:
             const QString address = urlEscape(urlUnescape(page().pictures().addressOf(slide)));
             return showWebOverlay("Apply skin", buildSettings().gameSiteRoot + "profile/skin/remote?url=" + address,
-                                  OverlayEntrance::FromBottom);
+                                  OverlayEntrance::fromBottom(200ms));
     }
 }
 
