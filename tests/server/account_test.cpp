@@ -45,7 +45,6 @@ TEST_F(Account, OnlyItsOwnDeviceMayChangeIt) {
         {"linkMojang", {{"username", "x"}}},
         {"linkPSN", {{"username", "x"}}},
         {"unlink_account", {{"account", "PSN"}}},
-        {"find_facebook_friends", {{"fbid", "1"}, {"friends", QJsonArray()}}},
     };
     for (const auto& [action, params] : requests) {
         expectRights({{action, params, nobody, 403}, {action, params, impostor, 403}, {action, params, owner, 200}});
@@ -102,8 +101,14 @@ TEST_F(Account, FacebookFriendsAreThePlayersWhoCameWithThoseIds) {
     const QJsonObject asking{{"fbid", "1"}, {"friends", QJsonArray{"2", "3"}}};
     EXPECT_EQ(say("find_facebook_friends", asking), "{}");
     community.call("find_facebook_friends", {{"fbid", "2"}, {"friends", QJsonArray()}}, stranger);
-    EXPECT_EQ(community.call("find_facebook_friends", asking, owner).object(),
-              (QJsonObject{{"2", QJsonObject{{"udid", stranger.udid}, {"avatar", ""}, {"nickname", "Stranger"}}}}));
+    const QJsonObject found{{"2", QJsonObject{{"udid", stranger.udid}, {"avatar", ""}, {"nickname", "Stranger"}}}};
+    EXPECT_EQ(community.call("find_facebook_friends", asking, owner).object(), found);
+
+    // Signed out, the caller's own id is not remembered for anybody.
+    EXPECT_EQ(community.call("find_facebook_friends", {{"fbid", "3"}, {"friends", QJsonArray{"2"}}}, nobody).object(),
+              found);
+    EXPECT_EQ(community.call("find_facebook_friends", {{"fbid", "4"}, {"friends", QJsonArray{"3"}}}, owner).object(),
+              QJsonObject());
 }
 
 TEST_F(Account, OnlyWellFormedGamertagsHaveAScore) {

@@ -59,7 +59,7 @@ inline constexpr ExampleCall kExampleCalls[] = {
     {"linkMojang", kPlayers, R"({"username": "Robin"})"},
     {"linkPSN", kPlayers, R"({"username": "Robin"})"},
     {"unlink_account", kPlayers, R"({"account": "PSN"})"},
-    {"find_facebook_friends", kPlayers, R"({"fbid": "1", "friends": ["1"]})"},
+    {"find_facebook_friends", kAnyone, R"({"fbid": "1", "friends": ["1"]})"},
 
     // Uploads
     {"check_image_slots", kPlayers},

@@ -31,10 +31,13 @@ Reply gamercard(const Visit& visit) {
 }
 
 // A Facebook id belongs to the player who came with it last.
+// The app looks for friends also while nobody is signed in, and then only the caller's own id is not remembered.
 Reply findFacebookFriends(const Call& call) {
     const QString ownId = call.params.text("fbid", kMostFacebookIdBytes);
-    call.db.run("UPDATE users SET fbid = NULL WHERE fbid = ?", ownId);
-    call.db.run("UPDATE users SET fbid = ? WHERE id = ?", ownId, call.user().id);
+    if (call.caller) {
+        call.db.run("UPDATE users SET fbid = NULL WHERE fbid = ?", ownId);
+        call.db.run("UPDATE users SET fbid = ? WHERE id = ?", ownId, call.user().id);
+    }
 
     QJsonObject players;
     for (const auto& entry : call.params.array("friends")) {
@@ -55,7 +58,7 @@ Subject linkingSubject() {
                     {"linkMojang", Access::Player, [](const Call& call) { return link(call, "mojang"); }},
                     {"linkPSN", Access::Player, [](const Call& call) { return link(call, "psn"); }},
                     {"unlink_account", Access::Player, unlink},
-                    {"find_facebook_friends", Access::Player, findFacebookFriends},
+                    {"find_facebook_friends", Access::Anyone, findFacebookFriends},
                 },
             .routes = {{Method::Get, "gamercard/en-US/*", gamercard}}};
 }

@@ -52,8 +52,9 @@ FindFriendsScreen::FindFriendsScreen()
     if (!globals().gamecenter) askToSignIn();
 }
 
+// Also behind the prompt to sign in, whose answer leaves the screen.
 void FindFriendsScreen::entered() {
-    if (page_ || !globals().gamecenter) return;
+    if (page_) return;
     facebook().logIn(visit(), creator::getfbid(), [this](const std::optional<FacebookAccount>& account) {
         if (!account) return;
         api::find_facebook_friends(visit(), *account, [this](std::vector<ListedFriend> friends) {

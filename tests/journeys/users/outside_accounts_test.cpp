@@ -142,11 +142,14 @@ TEST(FacebookFriends, NamesFoldToTheirBaseLettersForOrdering) {
     EXPECT_EQ(order, (QStringList{"Ann", "émile", "Zed", "adam", "Élan", "Emma", "Zoe"}));
 }
 
-TEST_F(OutsideAccountsJourney, SignedOutTheFriendsScreenOnlyLeadsBack) {
+TEST_F(OutsideAccountsJourney, SignedOutTheFriendsScreenLooksForFriendsBehindTheWayBack) {
     signOut();
     openFriends();
+    EXPECT_TRUE(recorded().facebook.isLoggedIn);
+    EXPECT_EQ(wire().last("find_facebook_friends").params["fbid"], "100");
     const int shown = recorded().gameNetwork.signInsShown;
     phone.tap("Log in");
+    EXPECT_FALSE(recorded().facebook.isLoggedIn);
     EXPECT_EQ(recorded().gameNetwork.signInsShown, shown + 1);
     EXPECT_EQ(phone.screen(), screens::kSeedList);
 }
