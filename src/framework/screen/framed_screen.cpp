@@ -36,7 +36,7 @@ FramedScreen::FramedScreen(QString name, FrameOptions options)
     addButton();
 
     // Above the side menu's edge strip, which would take the touches meant for the left button.
-    toolbarLayer_.toFront();
+    if (!options_.keepsLayerOrder) toolbarLayer_.toFront();
 }
 
 TableView& FramedScreen::addTable(TableViewOptions options) {
@@ -77,7 +77,7 @@ void FramedScreen::addButton() {
 }
 
 void FramedScreen::tieToToolbar(ScrollView& list) const {
-    toolbar_.setList(list);
+    if (options_.barScrollsList) toolbar_.setList(list);
     if (options_.collapses) toolbar_.collapseWith(list);
 }
 

@@ -32,7 +32,9 @@ struct FrameOptions {
     bool keepsPage = false;      // A list that caches its page: the back button pops that too.
     bool collapses = false;      // The toolbar follows the list.
     bool hasSideMenu = true;
-    bool masked = false;  // Nothing shows beyond the screen's edges as it slides.
+    bool masked = false;           // Nothing shows beyond the screen's edges as it slides.
+    bool barScrollsList = true;    // A tap on the toolbar brings the list back to its top.
+    bool keepsLayerOrder = false;  // The side menu's edge strip stays over the toolbar's left end.
 };
 
 class FramedScreen : public Screen {
@@ -47,7 +49,7 @@ public:
 protected:
     FramedScreen(QString name, FrameOptions options);
 
-    // The screen's list: transparent, tied to the toolbar, and right under it unless `top` is given.
+    // The screen's list: transparent, tied to the toolbar as the options say, and right under it unless `top` is given.
     TableView& addTable(TableViewOptions options = {});
     ScrollView& addScrollView(ScrollViewOptions options = {});
 

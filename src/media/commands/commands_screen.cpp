@@ -7,7 +7,9 @@
 namespace tollundra::media {
 
 CommandsScreen::CommandsScreen()
-    : FramedScreen(screens::kCommands, {.title = "PC " + creator::getSceneProperties().pageLabel, .collapses = true}),
+    : FramedScreen(
+          screens::kCommands,
+          {.title = "PC " + creator::getSceneProperties().pageLabel, .collapses = true, .keepsLayerOrder = true}),
       table_(addTable({.top = kBelowSubMenu})) {
     addSubMenu({.list = &table_});
     table_.insertRow<LoadingRow>(Notice{"Fetching commands"});

@@ -44,7 +44,9 @@ RowLook questionLook(const QString& question) {
 
 }  // namespace
 
-HelpScreen::HelpScreen() : FramedScreen(screens::kHelp, {.title = "Help"}), table_(addTable()) {
+HelpScreen::HelpScreen()
+    : FramedScreen(screens::kHelp, {.title = "Help", .barScrollsList = false, .keepsLayerOrder = true}),
+      table_(addTable()) {
     table_.bg().setFill(kShade);
     const TableView::Batch batch(table_);
     for (const HelpSection& section : readHelp()) {
@@ -64,7 +66,8 @@ void HelpScreen::appendQuestion(const HelpTopic& topic) {
                               questionLook(topic.question));
 }
 
-InfoScreen::InfoScreen() : FramedScreen(screens::kInfo, {.title = "Info"}) {
+InfoScreen::InfoScreen()
+    : FramedScreen(screens::kInfo, {.title = "Info", .barScrollsList = false, .keepsLayerOrder = true}) {
     ScrollView& page = addScrollView({.horizontalScrollDisabled = true});
     page.bg().setFill(kShade);
 

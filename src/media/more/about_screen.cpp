@@ -9,7 +9,7 @@
 
 namespace tollundra::media {
 
-AboutScreen::AboutScreen() : FramedScreen(screens::kAbout, {.title = "About"}) {
+AboutScreen::AboutScreen() : FramedScreen(screens::kAbout, {.title = "About", .barScrollsList = false}) {
     Group& page = addScrollView({.horizontalScrollDisabled = true, .hideScrollBar = true}).content();
     const double middle = screenWidth() / 2;
     const auto& picture =

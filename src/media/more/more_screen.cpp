@@ -36,7 +36,9 @@ void contactUs() {
 
 }  // namespace
 
-MoreScreen::MoreScreen() : FramedScreen(screens::kMore, {.title = "More"}), table_(addTable({.bottomPadding = 40})) {
+MoreScreen::MoreScreen()
+    : FramedScreen(screens::kMore, {.title = "More", .barScrollsList = false}),
+      table_(addTable({.bottomPadding = 40})) {
     appendAction("About", "about", [this] { goDeeper(screens::kAbout); });
     appendSpacer();
     appendAction("Follow us", "twitter", [this] { goDeeper(screens::kTwitterPage); });

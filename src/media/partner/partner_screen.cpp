@@ -132,7 +132,9 @@ PartnerScreen::PartnerScreen()
     : FramedScreen(screens::kQuorrel, {.title = creator::getSceneProperties().pageLabel,
                                        .toolbar = {.line = true},
                                        .button = FrameButton::Menu,
-                                       .masked = true}) {
+                                       .masked = true,
+                                       .barScrollsList = false,
+                                       .keepsLayerOrder = true}) {
     ScrollView& page = addScrollView({.bottomPadding = -kMargin, .horizontalScrollDisabled = true});
     double top = addInfoCard(page.content(), kMargin);
     top = addPlayersCard(page.content(), top);

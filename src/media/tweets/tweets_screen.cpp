@@ -12,7 +12,8 @@ constexpr Millis kCheckInterval = 6000ms;
 }  // namespace
 
 TweetsScreen::TweetsScreen()
-    : FramedScreen(screens::kTweets, {.levelKeys = {Key::Page, Key::Pop, Key::Start}, .collapses = true}),
+    : FramedScreen(screens::kTweets,
+                   {.levelKeys = {Key::Page, Key::Pop, Key::Start}, .collapses = true, .keepsLayerOrder = true}),
       timeline_(addTable({.topPadding = -Timeline::kPullDownHeight, .disableSwipeEvents = true}), entry()) {
     addHeader();
     every(visit(), kCheckInterval, [this] { timeline_.checkForNewer(); });

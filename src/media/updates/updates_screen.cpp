@@ -16,7 +16,8 @@ FrameOptions frameOptions() {
     using enum Key;
     return {.title = "Minecraft updates history",
             .levelKeys = {IsSearchActive, ListPos, Page, PageLabel, Platform, Pop, SearchString, Start},
-            .collapses = true};
+            .collapses = true,
+            .keepsLayerOrder = true};
 }
 
 PushCardOptions cardOptions() {

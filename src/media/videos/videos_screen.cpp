@@ -52,7 +52,9 @@ VideosScreen::VideosScreen()
     : FramedScreen(screens::kVideos, {.title = creator::getSceneProperties().pageLabel,
                                       .button = FrameButton::Menu,
                                       .collapses = true,
-                                      .masked = true}),
+                                      .masked = true,
+                                      .barScrollsList = false,
+                                      .keepsLayerOrder = true}),
       list_(*this, addTable({.top = kBelowSubMenu, .bottomPadding = creator::getPadding().bottompadding}), paging(),
             source()) {
     add<ChannelMenu>(slidingGroup(), Callback<void()>(visit(), restart)).toBack();

@@ -32,7 +32,8 @@ private:
 InboxScreen::InboxScreen()
     : FramedScreen(screens::kPmMenu, {.title = "Messages",
                                       .levelKeys = {Key::SearchString, Key::ListPos, Key::Start, Key::Page, Key::Pop},
-                                      .masked = true}),
+                                      .masked = true,
+                                      .keepsLayerOrder = true}),
       table_(contentLayer().add<TableView>(TableViewOptions{.top = kBelowSubMenu, .bgColor = kTransparent})),
       list_(*this, table_, paging(), source()) {
     toolbar().collapseWith(table_);

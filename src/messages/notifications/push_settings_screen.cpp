@@ -32,7 +32,8 @@ private:
 }  // namespace
 
 PushSettingsScreen::PushSettingsScreen()
-    : FramedScreen(screens::kNotificationSettings, {.title = "Notifications settings", .toolbar = {.fontSize = 17}}),
+    : FramedScreen(screens::kNotificationSettings,
+                   {.title = "Notifications settings", .toolbar = {.fontSize = 17}, .keepsLayerOrder = true}),
       table_(addTable({.disableSwipeEvents = true})) {
     addHeading("Personal");
     addSwitch("New follower", "newfollower");

@@ -14,7 +14,8 @@ FrameOptions frame() {
             .levelKeys = {ListPos, Page, Pop, SearchString, Start},
             .keepsPage = true,
             .collapses = true,
-            .masked = true};
+            .masked = true,
+            .keepsLayerOrder = true};
 }
 
 Paging paging() {

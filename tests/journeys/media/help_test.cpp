@@ -80,5 +80,24 @@ TEST_F(HelpJourney, ReadsTwoAnswersAndComesBackToTheSamePlace) {
     EXPECT_EQ(creator::getSceneProperties().taps, 0);
 }
 
+TEST_F(HelpJourney, ATapOnTheBarLeavesTheQuestionsWhereTheyAreAndTheSideMenuOpensFromItsEdge) {
+    phone.launch();
+    for (const QString entry : {"Help", "Commands"}) {
+        SCOPED_TRACE(entry.toStdString());
+        phone.chooseFromMenu(entry);
+        phone.drag({187, 600}, {187, 200});
+        phone.drag({187, 300}, {187, 400});  // Which brings back a bar that has folded away.
+        const QString lowDown = phone.texts().last();
+        const QPointF place = phone.pointOf(lowDown);
+        phone.tapAt({screenWidth() / 2, 30});
+        EXPECT_EQ(phone.sees(lowDown) && phone.pointOf(lowDown) == place, entry == "Help");
+
+        // Neither lifts its bar above the strip that lies over the menu button's left end.
+        phone.drag({4, 42}, {150, 42});
+        EXPECT_TRUE(phone.sees("Tools"));
+        phone.tapAt({screenWidth() - 20, 300});
+    }
+}
+
 }  // namespace
 }  // namespace tollundra
