@@ -2,7 +2,6 @@
 // is kept but not owned is a weak reference.
 #pragma once
 
-#include <cassert>
 #include <functional>
 #include <memory>
 
@@ -50,7 +49,11 @@ private:
     std::shared_ptr<const bool> alive_;
 };
 
-// A pointer to a Mortal that reads as empty once the object is dead.
+// Stops the program. Takes the compiler's name of the function that called it, which names the type.
+[[noreturn]] void reachedThroughDeadRef(const char* function);
+
+// A pointer to a Mortal that reads as empty once the object is dead. Reaching through one that is empty stops the
+// program, in every build: test it, or use get().
 template <class T>
 class Ref {
 public:
@@ -62,7 +65,8 @@ public:
     explicit operator bool() const { return owner_.isAlive(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        assert(owner_.isAlive());
+        if (!owner_.isAlive()) [[unlikely]]
+            reachedThroughDeadRef(__PRETTY_FUNCTION__);
         return *object_;
     }
 

@@ -62,6 +62,18 @@ TEST_F(DisplayList, RemovalKillsTheSubtreeAtOnceAndFreesItLater) {
     EXPECT_FALSE(group.add<Rect>(1, 1).isAlive());
 }
 
+// In every build, since a release build would otherwise run on into freed memory.
+TEST_F(DisplayList, MisuseStopsTheProgramAndSaysWhat) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Ref<Rect> dead = stage().add<Rect>(10, 10);
+    const Scoped<Rect> outlived(stage().add<Rect>(10, 10));
+    dead->remove();
+    outlived->remove();
+
+    EXPECT_DEATH(dead->setX(1), "dead or empty Ref<tollundra::Rect> was used");
+    EXPECT_DEATH(outlived->setX(1), "dead or empty Ref<tollundra::Rect> was used");
+}
+
 TEST_F(DisplayList, TextKeepsItsAnchorWrapsAndIsCutByItsBox) {
     auto& label = stage().add<Text>(At::centerRight(200, 50), "Hi", Font::light(14));
     label.setText("A good deal longer");
