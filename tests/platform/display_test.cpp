@@ -62,16 +62,21 @@ TEST_F(DisplayList, RemovalKillsTheSubtreeAtOnceAndFreesItLater) {
     EXPECT_FALSE(group.add<Rect>(1, 1).isAlive());
 }
 
-// In every build, since a release build would otherwise run on into freed memory.
+// In every build, since a release build would otherwise run on into freed memory or a loop in the display list.
 TEST_F(DisplayList, MisuseStopsTheProgramAndSaysWhat) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const Ref<Rect> dead = stage().add<Rect>(10, 10);
+    auto& outer = stage().add<Group>();
+    auto& inner = outer.add<Group>().add<Group>();
+    const Ref<Rect> dead = inner.add<Rect>(10, 10);
     const Scoped<Rect> outlived(stage().add<Rect>(10, 10));
     dead->remove();
     outlived->remove();
 
     EXPECT_DEATH(dead->setX(1), "dead or empty Ref<tollundra::Rect> was used");
     EXPECT_DEATH(outlived->setX(1), "dead or empty Ref<tollundra::Rect> was used");
+    EXPECT_DEATH(inner.insert(outer), "A tollundra::Group cannot be inserted into itself or its own content");
+    EXPECT_DEATH(outer.insert(outer), "A tollundra::Group cannot be inserted into itself or its own content");
+    EXPECT_DEATH(inner.insert(stage()), "The root of the display");
 }
 
 TEST_F(DisplayList, TextKeepsItsAnchorWrapsAndIsCutByItsBox) {

@@ -1,6 +1,7 @@
 #include "platform/display/group.h"
 
 #include "platform/display/display.h"
+#include "platform/misuse.h"
 
 namespace tollundra {
 namespace {
@@ -14,8 +15,13 @@ QRectF enclosing(const QRectF& a, const QRectF& b) {
 }  // namespace
 
 void Group::insert(size_t index, DisplayObject& object) {
-    assert(object.parent_ || !object.isAlive());
-    if (object.isAlive()) attach(object.parent_->detach(object), index);
+    if (!object.isAlive()) return;
+    if (!object.parent_) misuse("The root of the display, or an object still being made, cannot be inserted");
+    for (const Group* group = this; group; group = group->parent_) {
+        if (group == &object)
+            misuse("A " + typeName(typeid(object)) + " cannot be inserted into itself or its own content");
+    }
+    attach(object.parent_->detach(object), index);
 }
 
 void Group::attach(std::unique_ptr<DisplayObject> child, size_t index) {

@@ -35,7 +35,7 @@ public:
     }
 
     // Moves an object here from wherever it is, keeping its local position, scale and rotation: on top, or at `index`
-    // counted from the back.
+    // counted from the back. A dead object is left alone; a group put into itself or its own content stops the program.
     void insert(DisplayObject& object) { insert(children_.size(), object); }
     void insert(size_t index, DisplayObject& object);
 
