@@ -51,9 +51,19 @@ TEST_F(TableViewTest, DrawsOnlyTheRowsNearTheScreenAndEachOnlyOnce) {
     EXPECT_EQ(drawnRange(), std::pair(0UL, 15UL));
     EXPECT_EQ(row(8).renders, 1);
     EXPECT_EQ(row(0).renders, 2);
+}
 
-    table->insertRow<ProbeRow>(RowOptions{.height = 300});
-    EXPECT_EQ(drawnRange(), std::pair(0UL, 17UL));
+TEST_F(TableViewTest, ATallRowWidensTheMarginOfNoOtherRow) {
+    makeTable(40);
+    table->insertRowAt<ProbeRow>(2, RowOptions{.height = 1000});
+    EXPECT_EQ(drawnRange(), std::pair(0UL, 2UL));
+
+    table->scrollToY(-1500);
+    EXPECT_EQ(drawnRange(), std::pair(7UL, 22UL));
+    table->scrollToY(-900);
+    EXPECT_EQ(drawnRange(), std::pair(2UL, 10UL));
+    table->deleteRow(row(2));
+    EXPECT_EQ(drawnRange(), std::pair(14UL, 29UL));
 }
 
 TEST_F(TableViewTest, LaterRowsMakeWayForInsertedResizedAndDeletedOnes) {

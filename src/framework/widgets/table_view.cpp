@@ -5,8 +5,6 @@
 namespace tollundra {
 namespace {
 
-// A tall row is drawn at least this long before it comes into view.
-constexpr double kTallRowMargin = 10;
 // The next category row slides this far under the sticking one as it pushes it out.
 constexpr double kHeaderOverlap = 2;
 
@@ -94,7 +92,6 @@ void TableView::layOutFrom(size_t index) {
         row.topOffset_ = offset;
         offset += row.height();
         if (row.isCategory()) categories_.push_back(&row);
-        if (row.height() >= renderThresh_) renderThresh_ = row.height() + kTallRowMargin;
     }
     virtualContentHeight_ = offset;
 }

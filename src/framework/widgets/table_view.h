@@ -24,7 +24,8 @@ struct TableViewOptions {
     QColor scrollBarColor = black(128);
     bool disableSwipeEvents = false;
 
-    double renderThresh = 200;  // How far beyond the view rows are drawn.
+    // How far beyond the view rows are drawn. A row is drawn while any of it lies within, so a tall row needs no more.
+    double renderThresh = 200;
     double friction = kScrollFriction;
     double maxVelocity = 10;  // Units per millisecond.
 };
@@ -160,7 +161,7 @@ private:
 
     bool noLines_;
     bool disableSwipeEvents_;
-    double renderThresh_;
+    const double renderThresh_;
     double maxVelocity_;
 
     Rows rows_;

@@ -188,14 +188,15 @@ TEST_F(VisitingAnUpload, ScrolledUpThePicturesLagBehindUntilTheyHaveGoneBy) {
     ASSERT_GT(scrolled, 50);
     EXPECT_NEAR(pictureAtRest - pictureTop(), 0.6 * scrolled, 0.5);
 
-    // Once the pictures have gone by, the header moves with the list again. A comment stands in for the list.
+    // Once the pictures have gone by, the header moves with the list again. A comment stands in for the list. Not much
+    // further, or the pictures' row would lose its view.
     const double commentBefore = phone.pointOf("Comment 14").y();
-    dragTo(560);
+    dragTo(460);
     const double further = scrolled + commentBefore - phone.pointOf("Comment 14").y();
     ASSERT_GT(further, 40 + globals().slideViewSize.height() + 18 + 64);
     ASSERT_TRUE(pictureLeaf);
     EXPECT_NEAR(pictureAtRest - pictureTop(), further, 0.5);
-    pointer().release(start - QPointF(0, 560));
+    pointer().release(start - QPointF(0, 460));
 }
 
 TEST_F(VisitingAnUpload, AFeaturedUploadsVideosFollowItsPictures) {
