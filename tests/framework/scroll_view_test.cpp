@@ -45,7 +45,7 @@ TEST_F(ScrollViewTest, MovesSidewaysOnlyWhenThereIsSomethingToSeeOrItIsAskedTo) 
 }
 
 TEST_F(ScrollViewTest, AFlickCoastsToItsPaddedEndAndThenAllWorkStops) {
-    const ScrollView& view = addView({.scrollHeight = 1000, .bottomPadding = -20});
+    const ScrollView& view = addView({.scrollHeight = 1000, .bottomPadding = 20});
     drag({200, 390}, {200, 10}, 5);
     EXPECT_EQ(view.fixed().children().size(), 1);
     settle();
@@ -54,6 +54,14 @@ TEST_F(ScrollViewTest, AFlickCoastsToItsPaddedEndAndThenAllWorkStops) {
                                     Type::MovingToBottomLimit, Type::Moved, Type::EndedScroll));
     EXPECT_TRUE(view.fixed().children().empty());
     EXPECT_FALSE(frameClock().isAnimating());
+}
+
+// Like the bottom padding, and like a table's.
+TEST_F(ScrollViewTest, ARightPaddingIsRoomPastTheRightEnd) {
+    const ScrollView& strip = addView({.width = 400, .scrollWidth = 1000, .rightPadding = 30});
+    pull({300, 200}, {-900, 200});
+    settle();
+    EXPECT_EQ(strip.contentX(), -630);
 }
 
 TEST_F(ScrollViewTest, APullPastTheTopSpringsBackIn220Milliseconds) {

@@ -92,7 +92,7 @@ double RefinedSearch::addRow(const Filter& filter, double top) {
                                                         .top = top,
                                                         .height = kRowHeight,
                                                         .bgColor = kTransparent,
-                                                        .rightPadding = -kMargin,
+                                                        .rightPadding = kMargin,
                                                         .verticalScrollDisabled = true,
                                                         .alwaysScrollable = true,
                                                         .hideScrollBar = true})

@@ -54,12 +54,12 @@ Handle ScrollView::onScroll(Owner owner, std::function<void(const ScrollEvent&)>
 
 ScrollLimits ScrollView::verticalLimits() const {
     return {options_.upperLimit.value_or(options_.topPadding),
-            options_.lowerLimit.value_or(frame_.height() - contentHeight()) + options_.bottomPadding};
+            options_.lowerLimit.value_or(frame_.height() - contentHeight()) - options_.bottomPadding};
 }
 
 ScrollLimits ScrollView::horizontalLimits() const {
     return {options_.leftLimit.value_or(options_.leftPadding),
-            options_.rightLimit.value_or(frame_.width() - content_.width()) + options_.rightPadding};
+            options_.rightLimit.value_or(frame_.width() - content_.width()) - options_.rightPadding};
 }
 
 void ScrollView::extendTopTo(double y) {

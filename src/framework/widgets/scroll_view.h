@@ -21,9 +21,9 @@ struct ScrollViewOptions {
     bool clipped = false;      // unless this cuts it at the view's edges.
 
     double topPadding = 0;
-    double bottomPadding = 0;  // Negative for more room at the end, as is `rightPadding`.
+    double bottomPadding = 0;  // Room below the content, as in a table: past its end, where a finger can take it.
     double leftPadding = 0;
-    double rightPadding = 0;
+    double rightPadding = 0;           // Room to the right of the content.
     std::optional<double> upperLimit;  // Each replaces the limit that follows from the content's size.
     std::optional<double> lowerLimit;
     std::optional<double> leftLimit;
@@ -58,7 +58,7 @@ public:
     double getContentPosition() const { return content_.y(); }
     double contentX() const { return content_.x(); }
     virtual double contentHeight() const { return content_.height(); }
-    virtual ScrollLimits verticalLimits() const;
+    ScrollLimits verticalLimits() const;
     ScrollLimits horizontalLimits() const;
 
     // A change of padding counts from the next touch on.

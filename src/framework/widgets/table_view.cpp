@@ -181,10 +181,6 @@ TableRow* TableView::getRowAtCoordinate(double screenY) const {
     return found == window_.end() ? nullptr : found->get();
 }
 
-ScrollLimits TableView::verticalLimits() const {
-    return {topPadding(), frame().height() - virtualContentHeight_ - bottomPadding()};
-}
-
 void TableView::scrollToY(double y, Millis time, Ease ease, Callback<void()> onComplete) {
     const double end = frame().height() - virtualContentHeight_;
     if (y < end) y = end < 0 ? end : topPadding();

@@ -106,7 +106,6 @@ public:
     // The heights of all rows.
     double virtualContentHeight() const { return virtualContentHeight_; }
     double contentHeight() const override { return virtualContentHeight_; }
-    ScrollLimits verticalLimits() const override;
 
     // Stops at the top padding, and where the last row meets the view's bottom. An animated move blocks touches. Use
     // these three: the moves inherited from ScrollView leave the rows where they are until the next reRender().

@@ -114,7 +114,7 @@ void addScreenshots(ScrollView& page, double top) {
                                                                    .height = kScreenshotSize.height(),
                                                                    .bgColor = kTransparent,
                                                                    .clipped = true,
-                                                                   .rightPadding = -kMargin,
+                                                                   .rightPadding = kMargin,
                                                                    .verticalScrollDisabled = true,
                                                                    .alwaysScrollable = true,
                                                                    .hideScrollBar = true});
@@ -135,7 +135,7 @@ PartnerScreen::PartnerScreen()
                                        .masked = true,
                                        .barScrollsList = false,
                                        .keepsLayerOrder = true}) {
-    ScrollView& page = addScrollView({.bottomPadding = -kMargin, .horizontalScrollDisabled = true});
+    ScrollView& page = addScrollView({.bottomPadding = kMargin, .horizontalScrollDisabled = true});
     double top = addInfoCard(page.content(), kMargin);
     top = addPlayersCard(page.content(), top);
     top = addDescriptionCard(page.content(), top);

@@ -39,7 +39,7 @@ ScrollViewOptions panelOptions() {
     return {.top = kTabHeight,
             .height = kPanelHeight,
             .bgColor = globals().UIDefaultColor,
-            .rightPadding = -kChoicesMargin,
+            .rightPadding = kChoicesMargin,
             .verticalScrollDisabled = true,
             .alwaysScrollable = true,
             .hideScrollBar = true};

@@ -64,7 +64,7 @@ UploadWindow::UploadWindow(UploadTarget target)
     auto& view = page.add<ScrollView>(ScrollViewOptions{.top = Toolbar::kHeight,
                                                         .bgColor = kTransparent,
                                                         .clipped = true,
-                                                        .bottomPadding = -20,
+                                                        .bottomPadding = 20,
                                                         .horizontalScrollDisabled = true,
                                                         .hideScrollBar = true});
     auto& images = view.content().add<ImagesArea>(target_.isSkin());

@@ -14,7 +14,7 @@ constexpr double kGap = 18;
 
 LinkAccountsScreen::LinkAccountsScreen()
     : FramedScreen(screens::kLinkAccounts, {.title = "Link accounts"}),
-      column_(addScrollView({.bottomPadding = -kGap, .horizontalScrollDisabled = true}).content()) {
+      column_(addScrollView({.bottomPadding = kGap, .horizontalScrollDisabled = true}).content()) {
     addServiceCard(GameService::Xbox, "account-xbox", "Unlink xbox");
     addServiceCard(GameService::Mojang, "account-mojang", "Unlink mojang");
     addServiceCard(GameService::Psn, "account-playstation", "Unlink PSN");

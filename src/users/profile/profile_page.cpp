@@ -13,7 +13,7 @@ constexpr double kToolbarRoom = 82;
 
 ProfilePage::ProfilePage(const ShownUser& user, Group& overlays)
     : ScrollView({.bgColor = kTransparent,
-                  .bottomPadding = -kRoomAtEnd,
+                  .bottomPadding = kRoomAtEnd,
                   .horizontalScrollDisabled = true,
                   .hideScrollBar = true}),
       band_(content().add<PictureBand>(user, overlays)),
