@@ -1,34 +1,17 @@
 #include "core/navigation.h"
 
-#include <tuple>
-
 #include "core/core.h"
 
 namespace tollundra::creator {
 namespace {
 
-constexpr size_t kKeyCount = static_cast<size_t>(Key::WorldType) + 1;
-
-template <class Keys>
-auto slotsOf(Keys& keys) {
-    auto& [category, channels, extraSortOptions, fetchAvtr, fetchBios, fetchNick, fetchUdid, isSearchActive, listPos,
-           menuPos, nr, page, pageLabel, pageTable, platform, pmsession, pop, prevScene, script, searchString, section,
-           sort, start, taps, version, which, worldType] = keys;
-    return std::tie(category, channels, extraSortOptions, fetchAvtr, fetchBios, fetchNick, fetchUdid, isSearchActive,
-                    listPos, menuPos, nr, page, pageLabel, pageTable, platform, pmsession, pop, prevScene, script,
-                    searchString, section, sort, start, taps, version, which, worldType);
-}
-
 // Calls `visit` with every key, its stack and its slot in `keys`.
 template <class Keys, class Visit>
 void forEachKey(Keys& keys, Visit visit) {
-    const auto stacks = slotsOf(Core::current().scenePropertyStacks);
-    const auto slots = slotsOf(keys);
-    static_assert(std::tuple_size_v<decltype(slots)> == kKeyCount);
-    [&]<size_t... Index>(std::index_sequence<Index...>) {
-        (visit(static_cast<Key>(Index), std::get<Index>(stacks), std::get<Index>(slots)), ...);
-    }
-    (std::make_index_sequence<kKeyCount>());
+    auto& stacks = Core::current().scenePropertyStacks;
+#define TOLLUNDRA_VISIT_KEY(name, member, Type) visit(Key::name, stacks.member, keys.member);
+    TOLLUNDRA_NAVIGATION_KEYS(TOLLUNDRA_VISIT_KEY)
+#undef TOLLUNDRA_VISIT_KEY
 }
 
 SceneValues defaults() {

@@ -23,67 +23,50 @@ struct Upotd {
 };
 using Which = std::variant<int, Upotd>;
 
-// In alphabetical order, which designated initializers must follow.
+// Every key: its name in Key, its member in NavigationKeys, and its type. In alphabetical order, which designated
+// initializers must follow. The one list makes both, so that a key always names its own member.
+#define TOLLUNDRA_NAVIGATION_KEYS(KEY)                                                                            \
+    KEY(Category, category, QString) /* A section's name, or the label of a page that is no section. */           \
+    KEY(Channels, channels, std::shared_ptr<VideoChannels>)                                                       \
+    KEY(ExtraSortOptions, extraSortOptions, QString) /* The upload-date filter. */                                \
+    KEY(FetchAvtr, fetchAvtr, QString)               /* These four describe the user whom the screen is about. */ \
+    KEY(FetchBios, fetchBios, QString)                                                                            \
+    KEY(FetchNick, fetchNick, QString)                                                                            \
+    KEY(FetchUdid, fetchUdid, QString)                                                                            \
+    KEY(IsSearchActive, isSearchActive, bool)                                                                     \
+    KEY(ListPos, listPos, double)                                                                                 \
+    KEY(MenuPos, menuPos, double) /* The scroll position of the platform bar. */                                  \
+    KEY(Nr, nr, int)                                                                                              \
+    KEY(Page, page, QString) /* The screen that owns the level. */                                                \
+    KEY(PageLabel, pageLabel, QString)                                                                            \
+    KEY(PageTable, pageTable, std::shared_ptr<PageTable>)                                                         \
+    KEY(Platform, platform, QString)                                                                              \
+    KEY(Pmsession, pmsession, std::shared_ptr<PmSession>)                                                         \
+    KEY(Pop, pop, int)                 /* The page size. */                                                       \
+    KEY(PrevScene, prevScene, QString) /* Where the back button leads. A top level has none. */                   \
+    KEY(Script, script, QString)       /* The server action that filled `pageTable`. */                           \
+    KEY(SearchString, searchString, QString)                                                                      \
+    /* A list's section or a screen's mode; a tab or video category by its number, from "1". */                   \
+    KEY(Section, section, QString)                                                                                \
+    KEY(Sort, sort, QString)                                                                                      \
+    /* The paging offset. For videos, where every feed begins: 0 when no position is to be sent. */               \
+    KEY(Start, start, int)                                                                                        \
+    KEY(Taps, taps, int) /* The depth. */                                                                         \
+    KEY(Version, version, QString)                                                                                \
+    KEY(Which, which, Which)                                                                                      \
+    KEY(WorldType, worldType, QString)
+
 template <template <class> class Slot>
 struct NavigationKeys {
-    Slot<QString> category;  // A section's name, or the label of a page that is no section.
-    Slot<std::shared_ptr<VideoChannels>> channels;
-    Slot<QString> extraSortOptions;  // The upload-date filter.
-    Slot<QString> fetchAvtr;         // These four describe the user whom the screen is about.
-    Slot<QString> fetchBios;
-    Slot<QString> fetchNick;
-    Slot<QString> fetchUdid;
-    Slot<bool> isSearchActive;
-    Slot<double> listPos;
-    Slot<double> menuPos;  // The scroll position of the platform bar.
-    Slot<int> nr;
-    Slot<QString> page;  // The screen that owns the level.
-    Slot<QString> pageLabel;
-    Slot<std::shared_ptr<PageTable>> pageTable;
-    Slot<QString> platform;
-    Slot<std::shared_ptr<PmSession>> pmsession;
-    Slot<int> pop;            // The page size.
-    Slot<QString> prevScene;  // Where the back button leads. A top level has none.
-    Slot<QString> script;     // The server action that filled `pageTable`.
-    Slot<QString> searchString;
-    Slot<QString> section;  // A list's section or a screen's mode; a tab or video category by its number, from "1".
-    Slot<QString> sort;
-    Slot<int> start;  // The paging offset. For videos, where every feed begins: 0 when no position is to be sent.
-    Slot<int> taps;   // The depth.
-    Slot<QString> version;
-    Slot<Which> which;
-    Slot<QString> worldType;
+#define TOLLUNDRA_NAVIGATION_SLOT(name, member, Type) Slot<Type> member;
+    TOLLUNDRA_NAVIGATION_KEYS(TOLLUNDRA_NAVIGATION_SLOT)
+#undef TOLLUNDRA_NAVIGATION_SLOT
 };
 
-// Names the members of NavigationKeys, in the same order.
 enum class Key {
-    Category,
-    Channels,
-    ExtraSortOptions,
-    FetchAvtr,
-    FetchBios,
-    FetchNick,
-    FetchUdid,
-    IsSearchActive,
-    ListPos,
-    MenuPos,
-    Nr,
-    Page,
-    PageLabel,
-    PageTable,
-    Platform,
-    Pmsession,
-    Pop,
-    PrevScene,
-    Script,
-    SearchString,
-    Section,
-    Sort,
-    Start,
-    Taps,
-    Version,
-    Which,
-    WorldType,
+#define TOLLUNDRA_NAVIGATION_KEY(name, member, Type) name,
+    TOLLUNDRA_NAVIGATION_KEYS(TOLLUNDRA_NAVIGATION_KEY)
+#undef TOLLUNDRA_NAVIGATION_KEY
 };
 
 template <class T>

@@ -54,6 +54,62 @@ TEST_F(Navigation, AnEmptiedStackGetsTheDefaultOfThatMoment) {
               QStringList({"Seeds", "seedlist", "Console", "all", ""}));
 }
 
+template <class T>
+struct KeyOf {
+    Key key;
+    std::optional<T> SceneValues::*value;
+    T SceneProperties::*top;
+};
+
+// Pushes a value of its own for every key, then pops them one at a time: each key must reach its own stack.
+template <class T>
+void expectEachKeyPopsItsOwnStack(std::initializer_list<KeyOf<T>> keys, const auto& valueFor) {
+    SceneValues level;
+    int index = 0;
+    for (const KeyOf<T>& key : keys) level.*key.value = valueFor(index++);
+    insert(level);
+    int popped = 0;
+    for (const KeyOf<T>& key : keys) {
+        remove({key.key});
+        index = 0;
+        for (const KeyOf<T>& other : keys) {
+            EXPECT_EQ(getSceneProperties().*other.top == valueFor(index), index > popped) << index << " " << popped;
+            ++index;
+        }
+        ++popped;
+    }
+}
+
+TEST_F(Navigation, EachKeyPopsItsOwnStack) {
+    restore("seedlist");
+    expectEachKeyPopsItsOwnStack<QString>(
+        {{Key::Category, &SceneValues::category, &SceneProperties::category},
+         {Key::ExtraSortOptions, &SceneValues::extraSortOptions, &SceneProperties::extraSortOptions},
+         {Key::FetchAvtr, &SceneValues::fetchAvtr, &SceneProperties::fetchAvtr},
+         {Key::FetchBios, &SceneValues::fetchBios, &SceneProperties::fetchBios},
+         {Key::FetchNick, &SceneValues::fetchNick, &SceneProperties::fetchNick},
+         {Key::FetchUdid, &SceneValues::fetchUdid, &SceneProperties::fetchUdid},
+         {Key::Page, &SceneValues::page, &SceneProperties::page},
+         {Key::PageLabel, &SceneValues::pageLabel, &SceneProperties::pageLabel},
+         {Key::Platform, &SceneValues::platform, &SceneProperties::platform},
+         {Key::PrevScene, &SceneValues::prevScene, &SceneProperties::prevScene},
+         {Key::Script, &SceneValues::script, &SceneProperties::script},
+         {Key::SearchString, &SceneValues::searchString, &SceneProperties::searchString},
+         {Key::Section, &SceneValues::section, &SceneProperties::section},
+         {Key::Sort, &SceneValues::sort, &SceneProperties::sort},
+         {Key::Version, &SceneValues::version, &SceneProperties::version},
+         {Key::WorldType, &SceneValues::worldType, &SceneProperties::worldType}},
+        [](int index) { return QString("value %1").arg(index); });
+    expectEachKeyPopsItsOwnStack<int>({{Key::Nr, &SceneValues::nr, &SceneProperties::nr},
+                                       {Key::Pop, &SceneValues::pop, &SceneProperties::pop},
+                                       {Key::Start, &SceneValues::start, &SceneProperties::start},
+                                       {Key::Taps, &SceneValues::taps, &SceneProperties::taps}},
+                                      [](int index) { return 1000 + index; });
+    expectEachKeyPopsItsOwnStack<double>({{Key::ListPos, &SceneValues::listPos, &SceneProperties::listPos},
+                                          {Key::MenuPos, &SceneValues::menuPos, &SceneProperties::menuPos}},
+                                         [](int index) { return 1000.5 + index; });
+}
+
 TEST_F(Navigation, OnlyTheLevelThatLeftAPageReplaysOrDropsIt) {
     const auto page = std::make_shared<RecordPage<int>>();
     page->taps = 0;
