@@ -64,29 +64,45 @@ TableRow& addTextRow(TableView& list, const RowOptions& options, const QString& 
     return list.insertRow(options, {list, render});
 }
 
-double addPlayersCard(Group& page, double top) {
-    const auto& heading = page.add<Text>(At::topLeft(kTextLeft, top + 6), "Players online", Font::regular(15));
-    const QColor countColor = appInfo().isQuorrelOnline ? QColor(201, 255, 187) : QColor(255, 187, 187);
-    auto& count =
-        page.add<Text>(At::centerLeft(heading.right() + 4, heading.centerY()), "", Font::regular(13), countColor);
-    auto& spinner = creator::makeSprite(page, count.left() + 7, heading.centerY(), {.scale = 0.5});
+// The players on the server, as the server lists them once it answers.
+class PlayersCard : public Group {
+public:
+    explicit PlayersCard(double top)
+        : heading_(add<Text>(At::topLeft(kTextLeft, top + 6), "Players online", Font::regular(15))),
+          count_(add<Text>(At::centerLeft(heading_.right() + 4, heading_.centerY()), "", Font::regular(13),
+                           appInfo().isQuorrelOnline ? QColor(201, 255, 187) : QColor(255, 187, 187))),
+          spinner_(creator::makeSprite(*this, count_.left() + 7, heading_.centerY(), {.scale = 0.5})),
+          list_(add<TableView>(TableViewOptions{.left = kTextLeft,
+                                                .top = heading_.bottom() + 7,
+                                                .width = textWidth(),
+                                                .height = 130,
+                                                .bgColor = kTransparent,
+                                                .clipped = true})) {
+        addTextRow(
+            list_,
+            {.height = kPlayerRowHeight, .rowColor = {13, 31, 71}, .lineColor = kTransparent, .isCategory = true},
+            "Players");
+        waiting_ = addTextRow(list_, clearRow(kPlayerRowHeight), "Fetching players", true);
+        api::getPartnerPlayers(*this, [this](const QStringList& names) { show(names); });
+    }
 
-    auto& list = page.add<TableView>(TableViewOptions{.left = kTextLeft,
-                                                      .top = heading.bottom() + 7,
-                                                      .width = textWidth(),
-                                                      .height = 130,
-                                                      .bgColor = kTransparent,
-                                                      .clipped = true});
-    addTextRow(list,
-               {.height = kPlayerRowHeight, .rowColor = {13, 31, 71}, .lineColor = kTransparent, .isCategory = true},
-               "Players");
-    TableRow& waiting = addTextRow(list, clearRow(kPlayerRowHeight), "Fetching players", true);
-    api::getPartnerPlayers(list, [&list, &waiting, &spinner, &count](const QStringList& names) {
-        list.deleteRow(waiting);
-        for (const QString& name : names) addTextRow(list, clearRow(kPlayerRowHeight), name);
-        spinner.remove();
-        count.setText(QString("%1/1000").arg(names.size()));
-    });
+private:
+    void show(const QStringList& names) {
+        if (waiting_) list_.deleteRow(*waiting_);
+        for (const QString& name : names) addTextRow(list_, clearRow(kPlayerRowHeight), name);
+        spinner_.remove();
+        count_.setText(QString("%1/1000").arg(names.size()));
+    }
+
+    const Text& heading_;
+    Text& count_;
+    Sprite& spinner_;
+    TableView& list_;
+    Ref<TableRow> waiting_;
+};
+
+double addPlayersCard(Group& page, double top) {
+    page.add<PlayersCard>(top);
     return addCard(page, top, 174);
 }
 

@@ -96,7 +96,7 @@ void CommentComposer::post(const Target& sent) {
             explain(std::get<PostingRefusal>(result));
         }
     };
-    api::addComment(page_, page_.record(), sent.posting, done, [this] { bar_.setPosting(false); });
+    api::addComment(*this, page_.record(), sent.posting, done, [this] { bar_.setPosting(false); });
 }
 
 void CommentComposer::showPosted(const Target& sent, const Comment& comment) {
