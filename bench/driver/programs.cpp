@@ -9,15 +9,25 @@ namespace {
 
 constexpr int kPatienceMs = 300'000;
 
+// TOLLUNDRA_BENCH_WRAPPER, such as "valgrind --tool=callgrind", runs each measured program under that command, which
+// may take as long as it needs.
 void runProgram(const QString& name, const QStringList& arguments, Readings& readings) {
+    const QString path = QCoreApplication::applicationDirPath() + '/' + name;
+    const QStringList wrapper = qEnvironmentVariable("TOLLUNDRA_BENCH_WRAPPER").split(' ', Qt::SkipEmptyParts);
+    const int patienceMs = wrapper.isEmpty() ? kPatienceMs : -1;
     QProcess program;
+    program.setProcessChannelMode(wrapper.isEmpty() ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
-    program.waitForReadyRead(kPatienceMs);
+    if (wrapper.isEmpty()) {
+        program.start(path, arguments);
+    } else {
+        program.start(wrapper.first(), wrapper.mid(1) + QStringList(path) + arguments);
+    }
+    program.waitForReadyRead(patienceMs);
     readings["start"].push_back(static_cast<double>(sinceLaunch.nsecsElapsed()) / 1e6);
 
-    if (!program.waitForFinished(kPatienceMs) || program.exitStatus() != QProcess::NormalExit ||
+    if (!program.waitForFinished(patienceMs) || program.exitStatus() != QProcess::NormalExit ||
         program.exitCode() != 0) {
         throw std::runtime_error(
             (name + ' ' + arguments.value(0) + " failed: " + program.readAllStandardError()).toStdString());
