@@ -68,6 +68,19 @@ TEST_F(Painting, OnlyWhatChangedInSightIsDamaged) {
     EXPECT_EQ(renderer.takeDamage(), QRect(110, 100, 20, 20));
 }
 
+TEST_F(Painting, AColumnOfOpaqueThingsHidesWhatNoneOfThemHidesAlone) {
+    auto& behind = stage().add<Rect>(0, 0, 300, 100, gray(50));
+    stage().add<Rect>(0, 0, 100, 50, gray(100));
+    stage().add<Rect>(0, 50, 100, 50, gray(150));
+    Renderer renderer(stage());
+    renderer.takeDamage();
+
+    behind.setFill(gray(60));
+    EXPECT_EQ(renderer.takeDamage(), QRect(100, 0, 200, 100));
+    EXPECT_EQ(redAt(50, 75), 150);
+    EXPECT_EQ(redAt(150, 75), 60);
+}
+
 TEST_F(Painting, PixelArtStaysSharpAndTakesATint) {
     QImage pixels(2, 1, QImage::Format_RGB32);
     pixels.setPixelColor(0, 0, kWhite);

@@ -41,6 +41,26 @@ QRect uncovered(QRect rect, const QRect& cover) {
     return rect;
 }
 
+// Joins `cover` with the covers that it continues: a column of pictures hides what is behind it as one. A small cover
+// is kept only as part of a larger one.
+void addCover(std::vector<QRect>& covers, QRect cover) {
+    const auto continues = [&cover](const QRect& other) {
+        const bool column = other.left() == cover.left() && other.right() == cover.right() &&
+                            other.top() <= cover.bottom() + 1 && cover.top() <= other.bottom() + 1;
+        const bool band = other.top() == cover.top() && other.bottom() == cover.bottom() &&
+                          other.left() <= cover.right() + 1 && cover.left() <= other.right() + 1;
+        return column || band;
+    };
+    bool joined = false;
+    for (auto other = std::ranges::find_if(covers, continues); other != covers.end();
+         other = std::ranges::find_if(covers, continues)) {
+        cover |= *other;
+        covers.erase(other);
+        joined = true;
+    }
+    if (joined || cover.width() * cover.height() >= kSmallestCover) covers.push_back(cover);
+}
+
 }  // namespace
 
 bool Renderer::Item::looksLike(const Item& other) const {
@@ -133,9 +153,7 @@ QRect Renderer::dropCovered(Items& items, const QRect& area) {
     };
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         item->visible = trimmed(item->visible);
-        if (item->isOpaque && item->visible.width() * item->visible.height() >= kSmallestCover) {
-            covers.push_back(item->visible);
-        }
+        if (item->isOpaque && !item->visible.isEmpty()) addCover(covers, item->visible);
     }
     std::erase_if(items, [](const Item& item) { return item.visible.isEmpty(); });
     return trimmed(area);
