@@ -81,6 +81,23 @@ TEST_F(Painting, AColumnOfOpaqueThingsHidesWhatNoneOfThemHidesAlone) {
     EXPECT_EQ(redAt(150, 75), 60);
 }
 
+TEST_F(Painting, APaintAfterAChangeDrawsWhatIsThereNow) {
+    auto& rect = stage().add<Rect>(0, 0, 20, 20, gray(200));
+    Renderer renderer(stage());
+    renderer.takeDamage();
+    QImage picture(display().pixelSize(), QImage::Format_RGB32);
+
+    for (const bool damageTaken : {true, false}) {
+        rect.moveBy(30, 0);
+        if (damageTaken) renderer.takeDamage();
+        QPainter painter(&picture);
+        renderer.paint(painter, picture.rect(), kBlack);
+        painter.end();
+        EXPECT_EQ(qRed(picture.pixel(rect.centerX(), 10)), 200) << damageTaken;
+        EXPECT_EQ(qRed(picture.pixel(rect.centerX() - 30, 10)), 0) << damageTaken;
+    }
+}
+
 TEST_F(Painting, PixelArtStaysSharpAndTakesATint) {
     QImage pixels(2, 1, QImage::Format_RGB32);
     pixels.setPixelColor(0, 0, kWhite);

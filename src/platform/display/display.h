@@ -20,6 +20,8 @@ public:
     // What the platform itself draws over the app: status bar, keyboard, alerts. It gets touches first.
     Group& systemLayer() { return systemLayer_; }
     PictureCache& pictures() { return pictures_; }
+    // New whenever anything on the display changes, its pixel ratio included.
+    quint64 revision() const { return lastRevision_; }
 
     // The leaves under a point, front to back.
     std::vector<DisplayObject*> leavesAt(QPointF point) const;

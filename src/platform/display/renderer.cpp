@@ -78,9 +78,18 @@ Renderer::View Renderer::view() const {
     return fixedView_.value_or(View{QTransform::fromScale(ratio, ratio), {QPoint(), display().pixelSize()}});
 }
 
+// A paint that follows takeDamage() in the same frame, with nothing changed in between, reuses what it found.
 Renderer::Items Renderer::itemsIn(const QRect& area) const {
     Items items;
     items.reserve(previous_.size());
+    if (previousRevision_ == display().revision() && view().viewport.contains(area)) {
+        for (const Item& item : previous_) {
+            if (!item.visible.intersects(area)) continue;
+            items.push_back(item);
+            items.back().visible &= area;
+        }
+        return items;
+    }
     collect(root_, view().toDevice, 1, area, items);
     return items;
 }
@@ -102,6 +111,7 @@ QRect Renderer::takeDamage() {
     std::for_each(oldFirst, oldLast.base(), include);
 
     previous_ = std::move(items);
+    previousRevision_ = display().revision();
     return damage;
 }
 

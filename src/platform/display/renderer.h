@@ -64,6 +64,7 @@ private:
     const DisplayObject& root_;
     std::optional<View> fixedView_;
     Items previous_;
+    std::optional<quint64> previousRevision_;  // The display's, when `previous_` was taken.
 };
 
 }  // namespace tollundra
