@@ -86,6 +86,10 @@ bool DisplayObject::isShown() const { return isAlive() && visible_ && alpha_ > 0
 
 QTransform DisplayObject::transform() const {
     const QPointF anchor = anchorPoint();
+    // Most objects are neither turned nor scaled, and the renderer asks every frame.
+    if (rotation_ == 0 && xScale_ == 1 && yScale_ == 1) {
+        return QTransform::fromTranslate(position_.x() - anchor.x(), position_.y() - anchor.y());
+    }
     QTransform transform = QTransform::fromTranslate(position_.x(), position_.y());
     return transform.rotate(rotation_).scale(xScale_, yScale_).translate(-anchor.x(), -anchor.y());
 }
