@@ -5,6 +5,7 @@
 #include "platform/display/capture.h"
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
+#include "platform/display/text.h"
 #include "support/platform_fixture.h"
 
 namespace tollundra {
@@ -96,6 +97,24 @@ TEST_F(Painting, APaintAfterAChangeDrawsWhatIsThereNow) {
         EXPECT_EQ(qRed(picture.pixel(rect.centerX(), 10)), 200) << damageTaken;
         EXPECT_EQ(qRed(picture.pixel(rect.centerX() - 30, 10)), 0) << damageTaken;
     }
+}
+
+// Its picture keeps only what is inked, which must still be painted where the text lies.
+TEST_F(Painting, TextIsPaintedAtItsPlace) {
+    const auto& text = stage().add<Text>(At::topLeft(40, 200), "Hill", Font::bold(20), kWhite);
+    const QImage screen = captureScreen();
+    const QRectF box = text.screenBounds();
+    const QRect around = box.toAlignedRect().adjusted(-10, -10, 10, 10);
+    QRect inked;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (qRed(screen.pixel(x, y)) > 128) inked |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_NEAR(inked.left(), box.left(), 3);
+    EXPECT_NEAR(inked.right(), box.right(), 3);
+    EXPECT_GT(inked.top(), box.top());
+    EXPECT_LT(inked.bottom(), box.bottom());
 }
 
 TEST_F(Painting, PixelArtStaysSharpAndTakesATint) {

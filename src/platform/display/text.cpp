@@ -8,6 +8,32 @@
 namespace tollundra {
 namespace {
 
+// The part of a picture that is not wholly transparent: what a line of text leaves of its box is blended every frame.
+QRect inkedPart(const QImage& picture) {
+    const auto inkedRow = [&picture](int y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        return std::any_of(pixels, pixels + picture.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    };
+    int top = 0;
+    while (top < picture.height() && !inkedRow(top)) ++top;
+    int bottom = picture.height() - 1;
+    while (bottom > top && !inkedRow(bottom)) --bottom;
+    if (top > bottom) return {};
+
+    int left = picture.width();
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < left; ++x) {
+            if (qAlpha(pixels[x]) != 0) left = x;
+        }
+        for (int x = picture.width() - 1; x > right; --x) {
+            if (qAlpha(pixels[x]) != 0) right = x;
+        }
+    }
+    return {QPoint(left, top), QPoint(right, bottom)};
+}
+
 // Qt's fonts come in whole pixel sizes. Laying out this much larger gives the fractions.
 constexpr double kLayoutScale = 4;
 constexpr double kUnbounded = 1e6;
@@ -124,6 +150,14 @@ void Text::rasterize(QSizeF scale) const {
     painter.translate(margin, margin);
     painter.scale(scale.width(), scale.height());
     drawLines(painter);
+    painter.end();
+
+    const QRect inked = inkedPart(raster_);
+    if (!inked.isEmpty() && inked != raster_.rect()) {
+        const QPoint offset = raster_.offset() + inked.topLeft();
+        raster_ = raster_.copy(inked);
+        raster_.setOffset(offset);
+    }
 }
 
 void Text::paint(QPainter& painter, const QTransform& toDevice) const {
