@@ -1,5 +1,6 @@
 #include "framework/lists/paged_list.h"
 
+#include "core/app_events.h"
 #include "framework/screen/framed_screen.h"
 #include "journeys/support/journey.h"
 #include "platform/display/text.h"
@@ -70,6 +71,14 @@ TEST_F(PagedListJourney, SaysThatItIsLoadingAndThenThatItIsEmpty) {
     numbers.answer();
     EXPECT_FALSE(phone.sees("Fetching numbers"));
     EXPECT_TRUE(phone.sees("No numbers"));
+}
+
+// Every way out raises this before the screen slides out, and a glide may still carry the list to its end meanwhile.
+TEST_F(PagedListJourney, AsksForNothingMoreOnceItsScreenIsLeft) {
+    numbers.answer();
+    creator::dispatchEvent(kClearLocalTimersAndListeners);
+    phone.scrollTo("No. 29");
+    EXPECT_THAT(numbers.asked, ElementsAre(Pair(0, 30)));
 }
 
 TEST_F(PagedListJourney, EachLevelComesBackToItsPlaceAndSkipsNothingThatWasStillOnItsWay) {

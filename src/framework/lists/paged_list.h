@@ -25,7 +25,7 @@ public:
     };
 
     PagedList(Screen& screen, TableView& table, Paging paging, Source source)
-        : Pager(table, screen.entry(), std::move(paging)), screen_(screen), source_(std::move(source)) {
+        : Pager(screen.visit(), table, screen.entry(), std::move(paging)), screen_(screen), source_(std::move(source)) {
         page_->taps = screen.entry().taps;
     }
 

@@ -4,14 +4,16 @@
 
 namespace tollundra {
 
-Pager::Pager(TableView& table, const SceneProperties& entry, Paging paging)
+Pager::Pager(const Mortal& visit, TableView& table, const SceneProperties& entry, Paging paging)
     : table_(table),
       paging_(std::move(paging)),
       first_{entry.start, entry.pop},
       range_(first_),
       listPos_(entry.listPos) {
     showFirstLoading();
-    table_.onScroll(*this, [this](const ScrollEvent& event) { handleScroll(event); });
+    table_.onScroll(visit, [this, pager = Owner(*this)](const ScrollEvent& event) {
+        if (pager.isAlive()) handleScroll(event);
+    });
 }
 
 void Pager::fetch() {

@@ -60,8 +60,9 @@ public:
     SceneValues placeToReturnTo() const;
 
 protected:
-    // Appends the loading row, so rows that stand above the records are inserted before.
-    Pager(TableView& table, const SceneProperties& entry, Paging paging);
+    // Appends the loading row, so rows that stand above the records are inserted before. The list pages only while
+    // `visit` lives: a list that slides out with its screen asks for nothing more.
+    Pager(const Mortal& visit, TableView& table, const SceneProperties& entry, Paging paging);
 
     virtual void request(PageRange range) = 0;
 

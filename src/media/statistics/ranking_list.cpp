@@ -16,8 +16,9 @@ Paging pagingOf(Ranking::Kind kind) {
 
 }  // namespace
 
-RankingList::RankingList(TableView& table, Ranking ranking, const RankingState& state, RankingListeners listeners)
-    : Pager(table, {{.listPos = state.listPos, .pop = state.pop, .start = 0}}, pagingOf(ranking.kind)),
+RankingList::RankingList(const Mortal& visit, TableView& table, Ranking ranking, const RankingState& state,
+                         RankingListeners listeners)
+    : Pager(visit, table, {{.listPos = state.listPos, .pop = state.pop, .start = 0}}, pagingOf(ranking.kind)),
       ranking_(std::move(ranking)),
       listeners_(std::move(listeners)),
       loaded_(state.loaded) {}

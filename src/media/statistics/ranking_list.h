@@ -19,7 +19,8 @@ struct RankingListeners {
 
 class RankingList final : public Pager {
 public:
-    RankingList(TableView& table, Ranking ranking, const RankingState& state, RankingListeners listeners);
+    RankingList(const Mortal& visit, TableView& table, Ranking ranking, const RankingState& state,
+                RankingListeners listeners);
 
     // Shows the pages it had before, or asks for the first. Only the first call does anything.
     void load();

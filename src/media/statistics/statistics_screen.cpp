@@ -38,8 +38,8 @@ StatisticsScreen::StatisticsScreen()
         // Each tab loads the next, so all are ready by the time the user swipes there.
         RankingListeners listeners{.onPage = {visit(), [this, next = (tab + 1) % count] { lists_[next]->load(); }},
                                    .onOpen = {visit(), [this](const UserSummary& user) { openProfile(user); }}};
-        lists_.push_back(
-            std::make_unique<RankingList>(tabs_->table(tab), rankings[tab], states[tab], std::move(listeners)));
+        lists_.push_back(std::make_unique<RankingList>(visit(), tabs_->table(tab), rankings[tab], states[tab],
+                                                       std::move(listeners)));
     }
 }
 

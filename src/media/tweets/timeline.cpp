@@ -5,8 +5,8 @@
 
 namespace tollundra::media {
 
-Timeline::Timeline(TableView& table, const SceneProperties& entry)
-    : Pager(table, entry, {.laterPop = std::nullopt, .loading = {"Fetching tweets"}, .restoresPosition = false}),
+Timeline::Timeline(const Mortal& visit, TableView& table, const SceneProperties& entry)
+    : Pager(visit, table, entry, {.laterPop = std::nullopt, .loading = {"Fetching tweets"}, .restoresPosition = false}),
       pullDown_(
           table.insertRowAt(0, clearRow(kPullDownHeight), {*this, [this](RowView& view) { drawPullDown(view); }})) {}
 

@@ -11,7 +11,7 @@ public:
     // Of the row that lies above the list's top, and shows only while the user pulls the list down.
     static constexpr double kPullDownHeight = 70;
 
-    Timeline(TableView& table, const SceneProperties& entry);
+    Timeline(const Mortal& visit, TableView& table, const SceneProperties& entry);
 
     void load() { fetch(); }
     // Does nothing while a check is out, and so never again once one has failed.

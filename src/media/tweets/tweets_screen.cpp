@@ -14,7 +14,7 @@ constexpr Millis kCheckInterval = 6000ms;
 TweetsScreen::TweetsScreen()
     : FramedScreen(screens::kTweets,
                    {.levelKeys = {Key::Page, Key::Pop, Key::Start}, .collapses = true, .keepsLayerOrder = true}),
-      timeline_(addTable({.topPadding = -Timeline::kPullDownHeight, .disableSwipeEvents = true}), entry()) {
+      timeline_(visit(), addTable({.topPadding = -Timeline::kPullDownHeight, .disableSwipeEvents = true}), entry()) {
     addHeader();
     every(visit(), kCheckInterval, [this] { timeline_.checkForNewer(); });
 }

@@ -14,7 +14,7 @@ constexpr double kPagingDistance = 600;
 }  // namespace
 
 CommentSection::OlderPages::OlderPages(CommentSection& section, const SceneProperties& entry)
-    : Pager(section.list_, entry,
+    : Pager(section.page_.visit(), section.list_, entry,
             {.reach = [&list = section.list_] { return list.frame().height() + kPagingDistance; },
              .laterPop = kCommentsPerPage,
              .addLoadingRow = {section, [&list = section.list_] { return &list.insertRow<LoadingCommentsRow>(); }},
