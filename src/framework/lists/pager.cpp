@@ -94,10 +94,11 @@ void Pager::noteRemoval(bool isEmpty) {
 }
 
 void Pager::showEnd(bool isEmpty) {
-    if (loadMore_) {
-        endRow_ = paging_.addMoreRow ? paging_.addMoreRow() : &table_.insertRow<LoadingRow>();
-    } else if (isEmpty && !paging_.empty.text.isEmpty()) {
+    const bool showsNotice = isEmpty && !paging_.empty.text.isEmpty();
+    if (showsNotice && (!loadMore_ || paging_.emptyOutranksMore)) {
         endRow_ = table_.insertRow<EmptyRow>(paging_.empty);
+    } else if (loadMore_) {
+        endRow_ = paging_.addMoreRow ? paging_.addMoreRow() : &table_.insertRow<LoadingRow>();
     }
 }
 

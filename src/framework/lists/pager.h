@@ -27,6 +27,8 @@ struct Paging {
     // Appends a row of its own in place of a loading row with `loading`.
     Callback<TableRow*()> addLoadingRow;
     Notice empty;  // Without a text, an empty list shows nothing.
+    // Whether an empty list shows its notice even while the server has further pages, in place of the row for them.
+    bool emptyOutranksMore = false;
     // Appends the row that stands for further pages, in place of the spinner.
     Callback<TableRow*()> addMoreRow;
     // After a later page has failed, the next scroll near the end asks for it again. Otherwise the list asks for

@@ -19,6 +19,7 @@ CommentSection::OlderPages::OlderPages(CommentSection& section, const ScenePrope
              .laterPop = kCommentsPerPage,
              .addLoadingRow = {section, [&list = section.list_] { return &list.insertRow<LoadingCommentsRow>(); }},
              .empty = {.text = "Be the first to comment this upload!", .font = Font::light(14)},
+             .emptyOutranksMore = true,
              .retriesFailedPage = true,
              .restoresPosition = false}),
       section_(section) {}

@@ -11,7 +11,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using ReadingComments = CommentsJourney;
+class ReadingComments : public CommentsJourney {
+protected:
+    // As a screen that asks for a first page of `pop` comments opens it, the reports screen for one.
+    void openUploadAsking(int pop, std::optional<qint64> highlighted = {}) {
+        phone.launch();
+        const QJsonObject reply = community.call("get_specific_seed", {{"seedid", upload}}).object();
+        const auto page = std::make_shared<ListPage>(parseListPage(reply).value());
+        page->records.front()->commentid = highlighted;
+        phone.jumpTo(screens::kSeed,
+                     [&] { creator::update({.listPos = 0, .pageTable = page, .pop = pop, .start = 0, .which = 0}); });
+    }
+};
 
 TEST_F(ReadingComments, PagesOnWithoutSkippingAfterAFailureOrARemoval) {
     community.makeModerator(me);
@@ -56,6 +67,16 @@ TEST_F(ReadingComments, TheOffsetFollowsTheCommentsThatComeAndGo) {
     EXPECT_EQ(sent("fetchComments", "pop"), 30);
 }
 
+// As when every comment that had been loaded was removed before going deeper: the way back asks for none.
+TEST_F(ReadingComments, AnEmptyPageSaysThereAreNoneEvenWithMoreToCome) {
+    addComments(5);
+    openUploadAsking(0);
+    EXPECT_EQ(sent("fetchComments", "pop"), 0);
+    EXPECT_TRUE(phone.sees("Be the first to comment this upload!"));
+    phone.scrollTo("Comment 5");
+    EXPECT_FALSE(phone.sees("Be the first to comment this upload!"));
+}
+
 TEST_F(ReadingComments, ComingBackFromADeeperScreenRestoresThePlaceInOneRequest) {
     const qint64 other = community.addUpload({.title = "Lava lake", .owner = sam});
     const QString link = shareLink(QString::number(other));
@@ -81,11 +102,7 @@ TEST_F(ReadingComments, APageOpenedForOneCommentShowsItUnderTheButtons) {
     addComments(20);
     const qint64 wanted = community.comment(sam, upload, "Wanted");
     addComments(35);
-    phone.launch();
-    const QJsonObject reply = community.call("get_specific_seed", {{"seedid", upload}}).object();
-    const auto page = std::make_shared<ListPage>(parseListPage(reply).value());
-    page->records.front()->commentid = wanted;
-    phone.jumpTo(screens::kSeed, [&] { creator::update({.listPos = 0, .pageTable = page, .pop = 60, .which = 0}); });
+    openUploadAsking(60, wanted);
     EXPECT_NEAR(phone.pointOf("Wanted").y(), phone.pointOfImage("commentbtn.png").y() + 48, 5);
 }
 
