@@ -22,6 +22,12 @@ protected:
         phone.jumpTo(screens::kSeed,
                      [&] { creator::update({.listPos = 0, .pageTable = page, .pop = pop, .start = 0, .which = 0}); });
     }
+
+    // By the last request for comments.
+    static void expectAsked(int start, int pop) {
+        EXPECT_EQ(sent("fetchComments", "start"), start);
+        EXPECT_EQ(sent("fetchComments", "pop"), pop);
+    }
 };
 
 TEST_F(ReadingComments, PagesOnWithoutSkippingAfterAFailureOrARemoval) {
@@ -58,13 +64,11 @@ TEST_F(ReadingComments, TheOffsetFollowsTheCommentsThatComeAndGo) {
     phone.wait(5s);
     EXPECT_TRUE(phone.sees("Fresh"));
     phone.scrollTo("Comment 31");
-    EXPECT_EQ(sent("fetchComments", "start"), 30);
-    EXPECT_EQ(sent("fetchComments", "pop"), 30);
+    expectAsked(30, 30);
 
     phone.scrollToImage("comments_topRated.png");
     phone.tapImage("comments_topRated.png");
-    EXPECT_EQ(sent("fetchComments", "start"), 0);
-    EXPECT_EQ(sent("fetchComments", "pop"), 30);
+    expectAsked(0, 30);
 }
 
 // As when every comment that had been loaded was removed before going deeper: the way back asks for none.
@@ -75,6 +79,17 @@ TEST_F(ReadingComments, AnEmptyPageSaysThereAreNoneEvenWithMoreToCome) {
     EXPECT_TRUE(phone.sees("Be the first to comment this upload!"));
     phone.scrollTo("Comment 5");
     EXPECT_FALSE(phone.sees("Be the first to comment this upload!"));
+}
+
+// The reports screen opens the page with a first page long enough to reach the reported comment.
+TEST_F(ReadingComments, ASortChangeStartsAgainWithTheFirstPageThePageWasOpenedWith) {
+    addComments(65);
+    openUploadAsking(60);
+    phone.scrollTo("Comment 61");
+    expectAsked(60, 30);
+    phone.scrollToImage("comments_newest.png");
+    phone.tapImage("comments_newest.png");
+    expectAsked(0, 60);
 }
 
 TEST_F(ReadingComments, ComingBackFromADeeperScreenRestoresThePlaceInOneRequest) {
