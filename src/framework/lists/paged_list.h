@@ -48,7 +48,9 @@ public:
 
     // For a record that has left the server's list as well. Delete its rows first.
     void forget(const RecordPtr& record) {
-        if (std::erase(page_->records, record) > 0) noteRemoval(page_->records.empty());
+        if (std::erase(page_->records, record) == 0) return;
+        noteRemoval();
+        if (page_->records.empty()) noteEmptied();
     }
 
     // Screen::goDeeper, keeping the page and the position for the way back. The page, and the `script` that goes with

@@ -30,7 +30,6 @@ void Pager::fetchNext() {
 }
 
 void Pager::pageFailed() {
-    if (!paging_.retriesFailedPage) return;
     isFetching_ = false;
     if (const auto former = std::exchange(formerPop_, std::nullopt)) range_ = {range_.start - *former, *former};
 }
@@ -85,18 +84,17 @@ void Pager::endPage(bool loadMore, bool isEmpty) {
 
 void Pager::noteInsertion() {
     ++range_.start;
-    if (dynamic_cast<const EmptyRow*>(endRow()) != nullptr) table_.deleteRow(*endRow_);
+    if (emptyNotice_) table_.deleteRow(*emptyNotice_);
 }
 
-void Pager::noteRemoval(bool isEmpty) {
-    --range_.start;
-    if (!endRow_) showEnd(isEmpty);
+void Pager::noteEmptied() {
+    if (!endRow_) showEnd(true);
 }
 
 void Pager::showEnd(bool isEmpty) {
     const bool showsNotice = isEmpty && !paging_.empty.text.isEmpty();
     if (showsNotice && (!loadMore_ || paging_.emptyOutranksMore)) {
-        endRow_ = table_.insertRow<EmptyRow>(paging_.empty);
+        endRow_ = emptyNotice_ = table_.insertRow<EmptyRow>(paging_.empty);
     } else if (loadMore_) {
         endRow_ = paging_.addMoreRow ? paging_.addMoreRow() : &table_.insertRow<LoadingRow>();
     }

@@ -31,9 +31,6 @@ struct Paging {
     bool emptyOutranksMore = false;
     // Appends the row that stands for further pages, in place of the spinner.
     Callback<TableRow*()> addMoreRow;
-    // After a later page has failed, the next scroll near the end asks for it again. Otherwise the list asks for
-    // nothing more.
-    bool retriesFailedPage = false;
     // Whether the first page is followed by a jump to the level's `listPos`.
     bool restoresPosition = true;
     // Added to the position that is stored for the way back.
@@ -45,11 +42,11 @@ public:
     virtual ~Pager() = default;
 
     TableView& table() const { return table_; }
-    // The page last asked for, its start moved by the records that have come and gone above it since.
+    // The page that the next one follows, its start moved by the records that have come and gone above it since.
     PageRange range() const { return range_; }
-    // Unless the paging retries, stays set when a request fails: the list then asks for nothing more.
-    bool isFetching() const { return isFetching_; }
     bool hasFirstPage() const { return hasFirstPage_; }
+    // The notice of an empty list, while it shows.
+    const TableRow* emptyNotice() const { return emptyNotice_.get(); }
 
     // Does nothing while a page is on its way, or after the last.
     void fetchNext();
@@ -61,6 +58,12 @@ public:
     // What the level must store to come back to this place: its position, and a first page as long as all so far.
     SceneValues placeToReturnTo() const;
 
+    // Starts again at the first page, as when the list was built, once its rows have been deleted.
+    void restart();
+    // A record has come in above the next page, or has gone.
+    void noteInsertion();
+    void noteRemoval() { --range_.start; }
+
 protected:
     // Appends the loading row, so rows that stand above the records are inserted before. The list pages only while
     // `visit` lives: a list that slides out with its screen asks for nothing more.
@@ -68,22 +71,17 @@ protected:
 
     virtual void request(PageRange range) = 0;
 
-    // The row at the list's end: loading, further pages, or the notice of an empty list. Null when there is none.
-    const TableRow* endRow() const { return endRow_.get(); }
-
     void fetch();
-    // For a request that has failed.
+    // For a request that has failed: the next scroll near the end asks for the same page again. A list that does not
+    // call it asks for nothing more.
     void pageFailed();
-    // Starts again at the first page, as when the list was built, once its rows have been deleted.
-    void restart();
     // Brackets the rows of a page that has arrived.
     void beginPage();
     void endPage(bool loadMore, bool isEmpty);
     // The list goes on as if its first page had been these records.
     void resumeAfter(int recordCount) { range_ = {0, recordCount}; }
-    // A record has come in above the next page, or has gone.
-    void noteInsertion();
-    void noteRemoval(bool isEmpty);
+    // The last record has gone.
+    void noteEmptied();
 
 private:
     void handleScroll(const ScrollEvent& event);
@@ -97,6 +95,7 @@ private:
     std::optional<int> formerPop_;  // Of the page before the one on its way.
     double listPos_;
     Ref<TableRow> endRow_;
+    Ref<TableRow> emptyNotice_;  // The end row, when it is that notice.
     bool loadMore_ = false;
     bool isFetching_ = false;
     bool hasFirstPage_ = false;

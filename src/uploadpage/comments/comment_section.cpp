@@ -13,16 +13,36 @@ constexpr double kPagingDistance = 600;
 
 }  // namespace
 
-CommentSection::OlderPages::OlderPages(CommentSection& section, const SceneProperties& entry)
-    : Pager(section.page_.visit(), section.list_, entry,
+CommentSection::OlderPages::OlderPages(CommentSection& section)
+    : Pager(section.page_.visit(), section.list_, section.page_.entry(),
             {.reach = [&list = section.list_] { return list.frame().height() + kPagingDistance; },
              .laterPop = kCommentsPerPage,
              .addLoadingRow = {section, [&list = section.list_] { return &list.insertRow<LoadingCommentsRow>(); }},
              .empty = {.text = "Be the first to comment this upload!", .font = Font::light(14)},
              .emptyOutranksMore = true,
-             .retriesFailedPage = true,
              .restoresPosition = false}),
       section_(section) {}
+
+void CommentSection::OlderPages::request(PageRange range) {
+    api::fetchComments(
+        section_.sorting_, section_.page_.record(), section_.query(CommentAge::Older, range),
+        [this](CommentPage page) { take(std::move(page)); }, [this] { pageFailed(); });
+}
+
+void CommentSection::OlderPages::take(CommentPage page) {
+    const bool wasLoaded = hasFirstPage();
+    {
+        const TableView::Batch batch(table());
+        beginPage();
+        if (!page.comments.empty()) section_.updateAges();
+        for (Comment& comment : page.comments) section_.insert(table().rowCount(), std::move(comment));
+        endPage(page.loadMore, table().findRow<CommentRow>() == nullptr);
+    }
+    if (std::exchange(section_.isFirstPage_, false)) section_.jumpToEntryPosition();
+    if (!wasLoaded && section_.sortRow_.sort() == CommentsSort::Newest) {
+        every(section_.sorting_, appInfo().comment_refresh_rate, [this] { section_.fetchNewer(); });
+    }
+}
 
 CommentSection::CommentSection(UploadPage& page, CommentRow::OnAction onAction)
     : page_(page),
@@ -33,7 +53,7 @@ CommentSection::CommentSection(UploadPage& page, CommentRow::OnAction onAction)
                                                                     restart();
                                                                     load();
                                                                 }})),
-      older_(*this, page.entry()) {
+      older_(*this) {
     if (page.entry().listPos != 0) list_.scrollToY(page.entry().listPos);
 }
 
@@ -49,33 +69,12 @@ void CommentSection::restart() {
 }
 
 double CommentSection::revealedEnd() const {
-    const TableRow* notice = dynamic_cast<const EmptyRow*>(older_.endRow());
+    const TableRow* notice = older_.emptyNotice();
     return notice ? notice->topOffset() + notice->height() : topOffset();
 }
 
 CommentQuery CommentSection::query(CommentAge age, PageRange range) const {
     return {.age = age, .sort = sortRow_.sort(), .latestCmntID = latestCmntID_, .range = range};
-}
-
-void CommentSection::fetchOlder(PageRange range) {
-    api::fetchComments(
-        sorting_, page_.record(), query(CommentAge::Older, range),
-        [this](CommentPage page) { showOlder(std::move(page)); }, [this] { older_.pageFailed(); });
-}
-
-void CommentSection::showOlder(CommentPage page) {
-    const bool wasLoaded = hasLoaded();
-    {
-        const TableView::Batch batch(list_);
-        older_.beginPage();
-        if (!page.comments.empty()) updateAges();
-        for (Comment& comment : page.comments) insert(list_.rowCount(), std::move(comment));
-        older_.endPage(page.loadMore, list_.findRow<CommentRow>() == nullptr);
-    }
-    if (std::exchange(isFirstPage_, false)) jumpToEntryPosition();
-    if (!wasLoaded && sortRow_.sort() == CommentsSort::Newest) {
-        every(sorting_, appInfo().comment_refresh_rate, [this] { fetchNewer(); });
-    }
 }
 
 void CommentSection::jumpToEntryPosition() {
@@ -119,8 +118,8 @@ void CommentSection::showEdited(CommentId id, const QString& message) {
 }
 
 void CommentSection::remove(CommentRow& row) {
-    // No notice comes for a thread that has been emptied this way.
-    older_.noteRemoval(false);
+    // A thread emptied this way shows no notice.
+    older_.noteRemoval();
     row.fadeOut({row, [this, &row] {
                      list_.deleteRow(row);
                      settleRowsFrom(row.index(), row.height());

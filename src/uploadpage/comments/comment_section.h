@@ -13,7 +13,7 @@ public:
     CommentSection(UploadPage& page, CommentRow::OnAction onAction);
 
     // Asks for the first page.
-    void load() { older_.fetch(); }
+    void load() { older_.load(); }
     bool hasLoaded() const { return older_.hasFirstPage(); }
     // The running offset and page size: the next older page follows the comments shown so far.
     PageRange range() const { return older_.range(); }
@@ -32,28 +32,19 @@ private:
     // The older comments, page by page, in the list's tail below the sort row.
     class OlderPages final : public Pager {
     public:
-        OlderPages(CommentSection& section, const SceneProperties& entry);
+        explicit OlderPages(CommentSection& section);
 
-        using Pager::beginPage;
-        using Pager::endPage;
-        using Pager::endRow;
-        using Pager::fetch;
-        using Pager::noteInsertion;
-        using Pager::noteRemoval;
-        using Pager::pageFailed;
-        using Pager::restart;
+        void load() { fetch(); }
 
     private:
-        void request(PageRange range) override { section_.fetchOlder(range); }
+        void request(PageRange range) override;
+        void take(CommentPage page);
 
         CommentSection& section_;
     };
 
     void restart();
     CommentQuery query(CommentAge age, PageRange range) const;
-
-    void fetchOlder(PageRange range);
-    void showOlder(CommentPage page);
     void jumpToEntryPosition();
 
     void fetchNewer();
