@@ -26,21 +26,13 @@ BannerImages parseBannerImages(const QJsonObject& reply) {
     return images;
 }
 
-// Unlike creator::ask, does not count a reply that `parse` rejects as a failure, unless it is JSON that cannot be read.
-template <class Parse, class Listener>
-void askQuietly(const Owner& owner, const Request& request, Parse parse, Listener onResult) {
-    creator::network_request(owner, request, [parse, onResult](const QByteArray& body) {
-        if (json::isUnreadable(body)) return false;
-        if (const auto result = parse(body)) onResult(*result);
-        return true;
-    });
-}
-
 }  // namespace
 
 void getSideMenuInfo(const Owner& owner, std::function<void(const SideMenuInfo&)> onInfo) {
-    askQuietly(owner, {"getSideMenuInfo", {{"udid", globals().udid}}}, reply::object(parseSideMenuInfo),
-               std::move(onInfo));
+    // A reply of another shape leaves the counts as they are, but JSON that cannot be read is a failure.
+    const auto parse = reply::jsonOrOther(
+        [](const QJsonValue& reply) { return reply.isObject() ? parseSideMenuInfo(reply.toObject()) : std::nullopt; });
+    creator::ask(owner, {"getSideMenuInfo", {{"udid", globals().udid}}}, parse, reply::ifGiven(std::move(onInfo)));
 }
 
 void getReportsCount(const Owner& owner, std::function<void(std::optional<qint64>)> onCount) {
@@ -51,7 +43,11 @@ void getReportsCount(const Owner& owner, std::function<void(std::optional<qint64
 }
 
 void check_banner_images(const Owner& owner, std::function<void(const BannerImages&)> onImages) {
-    askQuietly(owner, {"check_banner_images"}, reply::object(parseBannerImages), std::move(onImages));
+    // A reply of another shape shows nothing more, but JSON that cannot be read is a failure.
+    const auto parseBanner = reply::jsonOrOther([](const QJsonValue& reply) {
+        return reply.isObject() ? std::optional(parseBannerImages(reply.toObject())) : std::nullopt;
+    });
+    creator::ask(owner, {"check_banner_images"}, parseBanner, reply::ifGiven(std::move(onImages)));
 }
 
 void tapped_ad() { creator::send({"tapped_ad"}); }

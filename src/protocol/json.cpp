@@ -16,12 +16,13 @@ std::optional<QJsonArray> parseArray(const QByteArray& text) {
     return document.isArray() ? std::optional(document.array()) : std::nullopt;
 }
 
-bool isUnreadable(const QByteArray& text) {
+std::optional<QJsonValue> read(const QByteArray& text) {
+    const auto document = QJsonDocument::fromJson(text);
+    if (document.isObject()) return document.object();
+    if (document.isArray()) return document.array();
     const QByteArray opening = text.trimmed().left(1);
-    if (opening != "{" && opening != "[") return false;
-    QJsonParseError error{};
-    QJsonDocument::fromJson(text, &error);
-    return error.error != QJsonParseError::NoError;
+    if (opening == "{" || opening == "[") return std::nullopt;
+    return QJsonValue(QJsonValue::Undefined);
 }
 
 QByteArray serialize(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }

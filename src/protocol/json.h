@@ -18,9 +18,10 @@ namespace tollundra::json {
 
 std::optional<QJsonObject> parseObject(const QByteArray& text);
 std::optional<QJsonArray> parseArray(const QByteArray& text);
-// Whether the text opens as a JSON object or array that the reader refuses: cut short, malformed, or nested deeper
-// than it reads. A text that is no JSON at all, such as a bare word, is not.
-bool isUnreadable(const QByteArray& text);
+// The JSON object or array that the text holds, or an undefined value for text of another kind, such as a bare word.
+// Nothing when the text opens as a JSON object or array that the reader refuses: cut short, malformed, or nested
+// deeper than it reads.
+std::optional<QJsonValue> read(const QByteArray& text);
 
 // Compact, on one line.
 QByteArray serialize(const QJsonObject& object);

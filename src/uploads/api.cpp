@@ -89,7 +89,7 @@ void incrementViews(Owner owner, UploadId id, OnReply<bool> done) {
 }
 
 void getMinecraftServerInfo(Owner owner, const UploadRecord& server, OnReply<ServerInfo> done) {
-    const auto parse = reply::document(
+    const auto parse = reply::jsonOrOther(
         [platform = server.platform](const QJsonValue& status) { return parseServerInfo(status, platform); });
     const QJsonObject keys{{"platform", server.platform}, {"port", server.port}, {"ip", server.seed}};
     creator::ask(std::move(owner), {"getMinecraftServerInfo", keys}, parse, std::move(done));

@@ -80,7 +80,7 @@ TEST_F(Requests, AReplyOfTheWrongShapeIsAFailure) {
 }
 
 TEST_F(Requests, JsonThatCannotBeReadIsAFailureEvenToAParserThatTakesAnyReply) {
-    const auto anything = reply::document([](const QJsonValue&) { return true; });
+    const auto anything = reply::jsonOrOther([](const QJsonValue&) { return true; });
     wire().answer("any", QByteArray(50000, '[') + QByteArray(50000, ']'));
     creator::ask(
         lifetime, {"any"}, anything, [this](bool) { heard_ << "read"; }, [this] { heard_ << "failed"; });
@@ -120,7 +120,7 @@ TEST(Replies, EachParserTakesOnlyItsShape) {
 }
 
 TEST(Replies, ThoseThatTakeOtherRepliesStillRefuseJsonThatCannotBeRead) {
-    const auto kind = reply::document([](const QJsonValue& value) { return value.type(); });
+    const auto kind = reply::jsonOrOther([](const QJsonValue& value) { return value.type(); });
     const auto size = reply::objectOrEmpty([](const QJsonObject& object) { return object.size(); });
     EXPECT_EQ(kind("[]"), QJsonValue::Array);
     EXPECT_EQ(kind("Offline"), QJsonValue::Undefined);

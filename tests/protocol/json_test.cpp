@@ -30,10 +30,12 @@ TEST(Json, FlagsComeInSeveralSpellings) {
 TEST(Json, UnreadableIsJsonThatTheReaderRefusesNotTextOfAnotherKind) {
     const QByteArray deep = QByteArray(50000, '[') + QByteArray(50000, ']');
     for (const QByteArray& text : {deep, R"({"a": )" + deep + "}", QByteArray(R"({"a": 1)"), QByteArray(" [1,]")}) {
-        EXPECT_TRUE(json::isUnreadable(text)) << text.left(20).toStdString();
+        EXPECT_FALSE(json::read(text)) << text.left(20).toStdString();
     }
-    for (const char* text : {"", "Blocked", "<html>", "1", " {} ", "[[1]]\n"})
-        EXPECT_FALSE(json::isUnreadable(text)) << text;
+    for (const char* text : {"", "Blocked", "<html>", "1"})
+        EXPECT_EQ(json::read(text), QJsonValue(QJsonValue::Undefined)) << text;
+    EXPECT_EQ(json::read(" {} "), QJsonObject());
+    EXPECT_EQ(json::read("[[1]]\n"), QJsonArray{QJsonArray{1}});
 }
 
 TEST(Json, AListLeavesOutWhatDoesNotParse) {

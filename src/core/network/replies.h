@@ -45,21 +45,28 @@ auto object(Parse parse) {
 }
 
 // For the actions that give a meaning to a reply that is no JSON, such as an empty one: `parse` gets the object or
-// array, or else an undefined value. JSON that the reader refuses is still nothing.
+// array, or else an undefined value, and cannot reject it. JSON that the reader refuses is still nothing.
 template <class Parse>
-auto document(Parse parse) {
-    return [parse](const QByteArray& body) -> decltype(std::optional(parse(QJsonValue()))) {
-        if (json::isUnreadable(body)) return std::nullopt;
-        if (const auto object = json::parseObject(body)) return parse(*object);
-        if (const auto array = json::parseArray(body)) return parse(*array);
-        return parse(QJsonValue(QJsonValue::Undefined));
+auto jsonOrOther(Parse parse) {
+    return [parse](const QByteArray& body) -> std::optional<decltype(parse(QJsonValue()))> {
+        const auto value = json::read(body);
+        if (!value) return std::nullopt;
+        return parse(*value);
     };
 }
 
 // The same for an object: `parse` gets an empty one for any other reply.
 template <class Parse>
 auto objectOrEmpty(Parse parse) {
-    return document([parse](const QJsonValue& value) { return parse(value.toObject()); });
+    return jsonOrOther([parse](const QJsonValue& value) { return parse(value.toObject()); });
+}
+
+// Passes on the value of a parser that gives an empty one for a reply that changes nothing, when there is one.
+template <class Done>
+auto ifGiven(Done done) {
+    return [done = std::move(done)](const auto& value) {
+        if (value) done(*value);
+    };
 }
 
 // A JSON array of objects, read as json::list() does.
