@@ -13,8 +13,8 @@ LinkedNames parseLinkedNames(const QJsonObject& names) {
 }  // namespace
 
 void api::getLinkedUsernames(Owner owner, const QString& udid, OnReply<LinkedNames> done) {
-    creator::ask(std::move(owner), {"getLinkedUsernames", {{"udid", udid}}}, reply::object(parseLinkedNames),
-                 std::move(done));
+    creator::ask(std::move(owner), {"getLinkedUsernames", {{"udid", udid}}}, reply::objectIfAny(parseLinkedNames),
+                 reply::ifGiven(std::move(done)));
 }
 
 }  // namespace tollundra::users

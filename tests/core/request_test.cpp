@@ -137,5 +137,20 @@ TEST(Replies, ThoseThatTakeOtherRepliesStillRefuseJsonThatCannotBeRead) {
     }
 }
 
+// For the actions where a reply of another shape changes nothing and shows nothing.
+TEST(Replies, TheQuietOnesTakeEveryReplyAndAnotherShapeGivesNothing) {
+    const auto bios = reply::objectIfAny([](const QJsonObject& object) { return json::text(object["bios"]); });
+    const auto ids = reply::listOrEmpty([](const QJsonObject& row) { return json::optionalInteger(row["id"]); });
+    EXPECT_EQ(bios(R"({"bios": "Hi"})"), std::make_optional(std::optional<QString>("Hi")));
+    EXPECT_EQ(ids(R"([{"id": 3}])"), std::vector<qint64>{3});
+
+    const QByteArray deep = QByteArray(50000, '[') + QByteArray(50000, ']');
+    for (const QByteArray& other :
+         {QByteArray(), QByteArray("<html>"), QByteArray("[1]"), deep, QByteArray("{\"a\": ")}) {
+        EXPECT_EQ(bios(other), std::make_optional(std::optional<QString>())) << other.left(20).toStdString();
+        EXPECT_EQ(ids(other), std::vector<qint64>()) << other.left(20).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tollundra

@@ -61,6 +61,16 @@ auto objectOrEmpty(Parse parse) {
     return jsonOrOther([parse](const QJsonValue& value) { return parse(value.toObject()); });
 }
 
+// For the actions where any reply but an object, JSON that cannot be read included, changes nothing and shows
+// nothing: `parse` turns the object into a value, and every other reply gives an empty one. See ifGiven().
+template <class Parse>
+auto objectIfAny(Parse parse) {
+    return [parse](const QByteArray& body) {
+        const auto parsed = json::parseObject(body);
+        return std::make_optional(parsed ? std::optional(parse(*parsed)) : std::nullopt);
+    };
+}
+
 // Passes on the value of a parser that gives an empty one for a reply that changes nothing, when there is one.
 template <class Done>
 auto ifGiven(Done done) {
@@ -76,6 +86,14 @@ auto list(Parse parse) {
         const auto parsed = json::parseArray(body);
         if (!parsed) return std::nullopt;
         return json::list(*parsed, parse);
+    };
+}
+
+// The same, but any other reply, JSON that cannot be read included, is an empty list.
+template <class Parse>
+auto listOrEmpty(Parse parse) {
+    return [parse](const QByteArray& body) {
+        return std::optional(json::list(json::parseArray(body).value_or(QJsonArray()), parse));
     };
 }
 

@@ -24,7 +24,7 @@ void getNicknameByUsertag(Owner owner, const QString& usertag, OnReply<QString> 
 }
 
 void getUserByUsertag(Owner owner, const QString& usertag, OnReply<std::vector<UserSummary>> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"getUserByUsertag", {{"usertag", usertag}}}, reply::list(parseUserSummary),
+    creator::ask(std::move(owner), {"getUserByUsertag", {{"usertag", usertag}}}, reply::listOrEmpty(parseUserSummary),
                  std::move(done), std::move(failed));
 }
 

@@ -25,7 +25,7 @@ void updateUsertag(Owner owner, const QString& usertag, OnReply<Renaming> done, 
 
 void getBios(Owner owner, OnReply<QString> done) {
     const auto parse = [](const QJsonObject& reply) { return json::text(reply["bios"]); };
-    creator::ask(std::move(owner), {"getBios"}, reply::object(parse), std::move(done));
+    creator::ask(std::move(owner), {"getBios"}, reply::objectIfAny(parse), reply::ifGiven(std::move(done)));
 }
 
 void updateBios(Owner owner, const QString& bios, OnReply<bool> done, OnFailure failed) {

@@ -49,6 +49,9 @@ TEST_F(LinkSheet, StaysOpenWhenALinkLeadsNowhere) {
     expectAlert("Oops!", "Seems like this upload does not exist. Perhaps the seed link is wrong?");
     phone.tap("Unknown user");
     expectAlert("Oops!", "There doesn't seem to be a user with this usertag. Perhaps the usertag was misspelled?");
+    wire().answer("getUserByUsertag", "<html><title>Bad gateway</title></html>");
+    phone.tap("Unknown user");
+    expectAlert("Oops!", "There doesn't seem to be a user with this usertag. Perhaps the usertag was misspelled?");
 
     wire().fail("get_specific_seed");
     phone.tap("Unknown upload");

@@ -100,6 +100,16 @@ TEST_F(AccountSettingsJourney, ALateBiosReplyLeavesTheTypedTextAlone) {
 }
 
 // Nobody waits for the server's reply, so a failure leaves the switch where the user put it.
+TEST_F(AccountSettingsJourney, ABiosReplyThatIsNoObjectChangesNothingAndSaysNothing) {
+    phone.launch();
+    for (const QByteArray& reply : {QByteArray("[1]"), QByteArray("Error"), QByteArray(R"({"bios": )")}) {
+        wire().answer("getBios", reply);
+        phone.jumpTo(screens::kAccountSettings, [] { creator::insert({.prevScene = screens::kSeedList}); });
+        EXPECT_EQ(phone.alert(), Alert()) << reply.toStdString();
+        EXPECT_TRUE(phone.sees("Biography")) << reply.toStdString();
+    }
+}
+
 TEST_F(AccountSettingsJourney, TheStatusSwitchStaysWhereItWasPutAlsoWhenTheServerWasNotTold) {
     openSettings();
     wire().fail("updateAccountSettings");

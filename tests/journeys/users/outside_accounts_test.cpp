@@ -43,6 +43,14 @@ TEST_F(OutsideAccountsJourney, NamesAreLinkedAsTypedAndUnlinked) {
     EXPECT_EQ(linked("mojang"), ' ' + QString(49, u'é'));
 }
 
+TEST_F(OutsideAccountsJourney, LinkedNamesThatAreNoJsonObjectChangeNothingAndSayNothing) {
+    community.call("linkPSN", {{"username", "old_psn"}}, me);
+    wire().answer("getLinkedUsernames", R"({"psn": "old_psn")");
+    openSettings("Link accounts");
+    EXPECT_EQ(phone.alert(), Alert());
+    EXPECT_FALSE(phone.sees("old_psn") || phone.sees("Unlink PSN"));
+}
+
 TEST_F(OutsideAccountsJourney, AGamertagIsLinkedOnlyAsItsGamercardSpellsIt) {
     openSettings("Link accounts");
     phone.tapImage("account-xbox.png");
