@@ -43,11 +43,8 @@ void getReportsCount(const Owner& owner, std::function<void(std::optional<qint64
 }
 
 void check_banner_images(const Owner& owner, std::function<void(const BannerImages&)> onImages) {
-    // A reply of another shape shows nothing more, but JSON that cannot be read is a failure.
-    const auto parseBanner = reply::jsonOrOther([](const QJsonValue& reply) {
-        return reply.isObject() ? std::optional(parseBannerImages(reply.toObject())) : std::nullopt;
-    });
-    creator::ask(owner, {"check_banner_images"}, parseBanner, reply::ifGiven(std::move(onImages)));
+    creator::ask(owner, {"check_banner_images"}, reply::objectIfAny(parseBannerImages),
+                 reply::ifGiven(std::move(onImages)));
 }
 
 void tapped_ad() { creator::send({"tapped_ad"}); }

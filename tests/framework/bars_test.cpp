@@ -143,6 +143,15 @@ TEST_F(BannerTest, AFixedImageIsFetchedOnceAndATapOpensItsLink) {
     EXPECT_EQ(wire().requests("constant.png").size(), 1U);
 }
 
+TEST_F(BannerTest, AReplyThatIsNoObjectShowsNothingMoreAndNoAlert) {
+    for (const QByteArray& reply : {QByteArray("[1]"), QByteArray(R"({"count":1,"img1":)")}) {
+        wire().answer("check_banner_images", reply);
+        start();
+        EXPECT_TRUE(nativeAlerts().empty()) << reply.toStdString();
+        EXPECT_THAT(wire().requests("banners/imgs/"), testing::IsEmpty());
+    }
+}
+
 TEST_F(BannerTest, RotationOutlastsAFailedDownloadButNotTheScreen) {
     wire().answer("check_banner_images", R"({"count":1,"img1":"sale","link1":"https://ads.test/"})");
     wire().fail("sale.png?time=", 404);

@@ -61,6 +61,16 @@ TEST_F(AnnouncementJourney, APopUpComesOnceUnlessItRepeats) {
     EXPECT_EQ(creator::readAppData()->stored["alerts"], 4);
 }
 
+TEST_F(AnnouncementJourney, AReplyThatIsNoJsonShowsNothingAndStoresNothing) {
+    for (const QByteArray& reply : {QByteArray("Not found"), QByteArray(R"({"id": 4, "repeat": false)")}) {
+        phone.quit();
+        wire().answer("checkAlert", reply);
+        phone.launch();
+        EXPECT_EQ(phone.alert(), Alert()) << reply.toStdString();
+        EXPECT_EQ(creator::readAppData()->stored["alerts"], "") << reply.toStdString();
+    }
+}
+
 TEST_F(AnnouncementJourney, TheTextThatEarlierVersionsKeptStillMarksTheLastOneHandled) {
     publish(R"("alwaysShowNativePopup": true, "repeat": false)");
     phone.launch();

@@ -86,11 +86,11 @@ void checkAlert(std::optional<qint64> lastId) {
                            {"os", deviceFacts().os}},
                           {.nurl = creator::getSite() + kAnnouncementPath, .hash = false}};
     // A reply of another shape is no announcement, and nothing to trouble the user with.
-    const auto parse = reply::objectOrEmpty(parseAnnouncement);
     auto& layer = stage().add<Group>();
-    creator::ask(layer, request, parse, [&layer, lastId](const Announcement& announcement) {
-        if (announcement.isDue(lastId, creator::getAppIdentifier())) announce(layer, announcement);
-    });
+    creator::ask(layer, request, reply::objectIfAny(parseAnnouncement),
+                 reply::ifGiven([&layer, lastId](const Announcement& announcement) {
+                     if (announcement.isDue(lastId, creator::getAppIdentifier())) announce(layer, announcement);
+                 }));
 }
 
 }  // namespace tollundra
