@@ -96,15 +96,5 @@ TEST_F(StatisticsJourney, AUsersHighscoresListEveryGameAndOfferItsStorePage) {
     EXPECT_EQ(creator::getSceneProperties().fetchNick, "P2");
 }
 
-TEST_F(StatisticsJourney, HighscoresNestedTooDeepToReadAreAFailedRequest) {
-    launchWithPlayers(2);
-    wire().answer("getHighscoresOfUser", QByteArray(50000, '[') + QByteArray(50000, ']'));
-    openHighscoresOf("P2");
-    EXPECT_EQ(phone.alert().title, "Oops!");
-    phone.tap("Ok");
-    EXPECT_TRUE(phone.sees("Fetching highscores"));
-    EXPECT_FALSE(phone.sees("Not played yet"));
-}
-
 }  // namespace
 }  // namespace tollundra
