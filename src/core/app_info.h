@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "protocol/pictures.h"
 
 class QJsonObject;
 
@@ -113,10 +114,10 @@ struct AppInfo {
     UploadLimit uploadExhaustData;
     int pm_amount_limit = 10;  // participants of a conversation
 
-    qint64 imageSizeLimit = 10'485'760;         // Larger files are refused.
-    std::optional<qint64> maxImageUploadSize;   // Larger files are shrunk before they are sent.
-    bool isGoogleResize = true;                 // Pictures are fetched through the resizing proxy,
-    std::chrono::seconds imagesCacheTime{300};  // which may serve its copy for this long.
+    qint64 imageSizeLimit = kDefaultImageSizeLimit;  // Larger files are refused.
+    std::optional<qint64> maxImageUploadSize;        // Larger files are shrunk before they are sent.
+    bool isGoogleResize = true;                      // Pictures are fetched through the resizing proxy,
+    std::chrono::seconds imagesCacheTime{300};       // which may serve its copy for this long.
 
     int liveAppVersion = 0;
     QString liveAppVersionDots;

@@ -16,6 +16,9 @@ inline constexpr int kMostPictures = 100;
 
 inline constexpr QSize kProfilePictureRes{1000, 336};
 
+// The app's setting `imageSizeLimit` when the server gives none: larger files are not sent.
+inline constexpr qint64 kDefaultImageSizeLimit = 10'485'760;
+
 // "png" or "jpeg", by the first bytes; empty for anything else.
 inline QByteArray imageFormatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG")) return "png";

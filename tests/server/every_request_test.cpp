@@ -78,6 +78,7 @@ protected:
     std::optional<ExampleCommunity> world{std::in_place};
     bool isSpoilt = false;
     const QByteArray picture = pictureBytes(kProfilePictureRes);
+    const QByteArray photo = grainyPhotoBytes(kProfilePictureRes);
 };
 
 MATCHER(IsRefused, "") {
@@ -211,6 +212,10 @@ TEST_F(EveryRequest, PicturesAreTakenOnlyWholeAndFromTheRightSender) {
              {picture.left(100), absurdPictureBytes(), pictureBytes({8, 8}, "png").left(60)}) {
             EXPECT_THAT(send(route, route.pattern, unsound, sound, kOwner), IsRefused());
         }
+        // Its first part, which a decoder would show with the rest grey; the whole of it is taken.
+        EXPECT_EQ(send(route, route.pattern, photo.left(20'000), sound, kOwner).status, 400);
+        EXPECT_EQ(send(route, route.pattern, photo, sound, kOwner).status, 200);
+        restore();
         for (const Caller caller : kCallers) {
             const Outcome outcome = send(route, route.pattern, picture, world->pictureHeadersOf(caller), caller);
             EXPECT_EQ(outcome.status, (senders[route.pattern] & caller) != 0 ? 200 : 403) << caller;

@@ -89,6 +89,9 @@ TEST_F(Posting, PicturesComeOnlyFromTheOwnerAndMustBePictures) {
     EXPECT_EQ(sendPicture(id, 3, owner).status, 400);
     EXPECT_EQ(sendPicture(id, 1, owner, "<html>").status, 400);
     EXPECT_EQ(sendPicture(id, 1, owner, absurdPictureBytes()).status, 413);
+    // The app has a heavier photo shrunk first.
+    community.setAppInfo("maxImageUploadSize", 100);
+    EXPECT_EQ(sendPicture(id, 1, owner).status, 413);
 }
 
 TEST_F(Posting, ADuplicateIsTheSameWorldOrTheSameAddress) {
@@ -110,10 +113,19 @@ TEST_F(Posting, ADuplicateIsTheSameWorldOrTheSameAddress) {
 }
 
 TEST_F(Posting, TheImageHostShrinksAPhotoAndForgetsItWhenAsked) {
+    const auto shrink = [&](const QByteArray& photo) {
+        return community.post("imagehost/3/upload", photo).object().value("data");
+    };
+    const auto copyOf = [](const QJsonValue& data) {
+        return QUrl(data["link"].toString()).path().mid(1).replace(".jpg", "h.jpg");
+    };
     EXPECT_EQ(community.post("imagehost/3/upload", absurdPictureBytes()).status, 413);
+    // More pixels than the server could decode at their full size, as a camera's may have.
+    EXPECT_EQ(QImage::fromData(community.get(copyOf(shrink(pictureBytes({8192, 4608})))).body).size(),
+              QSize(1024, 576));
 
-    const QJsonValue data = community.post("imagehost/3/upload", pictureBytes({2048, 512})).object().value("data");
-    const QString copy = QUrl(data["link"].toString()).path().mid(1).replace(".jpg", "h.jpg");
+    const QJsonValue data = shrink(pictureBytes({2048, 512}));
+    const QString copy = copyOf(data);
     const auto remove = [&](const QString& hash) {
         community.sendRaw("DELETE /imagehost/3/image/" + hash.toUtf8() +
                           " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
@@ -122,6 +134,9 @@ TEST_F(Posting, TheImageHostShrinksAPhotoAndForgetsItWhenAsked) {
     EXPECT_EQ(QImage::fromData(community.get(copy).body).size(), QSize(1024, 256));
     remove(data["deletehash"].toString());
     EXPECT_EQ(community.get(copy).status, 404);
+
+    community.setAppInfo("imageSizeLimit", 100);
+    EXPECT_EQ(community.post("imagehost/3/upload", pictureBytes({80, 40})).status, 413);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "server/rights.h"
 #include "server/storage/images.h"
 #include "support/server_client.h"
+#include "support/test_pictures.h"
 
 namespace tollundra {
 namespace {
@@ -99,6 +100,8 @@ TEST_F(Transport, ResizesOnlyItsOwnPicturesWithinBounds) {
     EXPECT_EQ(resize(address, 50000).status, 400);
     EXPECT_EQ(resize("http://elsewhere.example/a%20b.jpg", 60).status, 400);
     EXPECT_EQ(resize(community.site() + "none.jpg", 60).status, 404);
+    community.setSiteFile("cut.jpg", grainyPhotoBytes({800, 600}).left(20'000));
+    EXPECT_EQ(resize(community.site() + "cut.jpg", 60).status, 400);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/dispatch/picture_post.h"
 
+#include "protocol/json.h"
 #include "protocol/pictures.h"
 #include "server/model/identity.h"
 
@@ -13,6 +14,14 @@ User pictureSender(const Visit& visit) {
     const auto sender = identify(visit, request.header("USERID"), deviceHash(request.header("USERIDENTIFIER")));
     if (!sender) throw Refusal(Status::Forbidden, "not logged in");
     return *sender;
+}
+
+void requireSendableSize(const Visit& visit, PictureSending sending) {
+    const QJsonObject& app = visit.content.settings().app;
+    qint64 most = json::integer(app["imageSizeLimit"], kDefaultImageSizeLimit);
+    const auto lightEnough = json::optionalInteger(app["maxImageUploadSize"]);
+    if (sending == PictureSending::AsPosted && lightEnough) most = std::min(most, *lightEnough);
+    if (visit.request.body.size() > most) throw Refusal(Status::TooLarge, "a larger picture than the app sends");
 }
 
 }  // namespace tollundra::server

@@ -16,9 +16,10 @@ QString thumbnailName(const Upload& upload) { return "thumbnails/" + upload.file
 }  // namespace
 
 UploadPicture UploadPicture::prepare(const QByteArray& bytes) {
-    const QImage image = decodeImage(bytes);
-    if (server::isSkin(image)) return {bytes, encodeImage(skinPortrait(image, kPortraitSize)), true};
-    return {bytes, encodeImage(cropToFill(image, kThumbnailSize))};
+    if (isSkinSize(pictureShape(bytes).size)) {
+        return {bytes, encodeImage(skinPortrait(decodeImage(bytes), kPortraitSize)), true};
+    }
+    return {bytes, encodeImage(cropToFill(decodeImage(bytes, kThumbnailSize), kThumbnailSize))};
 }
 
 void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {

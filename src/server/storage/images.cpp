@@ -43,21 +43,105 @@ QImage figure(const QImage& skin, Side side) {
     return image;
 }
 
+quint32 bigEndian(const QByteArray& bytes, qsizetype at, qsizetype width) {
+    quint32 value = 0;
+    for (qsizetype index = at; index < at + width; ++index) value = value << 8 | static_cast<uchar>(bytes[index]);
+    return value;
+}
+
+int side(quint32 pixels) { return static_cast<int>(std::min<quint32>(pixels, std::numeric_limits<int>::max())); }
+
+bool isRestartOrStuffing(uchar code) { return code == 0 || (code >= 0xd0 && code <= 0xd7); }
+
+// From the start marker through each segment, stepping over a scan's coded data, to the end marker. What follows that
+// is ignored, as decoders do.
+std::optional<QSize> wholeJpegSize(const QByteArray& bytes) {
+    std::optional<QSize> size;
+    bool hasScan = false;
+    const qsizetype end = bytes.size();
+    for (qsizetype at = 2;;) {
+        if (at >= end || static_cast<uchar>(bytes[at]) != 0xff) return std::nullopt;
+        while (at < end && static_cast<uchar>(bytes[at]) == 0xff) ++at;
+        if (at >= end) return std::nullopt;
+        const auto code = static_cast<uchar>(bytes[at++]);
+        if (code == 0xd9) return hasScan ? size : std::nullopt;
+        if (code == 0x01 || isRestartOrStuffing(code)) continue;
+
+        if (at + 2 > end) return std::nullopt;
+        const qsizetype length = bigEndian(bytes, at, 2);
+        if (length < 2 || at + length > end) return std::nullopt;
+        const bool isFrame = code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
+        if (isFrame && length >= 7) size = QSize(side(bigEndian(bytes, at + 5, 2)), side(bigEndian(bytes, at + 3, 2)));
+        at += length;
+        if (code != 0xda) continue;
+
+        if (!size) return std::nullopt;
+        hasScan = true;
+        // The coded data runs to the first 0xff that is not followed by a stuffed zero or a restart.
+        do {
+            at = bytes.indexOf('\xff', at);
+            if (at < 0 || at + 1 >= end) return std::nullopt;
+        } while (isRestartOrStuffing(static_cast<uchar>(bytes[++at])));
+        --at;
+    }
+}
+
+// From the header chunk to the end chunk, each chunk's length within the file.
+std::optional<QSize> wholePngSize(const QByteArray& bytes) {
+    constexpr qsizetype kSignature = 8;
+    constexpr qsizetype kFraming = 12;
+    std::optional<QSize> size;
+    bool hasData = false;
+    for (qsizetype at = kSignature; at + kFraming <= bytes.size();) {
+        const qsizetype length = bigEndian(bytes, at, 4);
+        const QByteArrayView type = QByteArrayView(bytes).sliced(at + 4, 4);
+        if (length > bytes.size() - at - kFraming) return std::nullopt;
+        if (at == kSignature) {
+            if (type != "IHDR" || length < 8) return std::nullopt;
+            size = QSize(side(bigEndian(bytes, at + 8, 4)), side(bigEndian(bytes, at + 12, 4)));
+        }
+        hasData = hasData || type == "IDAT";
+        if (type == "IEND") return hasData ? size : std::nullopt;
+        at += kFraming + length;
+    }
+    return std::nullopt;
+}
+
+// Qt refuses to decode into more memory than its allocation limit, in megabytes; 0 is none.
+bool fitsInMemory(QSize size) {
+    constexpr qint64 kBytesPerPixel = 4;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
+    return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel <= limit;
+}
+
 }  // namespace
 
-QImage decodeImage(const QByteArray& bytes) {
+PictureShape pictureShape(const QByteArray& bytes) {
     const QByteArray format = imageFormatOf(bytes);
     if (format.isEmpty()) throw Refusal(Status::BadRequest, "not a JPEG or PNG picture");
+    const auto size = format == "jpeg" ? wholeJpegSize(bytes) : wholePngSize(bytes);
+    if (!size || size->isEmpty()) throw Refusal(Status::BadRequest, "the picture is damaged or cut off");
+    return {format, *size};
+}
+
+QImage decodeImage(const QByteArray& bytes, QSize enough, Qt::AspectRatioMode mode) {
+    const PictureShape shape = pictureShape(bytes);
+    if (std::max(shape.size.width(), shape.size.height()) > kLongestPictureSide)
+        throw Refusal(Status::TooLarge, "picture too large");
+
+    QSize decoded = shape.size;
+    if (enough.isValid()) decoded = decoded.boundedTo(shape.size.scaled(enough, mode).expandedTo({1, 1}));
+    // A PNG is decoded whole, whatever size it is then scaled to.
+    if (!fitsInMemory(shape.format == "jpeg" ? decoded : shape.size))
+        throw Refusal(Status::TooLarge, "picture too large");
 
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, shape.format);
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (std::max(size.width(), size.height()) > kLongestPictureSide)
-        throw Refusal(Status::TooLarge, "picture too large");
+    if (decoded != shape.size) reader.setScaledSize(decoded);
     QImage image = reader.read();
-    if (image.isNull()) throw Refusal(Status::BadRequest, "the picture is damaged");
+    if (image.size() != decoded) throw Refusal(Status::BadRequest, "the picture is damaged");
     return image;
 }
 

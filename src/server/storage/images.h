@@ -7,8 +7,22 @@
 
 namespace tollundra::server {
 
-// Throws a Refusal unless `bytes` is a whole JPEG or PNG of a sane size.
-QImage decodeImage(const QByteArray& bytes);
+// What a picture's own header says about it.
+struct PictureShape {
+    // "jpeg" or "png"
+    QByteArray format;
+    QSize size;
+};
+
+// Reads the header and follows the file's structure to its end marker, without decoding it. Throws a Refusal (400)
+// unless `bytes` are a whole JPEG or PNG: a decoder would show a cut-off JPEG, its missing part grey.
+PictureShape pictureShape(const QByteArray& bytes);
+
+// Throws a Refusal unless `bytes` are a whole JPEG or PNG that decodes, 413 before any decoding when its header claims
+// more than the app ever sends. Only as much is decoded as covers `enough` (or fits into it, by `mode`), and never more
+// than the picture holds: for a JPEG that spares most of the work.
+QImage decodeImage(const QByteArray& bytes, QSize enough = {},
+                   Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
 
 // PNG for a picture with transparency, otherwise JPEG.
 QByteArray encodeImage(const QImage& image);

@@ -2,7 +2,7 @@
 #include <QCryptographicHash>
 #include <QUuid>
 
-#include "server/dispatch/subject.h"
+#include "server/dispatch/picture_post.h"
 #include "server/storage/images.h"
 
 namespace tollundra::server {
@@ -19,16 +19,10 @@ QString idOf(const QString& deleteHash) {
     return QString::fromLatin1(QCryptographicHash::hash(deleteHash.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QImage shrunk(QImage photo) {
-    if (photo.size().boundedTo(kLargestCopy) != photo.size()) {
-        const QSize size = photo.size().scaled(kLargestCopy, Qt::KeepAspectRatio).expandedTo({1, 1});
-        photo = photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return photo.convertToFormat(QImage::Format_RGB32);
-}
-
 Reply upload(const Visit& visit) {
-    const QByteArray copy = encodeImage(shrunk(decodeImage(visit.request.body)));
+    requireSendableSize(visit, PictureSending::ToShrink);
+    const QImage shrunk = decodeImage(visit.request.body, kLargestCopy, Qt::KeepAspectRatio);
+    const QByteArray copy = encodeImage(shrunk.convertToFormat(QImage::Format_RGB32));
     const Folder folder = copies(visit);
     // Names begin with the time, so the oldest come first.
     for (QStringList kept = folder.names("*"); kept.size() >= kMostCopies;) folder.remove(kept.takeFirst());

@@ -26,9 +26,9 @@ Reply resize(const Visit& visit) {
     if (url.authority() != QUrl(visit.site).authority()) throw Refusal(Status::BadRequest, "url must lie on this site");
 
     const QByteArray original = visit.get(normalizedPath(url.path(QUrl::FullyEncoded))).body;
-    const QImage image = decodeImage(original);
     // The app knows a skin by its size, and enlarges it by itself.
-    return Reply::file(isSkin(image) ? original : encodeImage(cropToFill(image, size)));
+    if (isSkinSize(pictureShape(original).size)) return Reply::file(original);
+    return Reply::file(encodeImage(cropToFill(decodeImage(original, size), size)));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ Reply receivePicture(const Visit& visit) {
     const User sender = pictureSender(visit);
     const Upload upload = found(findUpload(visit, request.header("FILEUPLOADID").toLongLong()), "upload");
     if (upload.ownerId != sender.id) throw Refusal(Status::Forbidden, "not the owner");
+    requireSendableSize(visit, PictureSending::AsPosted);
     addUploadPicture(visit, upload, request.header("IMAGENR").toInt(), UploadPicture::prepare(request.body));
     return QJsonObject{{"seeds", QJsonArray{finishedRecord(visit, upload)}}, {"loadMore", "no"}};
 }

@@ -38,9 +38,11 @@ Reply reportProfilePicture(const Call& call) {
 Reply receivePicture(const Visit& visit) {
     const User sender = pictureSender(visit);
     const QByteArray& bytes = visit.request.body;
-    if (imageFormatOf(bytes) != "jpeg" || decodeImage(bytes).size() != kProfilePictureRes) {
+    const PictureShape shape = pictureShape(bytes);
+    if (shape.format != "jpeg" || shape.size != kProfilePictureRes) {
         throw Refusal(Status::BadRequest, "not a JPEG of a profile picture's size");
     }
+    decodeImage(bytes);
     storeProfilePicture(visit, sender, bytes);
     return {};
 }
