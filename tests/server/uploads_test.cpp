@@ -1,3 +1,6 @@
+#include <QTemporaryDir>
+
+#include "protocol/escaping.h"
 #include "server/dispatch/paging.h"
 #include "server/failures.h"
 #include "server/host_commands.h"
@@ -124,6 +127,48 @@ TEST_F(Uploads, AbandonedOnesAreClearedWithTheirPictures) {
     begin(1);
     EXPECT_EQ(download(abandoned.filename + "1.jpg").status, 404);
     EXPECT_NO_THROW(send(recent, 1));
+}
+
+TEST_F(Uploads, AResizedCopyIsMadeOnceAndGoesWithItsPicture) {
+    const Upload begun = begin(2);
+    const UploadPicture skin = picture({64, 32}, QImage::Format_ARGB32);
+    send(begun, 1);
+    send(begun, 2, skin);
+    const auto resize = [&](int number) {
+        const QString path = "tollundra/user_uploads/" + begun.filename + QString::number(number) + ".jpg";
+        return community.get("resize?resize_w=40&resize_h=30&url=" + urlEscape(community.site() + path));
+    };
+    const Folder copies(community.dataDir() + "/pictures/resized");
+
+    EXPECT_EQ(QImage::fromData(resize(1).body).size(), QSize(40, 30));
+    EXPECT_TRUE(resize(2).body == skin.bytes);
+    const QStringList made = copies.names("*");
+    ASSERT_EQ(made.size(), 1);
+    // Served from the copy: one that has been tampered with shows it.
+    const QByteArray tampered = encodeImage(QImage(4, 3, QImage::Format_RGB32));
+    copies.write(made.first(), tampered);
+    EXPECT_TRUE(resize(1).body == tampered);
+
+    community.call("delete_seed", {{"seedid", begun.id}}, owner);
+    EXPECT_EQ(resize(1).status, 404);
+    EXPECT_THAT(copies.names("*"), IsEmpty());
+}
+
+TEST(PictureFolder, KeepsTheNewestFilesWithinACountAndASize) {
+    const QTemporaryDir root;
+    const Folder folder(root.path(), Durability::Unsynced);
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int age = 0; age < 5; ++age) {
+        const QString name = QString::number(age);
+        folder.write(name, QByteArray(10, 'x'));
+        QFile file(folder.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(start.addSecs(-age), QFileDevice::FileModificationTime);
+    }
+    folder.keepNewest(3, 1000);
+    EXPECT_THAT(folder.names("*"), ElementsAre("0", "1", "2"));
+    folder.keepNewest(3, 25);
+    EXPECT_THAT(folder.names("*"), ElementsAre("0", "1"));
 }
 
 TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {

@@ -6,6 +6,7 @@
 #include "server/storage/content.h"
 #include "server/storage/database.h"
 #include "server/storage/folder.h"
+#include "server/storage/picture_copies.h"
 
 namespace tollundra::server {
 
@@ -18,9 +19,9 @@ struct Context {
     // The same transaction, backdated.
     Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
 
-    // The file goes only once the transaction has committed, so that a failed one loses nothing.
+    // The file and its resized copies go only once the transaction has committed, so that a failed one loses nothing.
     void removePicture(const QString& name) const {
-        db.afterCommit([folder = pictures, name] { folder.remove(name); });
+        db.afterCommit([folder = pictures, name] { removeWithCopies(folder, name, folder); });
     }
 
     Database& db;

@@ -53,4 +53,13 @@ void Folder::write(const QString& name, const QByteArray& bytes) const {
 
 void Folder::remove(const QString& name) const { QFile::remove(path(name)); }
 
+void Folder::keepNewest(qsizetype count, qint64 bytes) const {
+    qint64 total = 0;
+    qsizetype kept = 0;
+    for (const QFileInfo& file : QDir(root_).entryInfoList(QDir::Files, QDir::Time)) {
+        total += file.size();
+        if (++kept > count || total > bytes) QFile::remove(file.filePath());
+    }
+}
+
 }  // namespace tollundra::server

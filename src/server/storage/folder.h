@@ -25,6 +25,8 @@ public:
     // Makes the folders on the way. Throws a Fault when the file cannot be written.
     void write(const QString& name, const QByteArray& bytes) const;
     void remove(const QString& name) const;
+    // Removes the oldest files until at most `count` are left, of at most `bytes` in all.
+    void keepNewest(qsizetype count, qint64 bytes) const;
 
 private:
     QString root_;

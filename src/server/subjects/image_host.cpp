@@ -4,6 +4,7 @@
 
 #include "server/dispatch/picture_post.h"
 #include "server/storage/images.h"
+#include "server/storage/picture_copies.h"
 
 namespace tollundra::server {
 namespace {
@@ -24,13 +25,11 @@ Reply upload(const Visit& visit) {
     const QImage shrunk = decodeImage(visit.request.body, kLargestCopy, Qt::KeepAspectRatio);
     const QByteArray copy = encodeImage(shrunk.convertToFormat(QImage::Format_RGB32));
     const Folder folder = copies(visit);
-    // Names begin with the time, so the oldest come first.
-    for (QStringList kept = folder.names("*"); kept.size() >= kMostCopies;) folder.remove(kept.takeFirst());
-
     const QString deleteHash = QUuid::createUuid().toString(QUuid::Id128);
     const QString name = QString::number(visit.now) + '-' + idOf(deleteHash);
     // The app asks for the link's large thumbnail, by an "h" before the extension.
     folder.write(name + "h.jpg", copy);
+    folder.keepNewest(kMostCopies, std::numeric_limits<qint64>::max());
     const QString link = visit.site + "imagehost/" + name + ".jpg";
     return QJsonObject{{"data", QJsonObject{{"link", link}, {"deletehash", deleteHash}}}};
 }
@@ -39,7 +38,9 @@ Reply fetch(const Visit& visit) { return Reply::file(found(copies(visit).read(vi
 
 Reply remove(const Visit& visit) {
     const Folder folder = copies(visit);
-    for (const QString& name : folder.names("*-" + idOf(visit.rest) + "h.jpg")) folder.remove(name);
+    for (const QString& name : folder.names("*-" + idOf(visit.rest) + "h.jpg")) {
+        removeWithCopies(folder, name, visit.pictures);
+    }
     return {};
 }
 

@@ -28,7 +28,12 @@ Reply resize(const Visit& visit) {
     const QByteArray original = visit.get(normalizedPath(url.path(QUrl::FullyEncoded))).body;
     // The app knows a skin by its size, and enlarges it by itself.
     if (isSkinSize(pictureShape(original).size)) return Reply::file(original);
-    return Reply::file(encodeImage(cropToFill(decodeImage(original, size), size)));
+
+    const PictureCopies copies(visit.pictures);
+    if (auto copy = copies.find(original, size)) return Reply::file(*std::move(copy));
+    QByteArray copy = encodeImage(cropToFill(decodeImage(original, size), size));
+    copies.keep(original, size, copy);
+    return Reply::file(std::move(copy));
 }
 
 }  // namespace
