@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cerrno>
 #include <stdexcept>
 
 namespace tollundra::server {
@@ -16,10 +17,11 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     InternalError = 500,
+    InsufficientStorage = 507,
 };
 
-// Ends a request with a 4xx status and undoes its transaction. The reason is sent and logged, so it never quotes the
-// request.
+// Ends a request with its status, 4xx but for a full disk's 507, and undoes its transaction. The reason is sent and
+// logged, so it never quotes the request.
 class Refusal : public std::runtime_error {
 public:
     Refusal(Status status, const QString& reason) : std::runtime_error(reason.toStdString()), status_(status) {}
@@ -35,6 +37,16 @@ class Fault : public std::runtime_error {
 public:
     explicit Fault(const QString& line) : std::runtime_error(line.toStdString()) {}
 };
+
+// A write that found no room: the disk, or the host's share of it, is full. The request is answered 507.
+class DiskFull : public Fault {
+public:
+    using Fault::Fault;
+};
+
+// Whether a failed system call's `errno` says that there is no room. A file larger than the host allows is as good as
+// a full disk.
+inline bool isNoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 // The value of a look-up, or a 404 saying that there is no such `what`.
 template <typename Optional>

@@ -2,6 +2,8 @@
 
 #include "server/model/bulletins.h"
 #include "server/model/posting.h"
+#include "server/model/profile_pictures.h"
+#include "server/model/upload_pictures.h"
 #include "server/sample/sample.h"
 
 namespace tollundra::server {
@@ -25,6 +27,8 @@ Server::Server(const ServerOptions& options)
     store_.transact([&](const Context& context) {
         limits.connectionsPerAddress = context.content.settings().connectionsPerAddress;
         clearAbandonedUploads(context);
+        clearStrayUploadPictures(context);
+        clearStrayProfilePictures(context);
         if (options.sample) makeSample(context, Folder(options.store.shareDir + "/server/sample"));
         announceNewBulletins(context);
     });

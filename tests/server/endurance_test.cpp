@@ -1,7 +1,9 @@
 // The real program, killed while it writes and run on a full disk.
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -37,7 +39,7 @@ protected:
             }
         });
         server.start(QCoreApplication::applicationDirPath() + "/tollundra-server",
-                     {"--data-dir", folder.path(), "--listen", "127.0.0.1:0"});
+                     QStringList{"--data-dir", folder.path(), "--listen", "127.0.0.1:0"} + options);
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
         client.site = server.readAll().trimmed().split(' ').last();
     }
@@ -75,6 +77,16 @@ protected:
         return ids;
     }
 
+    // Below the data folder, hidden ones too.
+    QStringList filesBelow(const QString& subfolder) const {
+        QStringList names;
+        QDirIterator files(folder.path() + '/' + subfolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) names.append(files.next());
+        names.sort();
+        return names;
+    }
+    QStringList pictureFiles() const { return filesBelow("pictures"); }
+
     bool hasProfilePicture() const {
         const QString name =
             client.call("getProfilePicture", {{"fetchUdid", alex.udid}}).object()["pictureid"].toString();
@@ -83,6 +95,7 @@ protected:
 
     // Of the server's process; 0 leaves it as it was.
     rlim_t descriptors = 0;
+    QStringList options;
     QTemporaryDir folder;
     QProcess server;
     ServerClient client;
@@ -116,25 +129,112 @@ TEST_F(Endurance, KilledWhileWritingItKeepsAllThatItAcknowledged) {
     }
 }
 
-TEST_F(Endurance, AFullDiskFailsTheWriteAndDestroysNothing) {
+TEST_F(Endurance, AFullDiskFailsTheWriteSaysSoAndLeavesNothingBehind) {
     const qint64 whole = postRecord();
     ASSERT_EQ(sendPicture(whole).status, 200);
     const qint64 waiting = postRecord();
+    const QStringList files = pictureFiles();
 
     // With room for a part of a picture, and with room for pictures but not for the database to record them.
     for (const rlim_t room : {picture.size() / 2, picture.size() * 2}) {
         const FullDisk full(room, serverId());
-        EXPECT_EQ(sendPicture(waiting).status, 500);
-        EXPECT_EQ(sendProfilePicture().status, 500);
-        EXPECT_EQ(client.call("delete_seed", {{"seedid", whole}}, alex).status, 500);
+        for (const ServerReply& reply :
+             {sendPicture(waiting), sendProfilePicture(), client.call("delete_seed", {{"seedid", whole}}, alex)}) {
+            EXPECT_EQ(reply.status, 507);
+            EXPECT_EQ(reply.body, "the server's disk is full");
+        }
         EXPECT_THAT(wholeUploads(), testing::ElementsAre(whole));
         EXPECT_TRUE(hasProfilePicture());
+        EXPECT_EQ(pictureFiles(), files);
     }
 
     EXPECT_EQ(sendPicture(waiting).status, 200);
     kill();
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_THAT(wholeUploads(), testing::ElementsAre(waiting, whole));
+}
+
+TEST_F(Endurance, ASampleThatRunsOutOfRoomTakesItsFilesAwayAndTheNextStartMakesIt) {
+    kill();
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+    QProcess sample;
+    // Room for each picture, but not for the database to record the whole sample.
+    sample.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        constexpr rlim_t kRoom = 2 << 20;
+        const rlimit room{kRoom, kRoom};
+        setrlimit(RLIMIT_FSIZE, &room);
+    });
+    sample.start(QCoreApplication::applicationDirPath() + "/tollundra-server",
+                 {"--data-dir", folder.path(), "--listen", "127.0.0.1:0", "--sample"});
+    ASSERT_TRUE(sample.waitForFinished());
+    EXPECT_EQ(sample.exitCode(), 1);
+    EXPECT_THAT(sample.readAllStandardError().toStdString(), testing::HasSubstr("no room for "));
+    EXPECT_THAT(pictureFiles(), testing::IsEmpty());
+    EXPECT_THAT(filesBelow("site"), testing::IsEmpty());
+
+    options = {"--sample"};
+    ASSERT_NO_FATAL_FAILURE(start());
+    const ServerReply seeds = client.call("getSeeds", {{"category", "Seeds"}, {"start", 0}, {"pop", 5}});
+    EXPECT_EQ(seeds.object()["seeds"].toArray().size(), 5);
+    EXPECT_THAT(pictureFiles(), testing::Not(testing::IsEmpty()));
+}
+
+// A disk that is really full: a small tmpfs, where one may mount one.
+class EnduranceOnASmallDisk : public Endurance {
+protected:
+    void SetUp() override {
+        if (::mount("tollundra-test", qPrintable(folder.path()), "tmpfs", 0, "size=8m") != 0) {
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        }
+        isMounted = true;
+        Endurance::SetUp();
+    }
+
+    ~EnduranceOnASmallDisk() override {
+        kill();
+        if (isMounted) ::umount2(qPrintable(folder.path()), MNT_DETACH);
+    }
+
+    // Takes up what room is left, until the filler is removed.
+    void fill() {
+        filler.setFileName(folder.path() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        for (int count = 0; count < (8 << 20) / page.size() && filler.write(page) == page.size(); ++count) {
+        }
+    }
+
+    bool isMounted = false;
+    QFile filler;
+};
+
+TEST_F(EnduranceOnASmallDisk, RefusesWhatItCannotStoreAndLosesNothingThatItAcknowledged) {
+    const qint64 whole = postRecord();
+    ASSERT_EQ(sendPicture(whole).status, 200);
+    const qint64 waiting = postRecord();
+    const QStringList files = pictureFiles();
+
+    ASSERT_NO_FATAL_FAILURE(fill());
+    EXPECT_EQ(sendPicture(waiting).status, 507);
+    EXPECT_EQ(sendProfilePicture().status, 507);
+    // The database may still find room in pages it holds; whatever it acknowledges stays.
+    const int bios = client.call("updateBios", {{"bios", "Full"}}, alex).status;
+    EXPECT_THAT(bios, testing::AnyOf(200, 507));
+    EXPECT_THAT(wholeUploads(), testing::ElementsAre(whole));
+    EXPECT_TRUE(hasProfilePicture());
+    EXPECT_EQ(pictureFiles(), files);
+
+    filler.remove();
+    EXPECT_EQ(sendPicture(waiting).status, 200);
+    kill();
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_THAT(wholeUploads(), testing::ElementsAre(waiting, whole));
+    EXPECT_TRUE(hasProfilePicture());
+    if (bios == 200) {
+        EXPECT_EQ(client.call("getBios", {}, alex).object()["bios"], "Full");
+    }
 }
 
 // Each connection holds a descriptor, and the database and the pictures need some of their own.

@@ -174,7 +174,7 @@ TEST_F(EveryRequest, OnAFullDiskEachActionReadsOrFailsAndChangesNothing) {
             return world->client.call(example.action, example.params(), world->player(example.caller()));
         });
         const Outcome withRoom = call(example, example.params(), example.caller());
-        EXPECT_EQ(onFullDisk.status, withRoom.hasChanged ? 500 : withRoom.status);
+        EXPECT_EQ(onFullDisk.status, withRoom.hasChanged ? 507 : withRoom.status);
         restore();
     }
 }

@@ -3,9 +3,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "server/model/posting.h"
+#include "server/model/profile_pictures.h"
 #include "server/rights.h"
 #include "server/sample/sample.h"
 #include "server/server.h"
+#include "server/storage/images.h"
 #include "support/server_client.h"
 
 namespace tollundra::server {
@@ -105,6 +108,29 @@ TEST_F(Start, TheProgramSaysWhereItListensTakesCommandsAndStopsCleanly) {
     ASSERT_TRUE(server.waitForFinished());
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
+}
+
+TEST_F(Start, PictureFilesThatNoRowNamesAreCleared) {
+    ASSERT_EQ(fault(), "");
+    QStringList kept{"pictures/videos/a1.jpg"};
+    Store(options.store).transact([&](const Context& context) {
+        const User owner = createUser(context, {.udid = "G:1", .nickname = "Alex", .usertag = "alex"}, "device");
+        const QByteArray jpeg = encodeImage(QImage(kProfilePictureRes, QImage::Format_RGB32));
+        const Upload upload = postUpload(context, owner, {.place = {"Seeds", "iOS", ""}, .title = "Isles"},
+                                         {UploadPicture::prepare(jpeg)});
+        storeProfilePicture(context, owner, jpeg);
+        const QString picture = context.db.text("SELECT name FROM profile_pictures");
+        kept << "pictures/" + upload.filename + "1.jpg"
+             << "pictures/thumbnails/" + upload.filename + ".jpg"
+             << "pictures/profiles/" + picture + ".jpg";
+    });
+    const QStringList strays{"pictures/a1.jpg", "pictures/.a1.jpg.Xy12Zw", "pictures/thumbnails/a.jpg",
+                             "pictures/profiles/b.jpg"};
+    for (const QString& name : strays + QStringList{kept.first()}) data.write(name, "stray");
+
+    ASSERT_EQ(fault(), "");
+    for (const QString& name : kept) EXPECT_TRUE(data.exists(name)) << qPrintable(name);
+    for (const QString& name : strays) EXPECT_FALSE(data.exists(name)) << qPrintable(name);
 }
 
 TEST(SampleCommunity, FillsEveryPlaceOnceAndWelcomesNewcomers) {

@@ -219,6 +219,8 @@ Reply Dispatcher::guarded(const QString& topic, const std::function<Reply()>& se
         return serve();
     } catch (const Refusal& refusal) {
         return logged(refusal, refusal.what());
+    } catch (const DiskFull& full) {
+        return logged(Refusal(Status::InsufficientStorage, "the server's disk is full"), full.what());
     } catch (const std::exception& error) {
         return logged(Refusal(Status::InternalError, "the server failed"), error.what());
     }

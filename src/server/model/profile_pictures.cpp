@@ -5,13 +5,15 @@
 namespace tollundra::server {
 namespace {
 
-QString fileOf(const QString& name) { return "profiles/" + name + ".jpg"; }
+constexpr char kFolder[] = "profiles";
+
+QString fileOf(const QString& name) { return kFolder + ('/' + name) + ".jpg"; }
 
 }  // namespace
 
 void storeProfilePicture(const Context& context, const User& user, const QByteArray& jpeg) {
     const QString name = QUuid::createUuid().toString(QUuid::Id128);
-    context.pictures.write(fileOf(name), jpeg);
+    context.write(context.pictures, fileOf(name), jpeg);
     removeProfilePicture(context, user);
     context.db.run("INSERT INTO profile_pictures (user_id, name, changed_at) VALUES (?, ?, ?)", user.id, name,
                    context.now);
@@ -20,6 +22,14 @@ void storeProfilePicture(const Context& context, const User& user, const QByteAr
 void removeProfilePicture(const Context& context, const User& user) {
     const auto removed = context.db.row("DELETE FROM profile_pictures WHERE user_id = ? RETURNING name", user.id);
     if (removed) context.removePicture(fileOf(removed->text("name")));
+}
+
+void clearStrayProfilePictures(const Context& context) {
+    QSet<QString> kept;
+    for (const Row& row : context.db.rows("SELECT name FROM profile_pictures")) {
+        kept.insert(fileOf(row.text("name")).section('/', -1));
+    }
+    context.pictures.subfolder(kFolder).removeAllBut(kept);
 }
 
 std::optional<QByteArray> readProfilePicture(const Context& context, const QString& name) {

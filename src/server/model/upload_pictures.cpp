@@ -23,18 +23,33 @@ UploadPicture UploadPicture::prepare(const QByteArray& bytes) {
 }
 
 void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
-    context.pictures.write(pictureName(upload, number), picture.bytes);
+    context.write(context.pictures, pictureName(upload, number), picture.bytes);
     // The pictures arrive in any order.
     const QString thumbnail = thumbnailName(upload);
     const bool isPortrait = picture.isSkin && upload.place.category == kSkinsSection;
     if (isPortrait || (number == 1 && !context.pictures.read(thumbnail))) {
-        context.pictures.write(thumbnail, picture.thumbnail);
+        context.write(context.pictures, thumbnail, picture.thumbnail);
     }
 }
 
 void removeUploadPictures(const Context& context, const Upload& upload) {
     for (int number = 1; number <= upload.pictures; ++number) context.removePicture(pictureName(upload, number));
     context.removePicture(thumbnailName(upload));
+}
+
+void clearStrayUploadPictures(const Context& context) {
+    QSet<QString> pictures;
+    QSet<QString> thumbnails;
+    const Sql arrived(
+        "SELECT filename, number FROM upload_pictures JOIN uploads ON uploads.id = upload_id "
+        "WHERE status != 'deleted'");
+    for (const Row& row : context.db.rows(arrived)) {
+        const Upload upload{.filename = row.text("filename")};
+        pictures.insert(pictureName(upload, static_cast<int>(row.integer("number"))));
+        thumbnails.insert(thumbnailName(upload).section('/', -1));
+    }
+    context.pictures.removeAllBut(pictures);
+    context.pictures.subfolder("thumbnails").removeAllBut(thumbnails);
 }
 
 std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path) {

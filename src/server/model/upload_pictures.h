@@ -19,6 +19,8 @@ struct UploadPicture {
 // `number` counts from 1.
 void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture);
 void removeUploadPictures(const Context& context, const Upload& upload);
+// Removes the picture files of uploads that no row names, such as those of a crash during a request.
+void clearStrayUploadPictures(const Context& context);
 
 // `path` is what follows "tollundra/user_uploads/" on the site.
 std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path);

@@ -98,14 +98,16 @@ private:
     }
 
     void copyPicture(const Upload& seed, const QString& path) const {
-        sample_.context.siteFiles.write(path, readUploadPicture(sample_.context, seed.filename + "1.jpg").value());
+        sample_.context.write(sample_.context.siteFiles, path,
+                              readUploadPicture(sample_.context, seed.filename + "1.jpg").value());
     }
 
     QString avatarOf(const QString& handle) {
         const QString path = "tweets/" + handle + ".jpg";
         if (!handles_.contains(handle)) {
             handles_.append(handle);
-            sample_.context.siteFiles.write(path, encodeImage(scenery::face(handles_.size()).scaled(kAvatarSize)));
+            sample_.context.write(sample_.context.siteFiles, path,
+                                  encodeImage(scenery::face(handles_.size()).scaled(kAvatarSize)));
         }
         return "<site>" + path;
     }

@@ -19,6 +19,13 @@ struct Context {
     // The same transaction, backdated.
     Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
 
+    // A file that this makes goes again if the transaction fails, so that a failed request leaves nothing behind.
+    void write(const Folder& folder, const QString& name, const QByteArray& bytes) const {
+        const bool isNew = !folder.exists(name);
+        folder.write(name, bytes);
+        if (isNew) db.afterRollback([folder, name] { folder.remove(name); });
+    }
+
     // The file and its resized copies go only once the transaction has committed, so that a failed one loses nothing.
     void removePicture(const QString& name) const {
         db.afterCommit([folder = pictures, name] { removeWithCopies(folder, name, folder); });

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -48,6 +49,29 @@ Row currentRow(SQLite::Statement& statement) {
         columns.insert(QLatin1StringView(statement.getColumnName(i)), valueOf(statement.getColumn(i)));
     }
     return Row(std::move(columns));
+}
+
+// SQLite calls only ENOSPC a full disk. A write past the size of file that the host allows, which it reports as a
+// failed write, is as good as one.
+bool isNoRoomFor(const SQLite::Exception& error, sqlite3* handle) {
+    if ((error.getErrorCode() & 0xff) == SQLITE_FULL) return true;
+    if (error.getExtendedErrorCode() != SQLITE_IOERR_WRITE) return false;
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    return fileSize.rlim_cur != RLIM_INFINITY || isNoRoom(sqlite3_system_errno(handle));
+}
+
+// The failure being handled as the server tells it: one of SQLite for want of room is a DiskFull. Asked before a
+// rollback, which makes calls of its own.
+std::exception_ptr toldFailure(sqlite3* handle) {
+    try {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        if (!isNoRoomFor(error, handle)) return std::current_exception();
+        return std::make_exception_ptr(DiskFull(QString("no room for the database: ") + error.what()));
+    } catch (...) {
+        return std::current_exception();
+    }
 }
 
 }  // namespace
@@ -104,10 +128,18 @@ Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
     afterCommit_.clear();
+    afterRollback_.clear();
     runScript(begin_);
-    auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
-    work();
-    run("COMMIT");
+    auto rollBack = qScopeGuard([this] {
+        connection_->tryExec("ROLLBACK");
+        for (const auto& step : afterRollback_) step();
+    });
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        std::rethrow_exception(toldFailure(connection_->getHandle()));
+    }
     rollBack.dismiss();
     for (const auto& step : afterCommit_) step();
 }
@@ -115,30 +147,48 @@ void Database::transact(const std::function<void()>& work) {
 std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::function<void()>>& works) {
     std::vector<std::exception_ptr> failures(works.size());
     std::vector<std::function<void()>> steps;
+    // What undoes the parts that have succeeded, should the whole transaction fail.
+    std::vector<std::function<void()>> undoing;
+    sqlite3* const handle = connection_->getHandle();
     runScript(begin_);
-    auto rollBack = qScopeGuard([this] { connection_->tryExec("ROLLBACK"); });
+    auto rollBack = qScopeGuard([&] {
+        connection_->tryExec("ROLLBACK");
+        for (const auto& step : undoing) step();
+    });
     for (std::size_t i = 0; i < works.size(); ++i) {
         afterCommit_.clear();
+        afterRollback_.clear();
         runScript("SAVEPOINT part");
         try {
             works[i]();
         } catch (...) {
-            failures[i] = std::current_exception();
+            failures[i] = toldFailure(handle);
             // Some failures, such as a full disk, end the whole transaction.
-            if (sqlite3_get_autocommit(connection_->getHandle()) != 0) throw;
+            if (sqlite3_get_autocommit(handle) != 0) {
+                std::ranges::move(afterRollback_, std::back_inserter(undoing));
+                std::rethrow_exception(failures[i]);
+            }
             runScript("ROLLBACK TO part");
+            for (const auto& step : afterRollback_) step();
             afterCommit_.clear();
+            afterRollback_.clear();
         }
         runScript("RELEASE part");
         std::ranges::move(afterCommit_, std::back_inserter(steps));
+        std::ranges::move(afterRollback_, std::back_inserter(undoing));
     }
     // A transaction whose every part was undone is no change to tell the other connections of.
     if (std::ranges::all_of(failures, [](const std::exception_ptr& failure) { return failure != nullptr; })) {
         return failures;
     }
-    run("COMMIT");
+    try {
+        run("COMMIT");
+    } catch (...) {
+        std::rethrow_exception(toldFailure(handle));
+    }
     rollBack.dismiss();
     afterCommit_.clear();
+    afterRollback_.clear();
     for (const auto& step : steps) step();
     return failures;
 }

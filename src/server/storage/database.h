@@ -27,17 +27,19 @@ public:
     ~Database();
 
     // Commits when `work` returns and rolls back when it throws. On a read-only connection, it sees the database as
-    // the last commit left it, whatever is written meanwhile.
+    // the last commit left it, whatever is written meanwhile. Throws a DiskFull when the database found no room.
     void transact(const std::function<void()>& work);
 
     // Runs each of `works` as a part of one transaction that commits once, so that they share one wait for the disk.
     // What a part throws undoes that part alone, and is given in its place; a failure of the whole transaction, as of
-    // its commit, is thrown.
+    // its commit, is thrown. A part that found no room gives a DiskFull.
     std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void()>>& works);
 
     // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
     // could undo, such as removing a file.
     void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
+    // Undoes, when the running transaction fails, what the rollback cannot, such as writing a file.
+    void afterRollback(std::function<void()> step) { afterRollback_.push_back(std::move(step)); }
 
     // Several statements without values.
     void runScript(const char* script);
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<Connection> connection_;
     const char* begin_ = "BEGIN IMMEDIATE";
     std::vector<std::function<void()>> afterCommit_;
+    std::vector<std::function<void()>> afterRollback_;
 };
 
 }  // namespace tollundra::server

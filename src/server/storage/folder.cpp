@@ -1,23 +1,64 @@
 #include "server/storage/folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QScopeGuard>
+#include <cstring>
 
-#include "protocol/whole_file.h"
 #include "server/failures.h"
 
 namespace tollundra::server {
 namespace {
 
 // A rename is durable only once its folder is: without this, a power cut could lose a picture whose row was committed.
-bool syncFolder(const QString& folder) {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool syncFolder(const QByteArray& folder) {
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool synced = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            if (count == 0) errno = ENOSPC;
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
+// Into a hidden file beside the target, which is then renamed over it. Returns 0 or the failure's errno.
+int replaceWhole(const QString& target, const QByteArray& bytes, Durability durability) {
+    const QByteArray path = QFile::encodeName(target);
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.path());
+    QByteArray part = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const int descriptor = ::mkostemp(part.data(), O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    auto removePart = qScopeGuard([&] { ::unlink(part.constData()); });
+
+    // As a replaced file was, else as a new file usually is.
+    struct stat old {};
+    constexpr mode_t kNewMode = 0644;
+    ::fchmod(descriptor, ::stat(path.constData(), &old) == 0 ? old.st_mode & 07777 : kNewMode);
+    const bool isWritten =
+        writeAll(descriptor, bytes) && (durability == Durability::Unsynced || ::fsync(descriptor) == 0);
+    int error = isWritten ? 0 : errno;
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) return error;
+
+    if (::rename(part.constData(), path.constData()) != 0) return errno;
+    removePart.dismiss();
+    if (durability == Durability::Synced && !syncFolder(folder)) return errno;
+    return 0;
 }
 
 }  // namespace
@@ -29,6 +70,8 @@ QString Folder::path(const QString& name) const {
 
 QStringList Folder::names(const QString& pattern) const { return QDir(root_).entryList({pattern}, QDir::Files); }
 
+bool Folder::exists(const QString& name) const { return QFile::exists(path(name)); }
+
 std::optional<QByteArray> Folder::read(const QString& name) const {
     QFile file(path(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -38,20 +81,20 @@ std::optional<QByteArray> Folder::read(const QString& name) const {
 void Folder::write(const QString& name, const QByteArray& bytes) const {
     const QString target = path(name);
     QDir().mkpath(QFileInfo(target).path());
-    if (durability_ == Durability::Synced) {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, bytes))
-            throw Fault(target + ": " + file.errorString());
-        if (!syncFolder(QFileInfo(target).path())) throw Fault(target + ": its folder cannot be synced");
-    } else {
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-            throw Fault(target + ": " + file.errorString());
-        }
-    }
+    const int error = replaceWhole(target, bytes, durability_);
+    if (error == 0) return;
+    const QString cause = QString::fromLocal8Bit(std::strerror(error));
+    if (isNoRoom(error)) throw DiskFull("no room for " + target + ": " + cause);
+    throw Fault(target + ": " + cause);
 }
 
 void Folder::remove(const QString& name) const { QFile::remove(path(name)); }
+
+void Folder::removeAllBut(const QSet<QString>& kept) const {
+    for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
+        if (!kept.contains(name)) remove(name);
+    }
+}
 
 void Folder::keepNewest(qsizetype count, qint64 bytes) const {
     qint64 total = 0;

@@ -1,6 +1,7 @@
 // A folder whose files are reached by relative names that cannot leave it.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -20,11 +21,15 @@ public:
     QString path(const QString& name) const;
 
     QStringList names(const QString& pattern) const;
+    bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
 
-    // Makes the folders on the way. Throws a Fault when the file cannot be written.
+    // Puts the whole file in place, or leaves what was there: a crash or a full disk leaves no part of it. Makes the
+    // folders on the way. Throws a DiskFull when there is no room, and a Fault for anything else.
     void write(const QString& name, const QByteArray& bytes) const;
     void remove(const QString& name) const;
+    // Removes every file of the folder, hidden ones too, but those that `kept` names.
+    void removeAllBut(const QSet<QString>& kept) const;
     // Removes the oldest files until at most `count` are left, of at most `bytes` in all.
     void keepNewest(qsizetype count, qint64 bytes) const;
 
