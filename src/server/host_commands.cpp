@@ -6,6 +6,7 @@
 
 #include "server/failures.h"
 #include "server/model/posting.h"
+#include "server/model/profile_pictures.h"
 #include "server/model/push.h"
 
 namespace tollundra::server {
@@ -15,13 +16,29 @@ namespace {
 constexpr qsizetype kLongestAnnouncement = 1000;
 
 const QString kUsage =
-    "the commands are: moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, "
-    "sponsor ID, announce TEXT";
+    "the commands are: moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID, "
+    "announce TEXT, pictures, approve-picture USERTAG";
+
+User namedUser(const Context& context, const QString& usertag) {
+    return found(findUserByUsertag(context, usertag.startsWith('@') ? usertag.mid(1) : usertag), "usertag");
+}
 
 QString appointModerator(const Context& context, const QString& usertag) {
-    const User user = found(findUserByUsertag(context, usertag.startsWith('@') ? usertag.mid(1) : usertag), "usertag");
+    const User user = namedUser(context, usertag);
     makeModerator(context, user);
     return user.nickname + " is a moderator";
+}
+
+QString listPendingPictures(const Context& context) {
+    QStringList lines;
+    for (const auto& [usertag, path] : pendingProfilePictures(context)) lines.append('@' + usertag + ' ' + path);
+    return lines.isEmpty() ? "no profile picture is pending" : lines.join('\n');
+}
+
+QString approvePicture(const Context& context, const QString& usertag) {
+    const User user = namedUser(context, usertag);
+    if (!approveProfilePicture(context, user)) throw Fault(user.nickname + " has no pending profile picture");
+    return user.nickname + "'s profile picture is approved";
 }
 
 Upload finishedUpload(const Context& context, const QString& id) {
@@ -84,8 +101,10 @@ QString runHostCommand(const Context& context, const QStringList& words) {
         return feature(context, finishedUpload(context, words[1]), words.mid(2));
     }
     if (command == "announce" && words.size() >= 2) return announce(context, words.mid(1).join(' '));
+    if (words == QStringList{"pictures"}) return listPendingPictures(context);
     if (words.size() != 2) throw Fault(kUsage);
     if (command == "moderator") return appointModerator(context, words.last());
+    if (command == "approve-picture") return approvePicture(context, words.last());
     if (command == "approve") {
         approveUpload(context, finishedUpload(context, words.last()));
         return QString("upload %1 is approved").arg(words.last());

@@ -58,7 +58,8 @@ void run(const QCoreApplication& application) {
     parser.addOptions({dataDir, listen, sample, whileUsed});
     parser.addPositionalArgument(
         "command",
-        "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID or announce TEXT.",
+        "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID, announce TEXT, pictures "
+        "or approve-picture USERTAG.",
         "[command]");
     parser.process(application);
 

@@ -9,6 +9,8 @@ protected:
 };
 
 TEST_F(Profiles, Own) {
+    // The new picture waits for the host, so that its badge shows.
+    community.setSetting("holdUploadsForApproval", true);
     phone.launch();
     phone.chooseFromMenu("My profile");
     shoot("profile-own");
@@ -19,7 +21,7 @@ TEST_F(Profiles, Own) {
     shoot("profile-framing");
     phone.tapImage("set.png");
     phone.tap("Ok");
-    shoot("profile-own-picture");
+    shoot("profile-own-picture-pending");
 }
 
 TEST_F(Profiles, Others) {

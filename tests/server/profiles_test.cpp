@@ -1,5 +1,8 @@
 #include "protocol/pictures.h"
+#include "server/failures.h"
+#include "server/host_commands.h"
 #include "server/rights.h"
+#include "server/storage/context.h"
 #include "support/server_client.h"
 #include "support/test_pictures.h"
 
@@ -143,6 +146,36 @@ TEST_F(Profiles, APictureMustBeItsOwnersJpegAndReplacesTheOldOne) {
     community.call("deleteprofilepicture", {}, owner);
     EXPECT_EQ(fetchPicture(second).status, 404);
     EXPECT_EQ(community.call("getProfilePicture", about(owner)).object()["hasImage"], false);
+}
+
+TEST_F(Profiles, APictureWaitsForTheHostWhileTheSettingsHoldUploads) {
+    const auto host = [&](const QStringList& words) {
+        QString outcome;
+        community.transact([&](const server::Context& context) { outcome = server::runHostCommand(context, words); });
+        return outcome;
+    };
+    const auto picture = [&](const Player& as) {
+        return community.call("getProfilePicture", about(owner), as).object();
+    };
+    community.setSetting("holdUploadsForApproval", true);
+    ASSERT_EQ(sendPicture(pictureBytes(kProfilePictureRes), owner), 200);
+    const QString id = picture(owner)["pictureid"].toString();
+
+    EXPECT_EQ(picture(owner)["status"], "pending");
+    EXPECT_EQ(fetchPicture(id).status, 200);
+    for (const Player& other : {stranger, moderator, nobody, impostor}) {
+        EXPECT_EQ(picture(other), (QJsonObject{{"hasImage", false}})) << other.nickname.toStdString();
+    }
+    EXPECT_EQ(host({"pictures"}), "@owner pictures/profiles/" + id + ".jpg");
+    EXPECT_THROW(host({"approve-picture", "stranger"}), server::Fault);
+    EXPECT_EQ(host({"approve-picture", "@owner"}), "Owner's profile picture is approved");
+    EXPECT_EQ(host({"pictures"}), "no profile picture is pending");
+    EXPECT_EQ(picture(stranger)["pictureid"], id);
+    EXPECT_EQ(picture(owner)["status"], "approved");
+
+    community.setSetting("holdUploadsForApproval", false);
+    ASSERT_EQ(sendPicture(pictureBytes(kProfilePictureRes), owner), 200);
+    EXPECT_EQ(picture(stranger)["status"], "approved");
 }
 
 }  // namespace

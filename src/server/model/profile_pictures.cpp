@@ -15,8 +15,23 @@ void storeProfilePicture(const Context& context, const User& user, const QByteAr
     const QString name = QUuid::createUuid().toString(QUuid::Id128);
     context.write(context.pictures, fileOf(name), jpeg);
     removeProfilePicture(context, user);
-    context.db.run("INSERT INTO profile_pictures (user_id, name, changed_at) VALUES (?, ?, ?)", user.id, name,
-                   context.now);
+    context.db.run("INSERT INTO profile_pictures (user_id, name, changed_at, pending) VALUES (?, ?, ?, ?)", user.id,
+                   name, context.now, context.content.settings().holdUploadsForApproval);
+}
+
+bool approveProfilePicture(const Context& context, const User& user) {
+    return context.db.run("UPDATE profile_pictures SET pending = 0 WHERE user_id = ? AND pending", user.id) > 0;
+}
+
+std::vector<PendingProfilePicture> pendingProfilePictures(const Context& context) {
+    std::vector<PendingProfilePicture> pending;
+    const Sql query(
+        "SELECT usertag, name FROM profile_pictures JOIN users ON users.id = user_id WHERE pending "
+        "ORDER BY changed_at, user_id");
+    for (const Row& row : context.db.rows(query)) {
+        pending.push_back({row.text("usertag"), "pictures/" + fileOf(row.text("name"))});
+    }
+    return pending;
 }
 
 void removeProfilePicture(const Context& context, const User& user) {

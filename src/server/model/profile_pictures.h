@@ -5,8 +5,19 @@
 
 namespace tollundra::server {
 
-// Replaces the player's present one. The bytes are the caller's to check first.
+// Replaces the player's present one. The bytes are the caller's to check first. It is pending when the host's settings
+// hold uploads for approval: only its owner is then shown it.
 void storeProfilePicture(const Context& context, const User& user, const QByteArray& jpeg);
+// Returns false when the player has no pending picture.
+bool approveProfilePicture(const Context& context, const User& user);
+
+struct PendingProfilePicture {
+    QString usertag;
+    // In the data folder.
+    QString path;
+};
+// The oldest first.
+std::vector<PendingProfilePicture> pendingProfilePictures(const Context& context);
 void removeProfilePicture(const Context& context, const User& user);
 // Removes the files that no row names, such as one of a crash during a request.
 void clearStrayProfilePictures(const Context& context);

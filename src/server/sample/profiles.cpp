@@ -34,7 +34,9 @@ void addSampleProfiles(Sample& sample) {
     const std::vector<QByteArray> views = paintViews();
     for (size_t index = 0; index < sample.players.size(); ++index) {
         const bool hasPicture = index % 5 != 4;
-        if (hasPicture) storeProfilePicture(sample.context, sample.players[index], views[index % views.size()]);
+        if (!hasPicture) continue;
+        storeProfilePicture(sample.context, sample.players[index], views[index % views.size()]);
+        approveProfilePicture(sample.context, sample.players[index]);
     }
 
     auto player = sample.players.rbegin();

@@ -1,4 +1,4 @@
-// Sending, showing, deleting and reporting profile pictures. They need no approval.
+// Sending, showing, deleting and reporting profile pictures.
 #include "server/model/profile_pictures.h"
 
 #include "protocol/constants.h"
@@ -12,15 +12,20 @@ namespace {
 
 constexpr qsizetype kLargestPicture = 2 << 20;
 
+// A pending picture is its owner's alone until the host approves it.
 Reply getProfilePicture(const Call& call) {
-    const auto picture =
-        call.db.row("SELECT name, changed_at FROM profile_pictures JOIN users ON users.id = user_id WHERE udid = ?",
-                    call.params.text("fetchUdid"));
-    if (!picture) return QJsonObject{{"hasImage", false}};
+    const auto picture = call.db.row(
+        "SELECT user_id, name, changed_at, pending FROM profile_pictures JOIN users ON users.id = user_id "
+        "WHERE udid = ?",
+        call.params.text("fetchUdid"));
+    const bool isPending = picture && picture->flag("pending");
+    if (!picture || (isPending && (!call.caller || call.caller->id != picture->integer("user_id")))) {
+        return QJsonObject{{"hasImage", false}};
+    }
     return QJsonObject{{"hasImage", true},
                        {"pictureid", picture->text("name")},
                        {"changeDate", calendarDate(picture->integer("changed_at"))},
-                       {"status", "approved"}};
+                       {"status", isPending ? "pending" : "approved"}};
 }
 
 Reply deleteProfilePicture(const Call& call) {

@@ -269,6 +269,33 @@ TEST_F(ProfileJourney, APictureIsFramedUploadedAndDeleted) {
     EXPECT_TRUE(phone.sees(kAddPicture));
 }
 
+TEST_F(ProfileJourney, APictureThatWaitsForTheHostIsMarkedPendingForItsOwnerAlone) {
+    constexpr char kBadge[] = "profilepicturepending.png";
+    community.setSetting("holdUploadsForApproval", true);
+    phone.launch();
+    open(me);
+    choosePhoto(tallPhoto());
+    phone.drag({100, 50}, {300, 550});
+    phone.tapImage("set.png");
+    phone.tap("Ok");
+    EXPECT_TRUE(phone.seesImage(kBadge));
+    EXPECT_GT(colorAt(bandHeight() - 5).red(), 200);
+
+    community.makeModerator(me);
+    community.transact([&](const server::Context& context) {
+        server::storeProfilePicture(context, Community::user(context, sam), tallPhoto());
+    });
+    open(sam);
+    EXPECT_FALSE(phone.seesImage(kBadge));
+    EXPECT_THAT(sightings(isText("Report")), IsEmpty());
+
+    community.transact(
+        [&](const server::Context& context) { server::approveProfilePicture(context, Community::user(context, me)); });
+    open(me);
+    EXPECT_FALSE(phone.seesImage(kBadge));
+    EXPECT_GT(colorAt(bandHeight() - 5).red(), 200);
+}
+
 TEST_F(ProfileJourney, AModeratorReportsAPictureAndTakesItBack) {
     community.transact([&](const server::Context& context) {
         server::storeProfilePicture(context, Community::user(context, sam), tallPhoto());
