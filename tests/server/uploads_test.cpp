@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "protocol/escaping.h"
@@ -152,6 +154,32 @@ TEST_F(Uploads, AResizedCopyIsMadeOnceAndGoesWithItsPicture) {
     community.call("delete_seed", {{"seedid", begun.id}}, owner);
     EXPECT_EQ(resize(1).status, 404);
     EXPECT_THAT(copies.names("*"), IsEmpty());
+}
+
+TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    photo.fill(QColor(20, 120, 40, 100));
+    const auto written = [&](const char* format, bool isProgressive = false) {
+        QBuffer buffer;
+        QImageWriter writer(&buffer, format);
+        writer.setProgressiveScanWrite(isProgressive);
+        EXPECT_TRUE(writer.write(photo));
+        return buffer.data();
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a JPEG", written("jpeg")},
+        {"a progressive JPEG", written("jpeg", true)},
+        {"a JPEG followed by other bytes", written("jpeg") + "trailer"},
+        {"a PNG with transparency", written("png")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_EQ(decodeImage(bytes).size(), photo.size()) << what;
+        EXPECT_THROW(decodeImage(bytes.left(bytes.size() / 2)), Refusal) << what;
+    }
+    EXPECT_THROW(decodeImage(written("jpeg").chopped(2)), Refusal);
 }
 
 TEST(PictureFolder, KeepsTheNewestFilesWithinACountAndASize) {
