@@ -60,11 +60,15 @@ bool needsApproval(const Context& context, const Upload& upload) {
     return context.content.settings().holdUploadsForApproval && upload.place.category != kPrivateSection;
 }
 
-void addUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
+void requirePictureSlot(const Context& context, const Upload& upload, int number) {
     if (number < 1 || number > upload.pictures) throw Refusal(Status::BadRequest, "no such picture number");
     if (!context.db.exists("SELECT 1 FROM uploads WHERE id = ? AND status = 'unfinished'", upload.id)) {
         throw Refusal(Status::Conflict, "the upload is complete");
     }
+}
+
+void addUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture) {
+    requirePictureSlot(context, upload, number);
     storeUploadPicture(context, upload, number, picture);
     context.db.run("INSERT OR IGNORE INTO upload_pictures VALUES (?, ?)", upload.id, number);
     if (context.db.integer("SELECT count(*) FROM upload_pictures WHERE upload_id = ?", upload.id) < upload.pictures)

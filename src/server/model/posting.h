@@ -24,6 +24,8 @@ bool needsApproval(const Context& context, const Upload& upload);
 // Pictures may come in any order. The last one publishes the upload, or leaves it pending when the host wants to
 // approve uploads first. Refuses a number out of range and an upload that is complete.
 void addUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture);
+// Refuses as addUploadPicture() does, before the picture is looked at.
+void requirePictureSlot(const Context& context, const Upload& upload, int number);
 
 // Both of the above in one go.
 Upload postUpload(const Context& context, const User& owner, UploadDraft draft,

@@ -2,6 +2,7 @@
 #include <QCryptographicHash>
 #include <QUuid>
 
+#include "server/dispatch/later.h"
 #include "server/dispatch/picture_post.h"
 #include "server/storage/images.h"
 #include "server/storage/picture_copies.h"
@@ -20,18 +21,19 @@ QString idOf(const QString& deleteHash) {
     return QString::fromLatin1(QCryptographicHash::hash(deleteHash.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+// The copy is made on the workers.
 Reply upload(const Visit& visit) {
     requireSendableSize(visit, PictureSending::ToShrink);
-    const QImage shrunk = decodeImage(visit.request.body, kLargestCopy, Qt::KeepAspectRatio);
-    const QByteArray copy = encodeImage(shrunk.convertToFormat(QImage::Format_RGB32));
-    const Folder folder = copies(visit);
     const QString deleteHash = QUuid::createUuid().toString(QUuid::Id128);
     const QString name = QString::number(visit.now) + '-' + idOf(deleteHash);
-    // The app asks for the link's large thumbnail, by an "h" before the extension.
-    folder.write(name + "h.jpg", copy);
-    folder.keepNewest(kMostCopies, std::numeric_limits<qint64>::max());
     const QString link = visit.site + "imagehost/" + name + ".jpg";
-    return QJsonObject{{"data", QJsonObject{{"link", link}, {"deletehash", deleteHash}}}};
+    return computeLater([folder = copies(visit), name, link, deleteHash, bytes = visit.request.body] {
+        const QImage shrunk = decodeImage(bytes, kLargestCopy, Qt::KeepAspectRatio);
+        // The app asks for the link's large thumbnail, by an "h" before the extension.
+        folder.write(name + "h.jpg", encodeImage(shrunk.convertToFormat(QImage::Format_RGB32)));
+        folder.keepNewest(kMostCopies, std::numeric_limits<qint64>::max());
+        return Reply(QJsonObject{{"data", QJsonObject{{"link", link}, {"deletehash", deleteHash}}}});
+    });
 }
 
 Reply fetch(const Visit& visit) { return Reply::file(found(copies(visit).read(visit.rest), "picture")); }
@@ -48,7 +50,8 @@ Reply remove(const Visit& visit) {
 
 Subject imageHostSubject() {
     return {.routes = {
-                {Method::Post, "imagehost/3/upload", upload, kPictureBodyLimit},
+                // Only files are written.
+                {Method::Post, "imagehost/3/upload", upload, kPictureBodyLimit, Kind::Read},
                 {Method::Get, "imagehost/*", fetch},
                 {Method::Delete, "imagehost/3/image/*", remove},
             }};

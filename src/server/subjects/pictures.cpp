@@ -2,7 +2,7 @@
 #include <QUrl>
 
 #include "protocol/constants.h"
-#include "server/dispatch/subject.h"
+#include "server/dispatch/later.h"
 #include "server/model/upload_pictures.h"
 #include "server/storage/images.h"
 
@@ -31,9 +31,11 @@ Reply resize(const Visit& visit) {
 
     const PictureCopies copies(visit.pictures);
     if (auto copy = copies.find(original, size)) return Reply::file(*std::move(copy));
-    QByteArray copy = encodeImage(cropToFill(decodeImage(original, size), size));
-    copies.keep(original, size, copy);
-    return Reply::file(std::move(copy));
+    return computeLater([copies, original, size] {
+        QByteArray copy = encodeImage(cropToFill(decodeImage(original, size), size));
+        copies.keep(original, size, copy);
+        return Reply::file(std::move(copy));
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "protocol/constants.h"
 #include "protocol/upload_form.h"
+#include "server/dispatch/later.h"
 #include "server/dispatch/picture_post.h"
 #include "server/model/game_servers.h"
 
@@ -77,14 +78,29 @@ QJsonObject finishedRecord(const Context& context, const Upload& upload) {
     return record;
 }
 
+Upload ownUpload(const Context& context, qint64 ownerId, qint64 id) {
+    const Upload upload = found(findUpload(context, id), "upload");
+    if (upload.ownerId != ownerId) throw Refusal(Status::Forbidden, "not the owner");
+    return upload;
+}
+
+// Looked at on a reader, decoded on the workers, and stored by the writer, which looks at the upload again: it may
+// have been completed or deleted meanwhile.
 Reply receivePicture(const Visit& visit) {
     const Request& request = visit.request;
-    const User sender = pictureSender(visit);
-    const Upload upload = found(findUpload(visit, request.header("FILEUPLOADID").toLongLong()), "upload");
-    if (upload.ownerId != sender.id) throw Refusal(Status::Forbidden, "not the owner");
+    const qint64 ownerId = pictureSender(visit).id;
+    const qint64 id = request.header("FILEUPLOADID").toLongLong();
+    const int number = request.header("IMAGENR").toInt();
+    requirePictureSlot(visit, ownUpload(visit, ownerId, id), number);
     requireSendableSize(visit, PictureSending::AsPosted);
-    addUploadPicture(visit, upload, request.header("IMAGENR").toInt(), UploadPicture::prepare(request.body));
-    return QJsonObject{{"seeds", QJsonArray{finishedRecord(visit, upload)}}, {"loadMore", "no"}};
+    return computeLater([ownerId, id, number, bytes = request.body] {
+        const auto store = [ownerId, id, number, picture = UploadPicture::prepare(bytes)](const Serving& serving) {
+            const Upload upload = ownUpload(serving, ownerId, id);
+            addUploadPicture(serving, upload, number, picture);
+            return Reply(QJsonObject{{"seeds", QJsonArray{finishedRecord(serving, upload)}}, {"loadMore", "no"}});
+        };
+        return transactLater(Kind::Write, store);
+    });
 }
 
 }  // namespace
@@ -96,7 +112,7 @@ Subject postingSubject() {
                     {"checkSeed", Access::Anyone, checkSeed, Kind::Read},
                     {"postUpload", Access::Player, postRecord},
                 },
-            .routes = {{Method::Post, kUploadImagePath, receivePicture, kPictureBodyLimit}}};
+            .routes = {{Method::Post, kUploadImagePath, receivePicture, kPictureBodyLimit, Kind::Read}}};
 }
 
 }  // namespace tollundra::server

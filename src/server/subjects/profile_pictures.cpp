@@ -3,6 +3,7 @@
 
 #include "protocol/constants.h"
 #include "protocol/pictures.h"
+#include "server/dispatch/later.h"
 #include "server/dispatch/picture_post.h"
 #include "server/model/uploads.h"
 #include "server/storage/images.h"
@@ -40,16 +41,19 @@ Reply reportProfilePicture(const Call& call) {
     return found(picture, "picture").flag("reported") ? "reported" : "unreported";
 }
 
+// Decoded on the workers and stored by the writer.
 Reply receivePicture(const Visit& visit) {
-    const User sender = pictureSender(visit);
-    const QByteArray& bytes = visit.request.body;
-    const PictureShape shape = pictureShape(bytes);
-    if (shape.format != "jpeg" || shape.size != kProfilePictureRes) {
-        throw Refusal(Status::BadRequest, "not a JPEG of a profile picture's size");
-    }
-    decodeImage(bytes);
-    storeProfilePicture(visit, sender, bytes);
-    return {};
+    return computeLater([sender = pictureSender(visit), bytes = visit.request.body] {
+        const PictureShape shape = pictureShape(bytes);
+        if (shape.format != "jpeg" || shape.size != kProfilePictureRes) {
+            throw Refusal(Status::BadRequest, "not a JPEG of a profile picture's size");
+        }
+        decodeImage(bytes);
+        return transactLater(Kind::Write, [sender, bytes](const Serving& serving) {
+            storeProfilePicture(serving, sender, bytes);
+            return Reply();
+        });
+    });
 }
 
 // The path is "YYYY/MM-DD/NAME.jpg", of which the name is enough.
@@ -63,12 +67,12 @@ Reply servePicture(const Visit& visit) {
 Subject profilePicturesSubject() {
     return {.actions =
                 {
-                    {"getProfilePicture", Access::Anyone, getProfilePicture},
+                    {"getProfilePicture", Access::Anyone, getProfilePicture, Kind::Read},
                     {"deleteprofilepicture", Access::Player, deleteProfilePicture},
                     {"reportProfilePicture", Access::Moderator, reportProfilePicture},
                 },
             .routes = {
-                {Method::Post, kProfilePicturePath, receivePicture, kLargestPicture},
+                {Method::Post, kProfilePicturePath, receivePicture, kLargestPicture, Kind::Read},
                 {Method::Get, QString(kProfilePicturesFolder) + '*', servePicture},
             }};
 }
