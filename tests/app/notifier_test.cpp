@@ -25,7 +25,7 @@ constexpr char kService[] = "org.freedesktop.Notifications";
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 constexpr auto kPatience = std::chrono::seconds(60);
 
-// Remembers every notice. While it is held, it takes notices without answering.
+// Remembers every notice. While it is held, it takes notices without answering; it fails as many as it is told to.
 class StandInService final : public QDBusVirtualObject {
 public:
     QString introspect(const QString&) const override { return {}; }
@@ -37,7 +37,13 @@ public:
         } else if (message.member() == "Notify") {
             bodies << message.arguments().value(4).toString();
             actions << message.arguments().value(5).toStringList().join(',');
-            if (!isHeld) connection.send(message.createReply(QVariant::fromValue(uint(bodies.size()))));
+            if (failures > 0) {
+                --failures;
+                connection.send(message.createErrorReply(QDBusError::Failed, "restarting"));
+            } else if (!isHeld) {
+                shown << bodies.back();
+                connection.send(message.createReply(QVariant::fromValue(uint(bodies.size()))));
+            }
         } else {
             return false;
         }
@@ -47,7 +53,9 @@ public:
     int askedForCapabilities = 0;  // As every notifier does when it starts.
     QStringList bodies;
     QStringList actions;
+    QStringList shown;
     bool isHeld = false;
+    int failures = 0;
 };
 
 class Notifier : public testing::Test {
@@ -170,6 +178,22 @@ TEST_F(Notifier, LosesNothingWhenKilledBeforeThePushShows) {
     await([&] { return service.bodies.size() == 2; });
     await([&] { return queued() == 0; });
     EXPECT_THAT(service.bodies, ElementsAre("Kept", "Kept"));
+}
+
+// As when the notification daemon restarts: the notifier goes on, and the push waits on the server for the next try.
+TEST_F(Notifier, KeepsAPushQueuedWhileTheServiceFailsAndShowsItOnceItAnswers) {
+    offerTheService();
+    service.failures = 1;
+    community.push("Kept");
+    QProcess& notifier = startNotifier();
+    await([&] { return service.shown.size() == 1; });
+    await([&] { return queued() == 0; });
+    community.push("Next");
+    await([&] { return service.shown.size() == 2; });
+    EXPECT_THAT(service.bodies, ElementsAre("Kept", "Kept", "Next"));
+    EXPECT_THAT(service.shown, ElementsAre("Kept", "Next"));
+    EXPECT_EQ(notifier.state(), QProcess::Running);
+    EXPECT_EQ(notifier.readAllStandardError(), "");
 }
 
 TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {

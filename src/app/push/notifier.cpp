@@ -57,16 +57,12 @@ QString Notifier::currentSite() const {
     return site_.isEmpty() ? siteOfRunningServer(local_server::defaultDataDir()) : site_;
 }
 
-// An unreachable server is tried again after ever longer pauses, silently.
 void Notifier::receive(const HttpReply& reply) {
     auto fetched = queue_.receive(reply);
     if (!fetched) {
-        queue_.letGo();
-        pause_ = std::min(pause_ * 2, kLongestPause);
-        waitFor(pause_);
+        backOff();
         return;
     }
-    pause_ = kPollInterval;
     unshown_.assign(fetched->begin(), fetched->end());
     showNext();
 }
@@ -74,6 +70,7 @@ void Notifier::receive(const HttpReply& reply) {
 // One at a time, each off the queue only once it shows.
 void Notifier::showNext() {
     if (unshown_.empty()) {
+        pause_ = kPollInterval;
         queue_.letGo();
         waitFor(kPollInterval);
         return;
@@ -83,8 +80,7 @@ void Notifier::showNext() {
     notifications_.show({.appName = kAppName, .summary = kAppName, .body = push.notification.alert},
                         [this, push](std::optional<uint> id) {
                             if (!id) {
-                                std::cerr << "tollundra: the notification service has failed\n";
-                                QCoreApplication::exit(EXIT_FAILURE);
+                                backOff();
                                 return;
                             }
                             shown_[*id] = push.notification;
@@ -92,6 +88,15 @@ void Notifier::showNext() {
                             showLauncherCount(++count_);
                             showNext();
                         });
+}
+
+// An unreachable server, or a notification service that has failed since the start, is tried again after ever longer
+// pauses, silently. What was not shown stays on the server's queue, to come with the next fetch.
+void Notifier::backOff() {
+    unshown_.clear();
+    queue_.letGo();
+    pause_ = std::min(pause_ * 2, kLongestPause);
+    waitFor(pause_);
 }
 
 void Notifier::launch(uint id) {

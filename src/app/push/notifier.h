@@ -28,6 +28,7 @@ private:
     QString currentSite() const;
     void receive(const HttpReply& reply);
     void showNext();
+    void backOff();
     void launch(uint id);
 
     Options options_;
