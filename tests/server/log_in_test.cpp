@@ -149,5 +149,16 @@ TEST_F(LogIn, PushesFollowTheLoggedInPlayerAndArriveOnce) {
     EXPECT_EQ(community.call("getSideMenuInfo", {}, alex).body, R"({"followers":3,"following":0,"pms":0})");
 }
 
+// The player logs in; the token stays with its device and its player.
+TEST_F(LogIn, WithAnotherDevicesPushTokenLogsInWithoutTakingIt) {
+    community.call("addUser", logIn("", "", "phone"), alex);
+    EXPECT_EQ(community.call("addUser", logIn("Robin", "robin", "phone"), newcomer).status, 200);
+    EXPECT_EQ(community.call("checkIfRegistered", {}, newcomer).object()["nickname"], "Robin");
+
+    community.follow(alex, newcomer);
+    community.follow(community.addUser("Sam"), alex);
+    EXPECT_THAT(fetchPushes("phone"), testing::ElementsAre("Sam is now following you."));
+}
+
 }  // namespace
 }  // namespace tollundra

@@ -1,3 +1,5 @@
+#include <QTemporaryDir>
+
 #include "protocol/escaping.h"
 #include "server/failures.h"
 #include "server/host_commands.h"
@@ -7,9 +9,33 @@
 #include "server/model/push.h"
 #include "server/model/reports.h"
 #include "server/rights.h"
+#include "server/storage/database.h"
+#include "server/storage/migrations.h"
 
 namespace tollundra {
 namespace {
+
+// A database from before tokens had owners: one token that a player logged in with, one that only registered.
+TEST(PushTokensFromBefore, BelongToTheDeviceOfThePlayerWhoLoggedInWithThem) {
+    const QTemporaryDir folder;
+    server::Database db(folder.filePath("old.db"), server::Durability::Unsynced);
+    db.transact([&] {
+        db.run("CREATE TABLE migrations (name TEXT PRIMARY KEY) STRICT, WITHOUT ROWID");
+        for (const server::Migration& migration : server::allMigrations()) {
+            if (QByteArrayView(migration.name) >= "120") break;
+            db.run("INSERT INTO migrations VALUES (?)", migration.name);
+            db.runScript(migration.script);
+        }
+        db.run(
+            "INSERT INTO users (id, udid, device, nickname, nickname_key, created_at) "
+            "VALUES (7, 'G:alex', 'alexs-device', 'Alex', 'alex', 0)");
+        db.run("INSERT INTO push_tokens (token, user_id) VALUES ('logged-in', 7), ('registered', NULL)");
+    });
+    server::migrate(db);
+    EXPECT_EQ(
+        db.text("SELECT group_concat(token || ':' || device, ' ') FROM (SELECT * FROM push_tokens ORDER BY token)"),
+        "logged-in:alexs-device registered:");
+}
 
 class NotificationsServer : public Rights {
 protected:
@@ -112,7 +138,7 @@ TEST_F(NotificationsServer, APushTokenIsTheDeviceOfItsFirstRegistration) {
         EXPECT_EQ(fetch(thief).status, 403);
     }
     const QJsonObject logIn{{"type", "gamecenter"}, {"udid", stranger.udid}, {"pushtoken", "token"}};
-    EXPECT_EQ(community.call("addUser", logIn, stranger).status, 403);
+    EXPECT_EQ(community.call("addUser", logIn, stranger).status, 200);  // Without taking the token.
 
     EXPECT_EQ(community.call("get_notification_settings", token, owner).object(), seen);
     EXPECT_EQ(seen["newrating"], "no");

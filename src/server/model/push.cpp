@@ -17,13 +17,21 @@ const PushSwitch& switchOf(Topic topic) {
     return *entry;
 }
 
+// "" for a token that nobody has claimed.
+QString ownerOf(const Context& context, const QString& token) {
+    return context.db.text("SELECT device FROM push_tokens WHERE token = ?", token);
+}
+
 }  // namespace
 
+bool isAnotherDevicesToken(const Context& context, const QString& token, const QString& device) {
+    const QString owner = ownerOf(context, token);
+    return !owner.isEmpty() && owner != device;
+}
+
 void admitPushToken(const Context& context, const QString& token, const QString& device, TokenUse use) {
-    const auto row = context.db.row("SELECT device FROM push_tokens WHERE token = ?", token);
-    const QString owner = row ? row->text("device") : QString();
-    if (!owner.isEmpty() && owner != device) throw Refusal(Status::Forbidden, "another device's push token");
-    if (use == TokenUse::Read || !owner.isEmpty()) return;
+    if (isAnotherDevicesToken(context, token, device)) throw Refusal(Status::Forbidden, "another device's push token");
+    if (use == TokenUse::Read || !ownerOf(context, token).isEmpty()) return;
 
     if (token.isEmpty() || token.size() > kLongestToken) throw Refusal(Status::BadRequest, "bad push token");
     if (device.isEmpty()) throw Refusal(Status::BadRequest, "a push token needs the device's identifier");

@@ -52,8 +52,10 @@ struct Push {
 };
 
 // A token belongs to the device that first registered it, `device` being the hash of its identifier. Tokens from
-// before that have no owner, and go to the first device that writes with one.
+// before that which no player logged in with have no owner, and go to the first device that writes with one.
 enum class TokenUse { Read, Write };
+
+bool isAnotherDevicesToken(const Context& context, const QString& token, const QString& device);
 
 // Refuses a token of another device, and one that has an owner when the request has no identifier. A write also
 // registers a new token, and claims one that has no owner, for `device`; without an identifier it is refused.

@@ -40,8 +40,11 @@ Reply logIn(const Call& call) {
     const User user = call.caller ? call.user() : registerPlayer(call, call.params.text(kPlayerKey, kMostIdBytes));
     if (user.usertag.isEmpty()) setUsertag(call, user, accepted(checkUsertag(call, call.params.text("usertag"))));
 
+    // Another device's token does not keep the player out: it is only not taken.
     const QString token = call.params.textOr("pushtoken");
-    if (!token.isEmpty()) registerPushToken(call, token, call.device, user);
+    if (!token.isEmpty() && !isAnotherDevicesToken(call, token, call.device)) {
+        registerPushToken(call, token, call.device, user);
+    }
     // Anyone may read it among the player's linked names.
     const QString gameNetworkName =
         call.params.has("gcNickname") ? call.params.text("gcNickname", kMostLinkedNameBytes) : "";
