@@ -1,6 +1,7 @@
 // The notifier, as the program runs it, against a stand-in for the desktop's notification service on a bus of its own.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
@@ -60,8 +61,28 @@ public:
 
 class Notifier : public testing::Test {
 protected:
+    // A session bus that knows no services to start on demand, so that no notification daemon of the machine's own
+    // comes up on it, and nothing outlives the test.
+    QString sealedBusConfig() const {
+        const QString path = device.filePath("bus.conf");
+        writePrivateFile(path, R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+        return path;
+    }
+
     Notifier() {
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        bus.start("dbus-daemon", {"--config-file=" + sealedBusConfig(), "--nofork", "--print-address=1"});
         EXPECT_TRUE(bus.waitForReadyRead());
         address = QString::fromUtf8(bus.readLine()).trimmed();
         connection = QDBusConnection::connectToBus(address, "stand-in");
@@ -197,6 +218,8 @@ TEST_F(Notifier, KeepsAPushQueuedWhileTheServiceFailsAndShowsItOnceItAnswers) {
 }
 
 TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {
+    // Nor does the bus start one.
+    EXPECT_THAT(connection.interface()->activatableServiceNames().value(), ElementsAre("org.freedesktop.DBus"));
     const auto outcome = [](QProcess& notifier) {
         EXPECT_TRUE(notifier.waitForFinished());
         const QByteArray errors = notifier.readAllStandardError();
