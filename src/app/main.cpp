@@ -49,7 +49,7 @@ int runNotifier(int& argc, char** argv, const Options& options) {
     }
     std::optional<Notifier> notifier;
     try {
-        notifier.emplace(options, folders.root, settings.site());
+        notifier.emplace(options, folders.root, settings.site(), settings.text("notificationProgram"));
     } catch (const std::exception& error) {
         // The bus's thread, ending after a failed call, would add lines of its own on the way out.
         complain(error.what());

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/launch/single_instance.h"
+#include "app/launch/options.h"
 #include "platform/desktop/push_queue_client.h"
 #include "platform/desktop/secrets.h"
 #include "protocol/escaping.h"
@@ -136,16 +136,15 @@ protected:
     std::vector<std::unique_ptr<QProcess>> notifiers;
 };
 
+// A click starts a stand-in for the app, which writes down its arguments and ends; at first it cannot be started.
 TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
     offerTheService();
-    // Stands in for a window on the folder, so that the launch hands its notification over.
-    SingleInstance window(device.path());
-    const Lifetime lifetime;
-    std::optional<LaunchOptions> launched;
-    window.onLaunch.add(lifetime, [&](const LaunchOptions& launch) { launched = launch; });
+    const QString app = device.filePath("app");
+    writePrivateFile(app, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.arguments\"\n");
+    writePrivateFile(device.filePath("settings.ini"), "notificationProgram = " + app.toUtf8() + '\n');
 
     community.push("Fresh news", {{"t", "news"}});
-    startNotifier();
+    QProcess& notifier = startNotifier();
     await([&] { return service.bodies.size() == 1; });
     await([&] { return queued() == 0; });
     community.push("Second");
@@ -154,10 +153,23 @@ TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
     EXPECT_EQ(service.actions.at(0), "default,Open");
 
     clickNotice(1);
-    await([&] { return launched.has_value(); });
-    ASSERT_TRUE(launched->notification);
-    EXPECT_EQ(launched->notification->alert, "Fresh news");
-    EXPECT_EQ(launched->notification->custom, QJsonObject({{"t", "news"}}));
+    QByteArray errors;
+    await([&] { return (errors += notifier.readAllStandardError()).endsWith('\n'); });
+    EXPECT_EQ(errors, "tollundra: cannot start " + app.toUtf8() + '\n');
+
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
+    clickNotice(1);
+    await([&] { return QFile::exists(app + ".arguments"); });
+    QFile written(app + ".arguments");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QStringList arguments = QString::fromUtf8(written.readAll()).split('\n');
+    ASSERT_EQ(arguments.takeLast(), "");
+    const Options launched = parseOptions(QStringList{"tollundra"} + arguments);
+    EXPECT_EQ(launched.dataDir, device.path());
+    EXPECT_EQ(launched.site, community.site());
+    ASSERT_TRUE(launched.notification);
+    EXPECT_EQ(launched.notification->alert, "Fresh news");
+    EXPECT_EQ(launched.notification->custom, QJsonObject({{"t", "news"}}));
 }
 
 TEST_F(Notifier, LeavesThePushesToAnOpenWindow) {

@@ -27,9 +27,10 @@ QStringList launchArguments(const Options& notifier, const PushNotification& not
     return arguments << "--notification" << QString::fromUtf8(json::serialize(pushNotificationObject(notification)));
 }
 
-Notifier::Notifier(Options options, const QString& dataDir, QString site)
+Notifier::Notifier(Options options, const QString& dataDir, QString site, const QString& program)
     : options_(std::move(options)),
       site_(std::move(site)),
+      program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
       queue_(dataDir, secretAt(dataDir + "/push-token"), secretAt(dataDir + "/identifier")),
       pause_(kPollInterval) {
     notifications_.onClicked = [this](uint id) { launch(id); };
@@ -102,7 +103,11 @@ void Notifier::backOff() {
 void Notifier::launch(uint id) {
     const auto shown = shown_.find(id);
     if (shown == shown_.end()) return;
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), launchArguments(options_, shown->second));
+    // The count stays while nothing has opened.
+    if (!QProcess::startDetached(program_, launchArguments(options_, shown->second))) {
+        std::cerr << "tollundra: cannot start " << program_.toStdString() << '\n';
+        return;
+    }
     count_ = 0;
 }
 

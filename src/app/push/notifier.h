@@ -19,8 +19,9 @@ QStringList launchArguments(const Options& notifier, const PushNotification& not
 
 class Notifier {
 public:
-    // `site` is "" for the sample community on this machine. Throws when the notifications cannot be shown.
-    Notifier(Options options, const QString& dataDir, QString site);
+    // `site` is "" for the sample community on this machine, and `program` "" for this program. Throws when the
+    // notifications cannot be shown.
+    Notifier(Options options, const QString& dataDir, QString site, const QString& program);
 
 private:
     void poll();
@@ -33,6 +34,7 @@ private:
 
     Options options_;
     QString site_;
+    QString program_;
     DesktopNotifications notifications_;
     PushQueueClient queue_;
     NetworkTransport transport_;
