@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <thread>
 
 #include "platform/desktop/secrets.h"
 #include "platform/display/text.h"
@@ -39,6 +40,19 @@ TEST_F(Desktop, ASecretIsMadeOnceAndOnlyTheUserCanReadIt) {
     EXPECT_EQ(secretAt(path), secret);
     EXPECT_NE(secretAt(scratch.filePath("other")), secret);
     EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+}
+
+// As the app and its notifier do on a fresh folder: whoever makes it, both get the one that stays.
+TEST_F(Desktop, MakersOfTheSameSecretAtOnceGetTheSameOne) {
+    for (int round = 0; round < 20; ++round) {
+        const QString path = scratch.filePath(QString("secret-%1").arg(round));
+        std::array<QString, 4> made;
+        {
+            std::vector<std::jthread> makers;
+            for (QString& secret : made) makers.emplace_back([&] { secret = secretAt(path); });
+        }
+        EXPECT_THAT(made, testing::Each(secretAt(path))) << round;
+    }
 }
 
 TEST_F(Desktop, PlayersSwitchOnTheSheetAndKeepTheirIdsAndBestScores) {

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <stdexcept>
 
+#include "protocol/file_lock.h"
 #include "protocol/whole_file.h"
 
 namespace tollundra {
@@ -21,6 +22,9 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString secretAt(const QString& path) {
+    // The app and its notifier may both start on a fresh folder: the lock lets only one of them make it.
+    const FileLock lock(path + ".lock");
+    lock.take();
     // A secret that is there but cannot be read is never replaced: the accounts on the server hang on it.
     if (QFile file(path); file.size() > 0) {
         if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
