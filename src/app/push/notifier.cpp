@@ -33,8 +33,8 @@ Notifier::Notifier(Options options, const QString& dataDir, QString site, const 
       program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
       queue_(dataDir, secretAt(dataDir + "/push-token"), secretAt(dataDir + "/identifier")),
       pause_(kPollInterval) {
-    notifications_.onClicked = [this](uint id) { launch(id); };
-    notifications_.onClosed = [this](uint id) { shown_.erase(id); };
+    notifications_.onClicked.add(lifetime_, [this](uint id) { launch(id); });
+    notifications_.onClosed.add(lifetime_, [this](uint id) { shown_.erase(id); });
     poll();
 }
 
@@ -46,7 +46,7 @@ void Notifier::poll() {
         waitFor(kPollInterval);
         return;
     }
-    transport_.send(queue_.fetchRequest(site), [this](const HttpReply& reply) { receive(reply); }, {});
+    http_.send(lifetime_, queue_.fetchRequest(site), [this](const HttpReply& reply) { receive(reply); }, {});
 }
 
 void Notifier::waitFor(Millis pause) {
@@ -78,7 +78,7 @@ void Notifier::showNext() {
     }
     const FetchedPush push = unshown_.front();
     unshown_.pop_front();
-    notifications_.show({.appName = kAppName, .summary = kAppName, .body = push.notification.alert},
+    notifications_.show(lifetime_, {.appName = kAppName, .summary = kAppName, .body = push.notification.alert},
                         [this, push](std::optional<uint> id) {
                             if (!id) {
                                 backOff();

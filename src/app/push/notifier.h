@@ -9,6 +9,7 @@
 #include "app/launch/options.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/push_queue_client.h"
+#include "platform/net/http_client.h"
 #include "platform/net/network_transport.h"
 #include "platform/time/millis.h"
 
@@ -38,11 +39,13 @@ private:
     DesktopNotifications notifications_;
     PushQueueClient queue_;
     NetworkTransport transport_;
+    HttpClient http_{transport_};
     QObject timers_;
     Millis pause_;
     std::deque<FetchedPush> unshown_;
     std::map<uint, PushNotification> shown_;
     int count_ = 0;
+    Lifetime lifetime_;  // Goes first: nothing that is on its way reaches the rest.
 };
 
 }  // namespace tollundra

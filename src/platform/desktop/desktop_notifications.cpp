@@ -44,7 +44,7 @@ DesktopNotifications::DesktopNotifications() : signals_(std::make_unique<Notific
 
 DesktopNotifications::~DesktopNotifications() = default;
 
-void DesktopNotifications::show(const Notice& notice, std::function<void(std::optional<uint>)> onShown) {
+void DesktopNotifications::show(Owner owner, const Notice& notice, std::function<void(std::optional<uint>)> onShown) {
     QDBusMessage call = callOf("Notify");
     const QVariantMap hints{{"desktop-entry", "tollundra"}};
     call << notice.appName << uint{0} << iconOfApp() << notice.summary
@@ -52,7 +52,8 @@ void DesktopNotifications::show(const Notice& notice, std::function<void(std::op
          << kServersOwnTimeout;
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), signals_.get());
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [onShown = std::move(onShown)](QDBusPendingCallWatcher* finished) {
+                     [onShown = Callback<void(std::optional<uint>)>(std::move(owner), std::move(onShown))](
+                         QDBusPendingCallWatcher* finished) {
                          const QDBusPendingReply<uint> reply = *finished;
                          finished->deleteLater();
                          onShown(reply.isValid() ? std::optional(reply.value()) : std::nullopt);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/listeners.h"
+
 namespace tollundra {
 
 class NotificationSignals;
@@ -25,11 +27,11 @@ public:
         QString body;  // Plain text.
     };
     // `onShown` hears the notice's id from the event loop, or nothing when the service has failed.
-    void show(const Notice& notice, std::function<void(std::optional<uint> id)> onShown);
+    void show(Owner owner, const Notice& notice, std::function<void(std::optional<uint> id)> onShown);
 
     // Its default action: the notice as a whole was clicked.
-    std::function<void(uint id)> onClicked;
-    std::function<void(uint id)> onClosed;
+    Listeners<void(uint id)> onClicked;
+    Listeners<void(uint id)> onClosed;
 
 private:
     std::unique_ptr<NotificationSignals> signals_;

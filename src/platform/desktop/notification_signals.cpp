@@ -5,11 +5,9 @@
 namespace tollundra {
 
 void NotificationSignals::actionInvoked(uint id, const QString& action) {
-    if (action == kNoticeAction && owner_.onClicked) owner_.onClicked(id);
+    if (action == kNoticeAction) owner_.onClicked.notify(id);
 }
 
-void NotificationSignals::notificationClosed(uint id, uint /*reason*/) {
-    if (owner_.onClosed) owner_.onClosed(id);
-}
+void NotificationSignals::notificationClosed(uint id, uint /*reason*/) { owner_.onClosed.notify(id); }
 
 }  // namespace tollundra
