@@ -229,6 +229,18 @@ TEST_F(Notifier, KeepsAPushQueuedWhileTheServiceFailsAndShowsItOnceItAnswers) {
     EXPECT_EQ(notifier.readAllStandardError(), "");
 }
 
+// As when the folder's identifier is not the one that its token was registered with.
+TEST_F(Notifier, TriesARefusedFetchAgainAndSaysOnceWhy) {
+    offerTheService();
+    writePrivateFile(device.filePath("identifier"), "another-identifier");
+    QProcess& notifier = startNotifier();
+    const auto refusals = [&] { return community.log().filter("another device's push token").size(); };
+    await([&] { return refusals() >= 2; });
+    EXPECT_EQ(notifier.state(), QProcess::Running);
+    EXPECT_EQ(notifier.readAllStandardError(),
+              "tollundra: the server refuses this device's notifications (403): another device's push token\n");
+}
+
 TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {
     // Nor does the bus start one.
     EXPECT_THAT(connection.interface()->activatableServiceNames().value(), ElementsAre("org.freedesktop.DBus"));

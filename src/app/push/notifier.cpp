@@ -17,6 +17,7 @@ namespace {
 constexpr Millis kPollInterval = 2s;
 constexpr Millis kLongestPause = 60s;
 constexpr char kAppName[] = "Tollundra";
+constexpr qsizetype kLongestReasonShown = 200;
 
 }  // namespace
 
@@ -58,9 +59,16 @@ QString Notifier::currentSite() const {
     return site_.isEmpty() ? siteOfRunningServer(local_server::defaultDataDir()) : site_;
 }
 
+// A refusal is tried again as well, but said once, since the server will not change its mind by itself.
 void Notifier::receive(const HttpReply& reply) {
     auto fetched = queue_.receive(reply);
     if (!fetched) {
+        const bool isRefusal = reply.status >= 400 && reply.status < 500;
+        if (isRefusal && refusalsSaid_.emplace(reply.status, reply.body).second) {
+            std::cerr << "tollundra: the server refuses this device's notifications (" << reply.status
+                      << "): " << QString::fromUtf8(reply.body.left(kLongestReasonShown)).simplified().toStdString()
+                      << '\n';
+        }
         backOff();
         return;
     }

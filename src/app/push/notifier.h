@@ -5,6 +5,7 @@
 #include <QObject>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "app/launch/options.h"
 #include "platform/desktop/desktop_notifications.h"
@@ -45,6 +46,7 @@ private:
     std::deque<FetchedPush> unshown_;
     std::map<uint, PushNotification> shown_;
     int count_ = 0;
+    std::set<std::pair<int, QByteArray>> refusalsSaid_;
     Lifetime lifetime_;  // Goes first: nothing that is on its way reaches the rest.
 };
 
