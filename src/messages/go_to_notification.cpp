@@ -108,7 +108,7 @@ void follow(NotificationKind kind, const NotificationCustom& custom, Errand& err
         case NotificationKind::Seed: return followUpload(errand, custom);
         case NotificationKind::ReportNotif: return followReport(errand, custom);
         case NotificationKind::User: return withUser(errand, custom.user, goToProfile);
-        case NotificationKind::Ad: openAddress(custom.url); break;
+        case NotificationKind::Ad: openWebAddress(custom.url); break;
         case NotificationKind::Warning:
         case NotificationKind::Other: break;
     }

@@ -178,8 +178,18 @@ TEST_F(NotificationJourney, ALaunchThatOpensNoScreenEndsOnTheUploadList) {
 TEST_F(NotificationJourney, ALaunchingAdOrPlainTextComesOverTheUploadList) {
     phone.launch({.notification = PushNotification{"Look", QJsonObject{{"t", "ad"}, {"url", "https://example.org/"}}}});
     EXPECT_EQ(phone.screen(), screens::kSeedList);
-    follow({{"t", "ad"}, {"url", "file:///etc/passwd"}});
+    phone.wait(100ms);
     EXPECT_EQ(recorded().opener.opened, QStringList{"https://example.org/"});
+    // Neither at the start nor in a tapped notice does an announcement open anything but a web page.
+    for (const QString url : {"file:///etc/passwd", "mailto:someone@example.org", "tollundra://@alex"}) {
+        SCOPED_TRACE(url.toStdString());
+        follow({{"t", "ad"}, {"url", url}});
+        EXPECT_FALSE(recorded().opener.opened.contains(url));
+        phone.restart({.notification = PushNotification{"Look", QJsonObject{{"t", "ad"}, {"url", url}}}});
+        phone.wait(100ms);
+        EXPECT_EQ(phone.screen(), screens::kSeedList);
+        EXPECT_FALSE(recorded().opener.opened.contains(url));
+    }
 
     phone.restart({.notification = PushNotification{"Hello"}});
     EXPECT_EQ(phone.screen(), screens::kSeedList);

@@ -104,7 +104,7 @@ void StartUp::followNotification(const PushNotification& notification) {
     }
     ensureFirstScreen();
     if (custom.t) {
-        after(*this, 50ms, [url = custom.url] { openAddress(url); });
+        after(*this, 50ms, [url = custom.url] { openWebAddress(url); });
     } else {
         pushReceiver_.showNotificationPopup(notification);
     }

@@ -10,6 +10,8 @@ bool openAddress(const QString& address) {
     return isAllowed && services().opener().open(address);
 }
 
+bool openWebAddress(const QString& address) { return isWebAddress(address) && services().opener().open(address); }
+
 bool openCompanionApp(const QString& address) {
     const QString scheme = schemeOf(address);
     return !scheme.isEmpty() && scheme != "file" && services().opener().open(address);
