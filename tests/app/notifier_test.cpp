@@ -59,6 +59,20 @@ public:
     int failures = 0;
 };
 
+// Hears the counts that the notifier shows on the launcher.
+class LauncherWatch : public QObject {
+    Q_OBJECT
+
+public:
+    QList<std::pair<QString, qint64>> counts;  // The entry, and the count, or -1 where it is hidden.
+
+public Q_SLOTS:
+    void update(const QString& entry, const QVariantMap& properties) {
+        counts.append(
+            {entry, properties.value("count-visible").toBool() ? properties.value("count").toLongLong() : -1});
+    }
+};
+
 class Notifier : public testing::Test {
 protected:
     // A session bus that knows no services to start on demand, so that no notification daemon of the machine's own
@@ -87,6 +101,8 @@ protected:
         address = QString::fromUtf8(bus.readLine()).trimmed();
         connection = QDBusConnection::connectToBus(address, "stand-in");
         connection.registerVirtualObject(kPath, &service);
+        connection.connect({}, {}, "com.canonical.Unity.LauncherEntry", "Update", &launcher,
+                           SLOT(update(QString, QVariantMap)));
 
         writePrivateFile(device.filePath("identifier"), "phone-identifier");
         writePrivateFile(device.filePath("push-token"), "phone-token");
@@ -133,6 +149,7 @@ protected:
     QString address;
     QDBusConnection connection{"stand-in"};
     StandInService service;
+    LauncherWatch launcher;
     std::vector<std::unique_ptr<QProcess>> notifiers;
 };
 
@@ -151,6 +168,9 @@ TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
     await([&] { return service.bodies.size() == 2; });
     EXPECT_THAT(service.bodies, ElementsAre("Fresh news", "Second"));
     EXPECT_EQ(service.actions.at(0), "default,Open");
+    const QString entry = "application://tollundra.desktop";
+    await([&] { return launcher.counts.size() == 3; });
+    EXPECT_THAT(launcher.counts, ElementsAre(std::pair(entry, -1), std::pair(entry, 1), std::pair(entry, 2)));
 
     clickNotice(1);
     QByteArray errors;
@@ -264,3 +284,5 @@ TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {
 
 }  // namespace
 }  // namespace tollundra
+
+#include "notifier_test.moc"

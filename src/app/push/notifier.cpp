@@ -36,6 +36,7 @@ Notifier::Notifier(Options options, const QString& dataDir, QString site, const 
       pause_(kPollInterval) {
     notifications_.onClicked.add(lifetime_, [this](uint id) { launch(id); });
     notifications_.onClosed.add(lifetime_, [this](uint id) { shown_.erase(id); });
+    showLauncherCount(0);  // Whatever an earlier run left there.
     poll();
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/notification_signals.h"
+#include "platform/desktop/session_bus.h"
 #include "platform/files.h"
 
 namespace tollundra {
@@ -30,16 +31,16 @@ QString iconOfApp() {
 }  // namespace
 
 DesktopNotifications::DesktopNotifications() : signals_(std::make_unique<NotificationSignals>(*this)) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) throw std::runtime_error("there is no session bus to show notifications on");
+    auto bus = desktopBus();
+    if (!bus) throw std::runtime_error("there is no session bus to show notifications on");
     // Asking starts a service that the bus starts on demand.
-    const QDBusMessage capabilities = bus.call(callOf("GetCapabilities"));
+    const QDBusMessage capabilities = bus->call(callOf("GetCapabilities"));
     if (capabilities.type() != QDBusMessage::ReplyMessage) {
         throw std::runtime_error("there is no notification service on the session bus");
     }
     takesMarkup_ = capabilities.arguments().value(0).toStringList().contains("body-markup");
-    bus.connect(kService, kPath, kService, "ActionInvoked", signals_.get(), SLOT(actionInvoked(uint, QString)));
-    bus.connect(kService, kPath, kService, "NotificationClosed", signals_.get(), SLOT(notificationClosed(uint, uint)));
+    bus->connect(kService, kPath, kService, "ActionInvoked", signals_.get(), SLOT(actionInvoked(uint, QString)));
+    bus->connect(kService, kPath, kService, "NotificationClosed", signals_.get(), SLOT(notificationClosed(uint, uint)));
 }
 
 DesktopNotifications::~DesktopNotifications() = default;
