@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,7 +137,13 @@ protected:
         return count;
     }
 
-    void clickNotice(uint id) {
+    // As the service does, with the token first where it has one.
+    void clickNotice(uint id, const QString& activationToken = {}) {
+        if (!activationToken.isEmpty()) {
+            QDBusMessage token = QDBusMessage::createSignal(kPath, kService, "ActivationToken");
+            token << id << activationToken;
+            connection.send(token);
+        }
         QDBusMessage click = QDBusMessage::createSignal(kPath, kService, "ActionInvoked");
         click << id << QString("default");
         connection.send(click);
@@ -153,12 +160,27 @@ protected:
     std::vector<std::unique_ptr<QProcess>> notifiers;
 };
 
-// A click starts a stand-in for the app, which writes down its arguments and ends; at first it cannot be started.
+// A click starts a stand-in for the app, which writes down its activation token and arguments and ends; at first it
+// cannot be started.
 TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
     offerTheService();
     const QString app = device.filePath("app");
-    writePrivateFile(app, "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.arguments\"\n");
+    writePrivateFile(
+        app, "#!/bin/sh\nprintf '%s\\n' \"$XDG_ACTIVATION_TOKEN\" \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"$0.$$\"\n");
     writePrivateFile(device.filePath("settings.ini"), "notificationProgram = " + app.toUtf8() + '\n');
+    // Each launch, as its activation token and its options, in no order.
+    const auto launches = [&] {
+        std::vector<std::pair<QString, Options>> read;
+        for (const QFileInfo& file : QDir(device.path()).entryInfoList({"app.[0-9]*"}, QDir::Files)) {
+            QFile written(file.filePath());
+            EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+            QStringList lines = QString::fromUtf8(written.readAll()).split('\n');
+            EXPECT_EQ(lines.takeLast(), "");
+            const QString token = lines.takeFirst();
+            read.emplace_back(token, parseOptions(QStringList{"tollundra"} + lines));
+        }
+        return read;
+    };
 
     community.push("Fresh news", {{"t", "news"}});
     QProcess& notifier = startNotifier();
@@ -178,18 +200,28 @@ TEST_F(Notifier, ShowsAQueuedPushOnceAndAClickLaunchesTheAppWithIt) {
     EXPECT_EQ(errors, "tollundra: cannot start " + app.toUtf8() + '\n');
 
     QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
-    clickNotice(1);
-    await([&] { return QFile::exists(app + ".arguments"); });
-    QFile written(app + ".arguments");
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    QStringList arguments = QString::fromUtf8(written.readAll()).split('\n');
-    ASSERT_EQ(arguments.takeLast(), "");
-    const Options launched = parseOptions(QStringList{"tollundra"} + arguments);
+    clickNotice(1, "token-1");
+    await([&] { return launches().size() == 1; });
+    const auto [token, launched] = launches().front();
+    EXPECT_EQ(token, "token-1");
     EXPECT_EQ(launched.dataDir, device.path());
     EXPECT_EQ(launched.site, community.site());
     ASSERT_TRUE(launched.notification);
     EXPECT_EQ(launched.notification->alert, "Fresh news");
     EXPECT_EQ(launched.notification->custom, QJsonObject({{"t", "news"}}));
+
+    // A new notification daemon numbers its notices afresh: a click on its first is not one on the old first.
+    connection.unregisterService(kService);
+    offerTheService();
+    clickNotice(2);
+    community.push("Third");
+    await([&] { return launcher.counts.size() == 4; });  // Once it has been shown.
+    EXPECT_EQ(service.bodies.size(), 3);
+    clickNotice(3);
+    await([&] { return launches().size() == 2; });
+    QStringList launchedWith;
+    for (const auto& [token, options] : launches()) launchedWith << token + ':' + options.notification->alert;
+    EXPECT_THAT(launchedWith, testing::UnorderedElementsAre("token-1:Fresh news", ":Third"));
 }
 
 TEST_F(Notifier, LeavesThePushesToAnOpenWindow) {

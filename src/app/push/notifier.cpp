@@ -34,7 +34,8 @@ Notifier::Notifier(Options options, const QString& dataDir, QString site, const 
       program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
       queue_(dataDir, secretAt(dataDir + "/push-token"), secretAt(dataDir + "/identifier")),
       pause_(kPollInterval) {
-    notifications_.onClicked.add(lifetime_, [this](uint id) { launch(id); });
+    notifications_.onClicked.add(lifetime_, [this](uint id, const QString& token) { launch(id, token); });
+    notifications_.onServiceChanged.add(lifetime_, [this] { shown_.clear(); });
     notifications_.onClosed.add(lifetime_, [this](uint id) { shown_.erase(id); });
     showLauncherCount(0);  // Whatever an earlier run left there.
     poll();
@@ -90,6 +91,7 @@ void Notifier::showNext() {
     notifications_.show(lifetime_, {.appName = kAppName, .summary = kAppName, .body = push.notification.alert},
                         [this, push](std::optional<uint> id) {
                             if (!id) {
+                                shown_.clear();  // A new service may give their ids to other notices.
                                 backOff();
                                 return;
                             }
@@ -109,11 +111,19 @@ void Notifier::backOff() {
     waitFor(pause_);
 }
 
-void Notifier::launch(uint id) {
+void Notifier::launch(uint id, const QString& activationToken) {
     const auto shown = shown_.find(id);
     if (shown == shown_.end()) return;
+    QProcess app;
+    app.setProgram(program_);
+    app.setArguments(launchArguments(options_, shown->second));
+    if (!activationToken.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_ACTIVATION_TOKEN", activationToken);
+        app.setProcessEnvironment(environment);
+    }
     // The count stays while nothing has opened.
-    if (!QProcess::startDetached(program_, launchArguments(options_, shown->second))) {
+    if (!app.startDetached()) {
         std::cerr << "tollundra: cannot start " << program_.toStdString() << '\n';
         return;
     }

@@ -32,7 +32,7 @@ private:
     void receive(const HttpReply& reply);
     void showNext();
     void backOff();
-    void launch(uint id);
+    void launch(uint id, const QString& activationToken);
 
     Options options_;
     QString site_;

@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QFileInfo>
 #include <QUrl>
 #include <stdexcept>
@@ -41,6 +42,10 @@ DesktopNotifications::DesktopNotifications() : signals_(std::make_unique<Notific
     takesMarkup_ = capabilities.arguments().value(0).toStringList().contains("body-markup");
     bus->connect(kService, kPath, kService, "ActionInvoked", signals_.get(), SLOT(actionInvoked(uint, QString)));
     bus->connect(kService, kPath, kService, "NotificationClosed", signals_.get(), SLOT(notificationClosed(uint, uint)));
+    bus->connect(kService, kPath, kService, "ActivationToken", signals_.get(), SLOT(activationToken(uint, QString)));
+    serviceWatcher_ = std::make_unique<QDBusServiceWatcher>(kService, *bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(serviceWatcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, signals_.get(),
+                     [this] { onServiceChanged.notify(); });
 }
 
 DesktopNotifications::~DesktopNotifications() = default;

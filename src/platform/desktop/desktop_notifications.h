@@ -9,6 +9,8 @@
 
 #include "platform/listeners.h"
 
+class QDBusServiceWatcher;
+
 namespace tollundra {
 
 class NotificationSignals;
@@ -29,12 +31,16 @@ public:
     // `onShown` hears the notice's id from the event loop, or nothing when the service has failed.
     void show(Owner owner, const Notice& notice, std::function<void(std::optional<uint> id)> onShown);
 
-    // Its default action: the notice as a whole was clicked.
-    Listeners<void(uint id)> onClicked;
+    // Its default action: the notice as a whole was clicked. The token, where the service gives one, lets the window
+    // that the click opens come to the front.
+    Listeners<void(uint id, const QString& activationToken)> onClicked;
     Listeners<void(uint id)> onClosed;
+    // Another program now serves the notices, or none: the ids of the earlier ones mean nothing any more.
+    Listeners<void()> onServiceChanged;
 
 private:
     std::unique_ptr<NotificationSignals> signals_;
+    std::unique_ptr<QDBusServiceWatcher> serviceWatcher_;
     bool takesMarkup_ = false;
 };
 

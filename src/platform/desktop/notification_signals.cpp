@@ -5,9 +5,15 @@
 namespace tollundra {
 
 void NotificationSignals::actionInvoked(uint id, const QString& action) {
-    if (action == kNoticeAction) owner_.onClicked.notify(id);
+    const auto token = activationTokens_.extract(id);
+    if (action == kNoticeAction) owner_.onClicked.notify(id, token ? token.mapped() : QString());
 }
 
-void NotificationSignals::notificationClosed(uint id, uint /*reason*/) { owner_.onClosed.notify(id); }
+void NotificationSignals::notificationClosed(uint id, uint /*reason*/) {
+    activationTokens_.erase(id);
+    owner_.onClosed.notify(id);
+}
+
+void NotificationSignals::activationToken(uint id, const QString& token) { activationTokens_[id] = token; }
 
 }  // namespace tollundra

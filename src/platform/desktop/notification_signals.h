@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <map>
 
 namespace tollundra {
 
@@ -19,9 +20,11 @@ public:
 public Q_SLOTS:
     void actionInvoked(uint id, const QString& action);
     void notificationClosed(uint id, uint reason);
+    void activationToken(uint id, const QString& token);
 
 private:
     DesktopNotifications& owner_;
+    std::map<uint, QString> activationTokens_;  // Each comes just before its action.
 };
 
 }  // namespace tollundra
