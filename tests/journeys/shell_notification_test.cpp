@@ -222,7 +222,7 @@ TEST_F(NotificationJourney, AClickedDesktopNotificationOpensItsScreen) {
          screens::kSeedList},
         {"no kind", R"({"alert": "Two\nlines"})", screens::kSeedList, "Two. lines"},
         {"malformed custom fields", R"({"alert": "Odd", "custom": "t=news"})", screens::kSeedList, "Odd"},
-        {"malformed custom fields", R"({"alert": "Odd", "custom": {"t": 5}})", screens::kSeedList},
+        {"a kind that is no text", R"({"alert": "Odd", "custom": {"t": 5}})", screens::kSeedList, "Odd"},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
