@@ -83,7 +83,7 @@ TEST_F(NewsServer, WhatTheHostAddsReachesItsSubscribersOnce) {
     const auto pushesOf = [&](const QString& token) {
         QStringList pushes;
         community.transact([&](const server::Context& context) {
-            for (const auto& push : server::takePushes(context, token)) {
+            for (const auto& push : Community::handOverPushes(context, token)) {
                 pushes << push.custom["t"].toString() + ": " + push.alert;
             }
         });

@@ -299,7 +299,7 @@ TEST_F(Uploads, CommentsTellTheirReadersWithinThePushSwitches) {
         addComment(context, user(stranger), {under, "Welcome", user(owner)});
         addComment(context, user(moderator), {.under = under, .message = "Behave", .isWarning = true});
         EXPECT_THAT(
-            takePushes(context, "phone"),
+            Community::handOverPushes(context, "phone"),
             ElementsAre(testing::Field(&Push::custom, QJsonObject{{"t", "seed"}, {"id", QString::number(upload)}}),
                         testing::Field(&Push::alert, "Behave")));
     });

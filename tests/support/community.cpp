@@ -197,6 +197,17 @@ void Community::advance(std::chrono::seconds time) { state_->now += time.count()
 
 void Community::transact(const std::function<void(const Context&)>& work) { state_->server.store().transact(work); }
 
+std::vector<server::Push> Community::handOverPushes(const Context& context, const QString& token) {
+    std::vector<server::Push> pushes;
+    QList<qint64> handled;
+    for (server::QueuedPush& queued : server::queuedPushes(context, token, {})) {
+        handled.append(queued.id);
+        pushes.push_back(std::move(queued.push));
+    }
+    server::queuedPushes(context, token, handled);
+    return pushes;
+}
+
 server::User Community::user(const Context& context, const Player& player) {
     return server::findUser(context, player.udid).value();
 }

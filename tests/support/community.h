@@ -18,6 +18,7 @@
 namespace tollundra::server {
 struct Context;
 struct User;
+struct Push;
 }  // namespace tollundra::server
 
 namespace tollundra {
@@ -103,6 +104,8 @@ public:
     // One transaction, between the requests being served.
     void transact(const std::function<void(const server::Context&)>& work);
     static server::User user(const server::Context& context, const Player& player);
+    // As a device's fetches hand them over: the token's queue, oldest first, which then leaves the server.
+    static std::vector<server::Push> handOverPushes(const server::Context& context, const QString& token);
 
     // These go over the wire and block, without running the event loop. A key "udid" travels as the app sends it.
     ServerReply call(const QString& action, const QJsonObject& params = {}, const Player& as = {}) const;

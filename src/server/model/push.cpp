@@ -97,11 +97,4 @@ std::vector<QueuedPush> queuedPushes(const Context& context, const QString& toke
     return pushes;
 }
 
-std::vector<Push> takePushes(const Context& context, const QString& token) {
-    std::vector<Push> pushes;
-    for (QueuedPush& queued : queuedPushes(context, token, {})) pushes.push_back(std::move(queued.push));
-    context.db.run("DELETE FROM pushes WHERE token = ?", token);
-    return pushes;
-}
-
 }  // namespace tollundra::server

@@ -86,7 +86,4 @@ struct QueuedPush {
 // handed on. So a push that a device fetched but never showed is fetched again.
 std::vector<QueuedPush> queuedPushes(const Context& context, const QString& token, const QList<qint64>& handled);
 
-// Empties the token's queue; oldest first.
-std::vector<Push> takePushes(const Context& context, const QString& token);
-
 }  // namespace tollundra::server

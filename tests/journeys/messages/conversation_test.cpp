@@ -52,7 +52,8 @@ TEST_F(Chat, MessagesGoBackAndForthOnceEach) {
 TEST_F(Chat, AMessageDropsDownOnOtherScreensOnlyAndOpensItsConversation) {
     const auto deliverPushes = [&] {
         std::vector<server::Push> pushes;
-        community.transact([&](const auto& context) { pushes = server::takePushes(context, *recorded().push.token); });
+        community.transact(
+            [&](const auto& context) { pushes = Community::handOverPushes(context, *recorded().push.token); });
         for (const server::Push& push : pushes) phone.receivePush(push.alert, push.custom);
     };
     phone.launch();
