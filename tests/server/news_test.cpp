@@ -73,6 +73,8 @@ TEST_F(NewsServer, WhatTheHostAddsReachesItsSubscribersOnce) {
                                   Community::user(context, owner));
     });
     community.call("news_subscribe", {{"pushtoken", "reader"}}, owner);
+    // A device without a player, as one is once signed out, is told of news and updates as well.
+    community.call("news_subscribe", {{"pushtoken", "anonymous"}}, nobody);
     community.call("snapshots_subscribe", {{"pushtoken", "anonymous"}}, nobody);
 
     community.setHostFile("news", QJsonArray{QJsonObject{{"id", 2}, {"header", "Fresh"}}, known});
@@ -90,7 +92,7 @@ TEST_F(NewsServer, WhatTheHostAddsReachesItsSubscribersOnce) {
         return pushes;
     };
     EXPECT_THAT(pushesOf("reader"), ElementsAre("news: Fresh"));
-    EXPECT_THAT(pushesOf("anonymous"), ElementsAre("snapshot: Minecraft 1.9 is out for PC!"));
+    EXPECT_THAT(pushesOf("anonymous"), ElementsAre("news: Fresh", "snapshot: Minecraft 1.9 is out for PC!"));
     EXPECT_THAT(community.notificationsOf(owner), ElementsAre("Fresh"));
 }
 
