@@ -314,20 +314,34 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     EXPECT_EQ(replyOn(*again), "0");
 }
 
-TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefused) {
+TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {
     const QByteArray form = QString(client.callRequest("count")).section("\r\n\r\n", 1).toUtf8();
     const auto post = [&](const QByteArray& lengths, const QByteArray& body) {
         return "POST /api/802/ HTTP/1.1\r\nHost: a\r\n" + lengths + "\r\n\r\n" + body;
     };
     const QByteArray length = "Content-Length: " + QByteArray::number(form.size());
-    for (const QByteArray& request :
-         {post(length + "\r\n" + length, form), post(length + "\r\nContent-Length: 1", form),
-          post("Content-Length: +" + QByteArray::number(form.size()), form), post("Content-Length: 0x10", form),
-          post("Content-Length: 3, 3", form)}) {
-        const auto connection = open(request, 2);
+    const QByteArray chunked = "Transfer-Encoding: chunked";
+    const QByteArray lastChunk = "0\r\n\r\n";
+    const struct {
+        QByteArray request;
+        const char* status;
+    } cases[] = {
+        {post(length + "\r\n" + length, form), "400"},
+        {post(length + "\r\nContent-Length: 1", form), "400"},
+        {post("Content-Length: +" + QByteArray::number(form.size()), form), "400"},
+        {post("Content-Length: 0x10", form), "400"},
+        {post("Content-Length: 3, 3", form), "400"},
+        {post(chunked + "\r\nContent-Length: 3", lastChunk), "400"},
+        {post("Content-Length: 3\r\n" + chunked, lastChunk), "400"},
+        {post(chunked, lastChunk), "411"},
+    };
+    // Whatever the server might take for a request behind the refused one is never served.
+    const QByteArray smuggled = client.callRequest("mark");
+    for (const auto& [request, status] : cases) {
+        const auto connection = open(request + smuggled, 2);
         EXPECT_TRUE(connection->waitForDisconnected(std::chrono::milliseconds(kPatience).count()))
             << request.toStdString();
-        EXPECT_TRUE(connection->readAll().startsWith("HTTP/1.1 400 ")) << request.toStdString();
+        EXPECT_TRUE(connection->readAll().startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
     }
     EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
 }

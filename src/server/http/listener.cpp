@@ -93,8 +93,16 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
 
     const QString length = request.header("Content-Length");
     exchange->declaredSize = length.toLongLong();
-    if (!request.header("Transfer-Encoding").isEmpty()) {
-        exchange->refusal.emplace(Status::LengthRequired, "the body's length must be declared");
+    // What follows a body whose end is not plainly declared cannot be told apart from it, so such a refusal also
+    // ends the connection: a proxy before the server might read the body's end elsewhere, and pass on what the
+    // server would take for another request.
+    if (request.headers.contains("transfer-encoding")) {
+        if (request.headers.contains("content-length")) {
+            exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared one way");
+        } else {
+            exchange->refusal.emplace(Status::LengthRequired, "the body's length must be declared");
+        }
+        exchange->endsConnection = true;
     } else if (!isDeclaredOnce(connection, length)) {
         exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared once, in digits");
         exchange->endsConnection = true;
