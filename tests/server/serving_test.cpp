@@ -85,66 +85,72 @@ server::Subject testSubject() {
     using server::answerLater;
     using server::computeLater;
     using server::transactLater;
-    return {.actions = {
-                {"wait", Access::Anyone,
-                 [](const Call&) { return answerLater([](Answer answer) { held->keep(answer); }); }},
-                {"compute", Access::Anyone,
-                 [](const Call&) {
-                     return computeLater([] {
-                         held->block();
-                         return Reply("computed");
-                     });
-                 }},
-                {"holdWriter", Access::Anyone,
-                 [](const Call& call) {
-                     mark(call);
+    return {
+        .actions = {
+            {"wait", Access::Anyone,
+             [](const Call&) { return answerLater([](Answer answer) { held->keep(answer); }); }},
+            {"compute", Access::Anyone,
+             [](const Call&) {
+                 return computeLater([] {
                      held->block();
-                     return Reply("written");
-                 }},
-                {"count", Access::Anyone, [](const Call& call) { return Reply(marks(call)); }, Kind::Read},
-                {"mark", Access::Anyone,
-                 [](const Call& call) {
-                     mark(call);
-                     return Reply("marked");
-                 }},
-                {"markInARead", Access::Anyone,
-                 [](const Call& call) {
-                     mark(call);
-                     return Reply("marked");
-                 },
-                 Kind::Read},
-                {"markThenCount", Access::Anyone,
-                 [](const Call& call) {
-                     return markThen(call, computeLater([] {
-                                         return transactLater(Kind::Read, [](const server::Serving& serving) {
-                                             return Reply(QString("%1 at %2").arg(marks(serving)).arg(serving.site));
-                                         });
-                                     }));
-                 }},
-                {"markThenRefuse", Access::Anyone,
-                 [](const Call& call) {
-                     return markThen(call, computeLater([]() -> Reply {
-                                         throw server::Refusal(server::Status::Conflict, "taken meanwhile");
-                                     }));
-                 }},
-                {"failBeforeLater", Access::Anyone,
-                 [](const Call& call) -> Reply {
-                     mark(call);
-                     throw server::Refusal(server::Status::Forbidden, "not yours");
-                 }},
-                {"drop", Access::Anyone, [](const Call&) { return answerLater([](const Answer&) {}); }},
-                {"throwOnStart", Access::Anyone,
-                 [](const Call&) { return answerLater([](const Answer&) { throw std::runtime_error("no prober"); }); }},
-                {"answerTwice", Access::Anyone,
-                 [](const Call&) {
-                     return answerLater([](const Answer& answer) {
-                         std::thread([answer] {
-                             answer("first");
-                             answer("second");
-                         }).join();
-                     });
-                 }},
-            }};
+                     return Reply("computed");
+                 });
+             }},
+            {"holdWriter", Access::Anyone,
+             [](const Call& call) {
+                 mark(call);
+                 held->block();
+                 return Reply("written");
+             }},
+            {"count", Access::Anyone, [](const Call& call) { return Reply(marks(call)); }, Kind::Read},
+            {"mark", Access::Anyone,
+             [](const Call& call) {
+                 mark(call);
+                 return Reply("marked");
+             }},
+            {"markInARead", Access::Anyone,
+             [](const Call& call) {
+                 mark(call);
+                 return Reply("marked");
+             },
+             Kind::Read},
+            {"markThenCount", Access::Anyone,
+             [](const Call& call) {
+                 return markThen(call, computeLater([] {
+                                     return transactLater(Kind::Read, [](const server::Serving& serving) {
+                                         return Reply(QString("%1 at %2").arg(marks(serving)).arg(serving.site));
+                                     });
+                                 }));
+             }},
+            {"markThenRefuse", Access::Anyone,
+             [](const Call& call) {
+                 return markThen(call, computeLater([]() -> Reply {
+                                     throw server::Refusal(server::Status::Conflict, "taken meanwhile");
+                                 }));
+             }},
+            {"failBeforeLater", Access::Anyone,
+             [](const Call& call) -> Reply {
+                 mark(call);
+                 throw server::Refusal(server::Status::Forbidden, "not yours");
+             }},
+            {"drop", Access::Anyone, [](const Call&) { return answerLater([](const Answer&) {}); }},
+            {"throwOnStart", Access::Anyone,
+             [](const Call&) { return answerLater([](const Answer&) { throw std::runtime_error("no prober"); }); }},
+            {"throwInAWrite", Access::Anyone, [](const Call&) -> Reply { throw 1; }},
+            {"throwInARead", Access::Anyone, [](const Call&) -> Reply { throw 1; }, Kind::Read},
+            {"throwOnAWorker", Access::Anyone, [](const Call&) { return computeLater([]() -> Reply { throw 1; }); }},
+            {"throwOnAnotherThread", Access::Anyone,
+             [](const Call&) { return answerLater([](const Answer&) { throw 1; }); }},
+            {"answerTwice", Access::Anyone,
+             [](const Call&) {
+                 return answerLater([](const Answer& answer) {
+                     std::thread([answer] {
+                         answer("first");
+                         answer("second");
+                     }).join();
+                 });
+             }},
+        }};
 }
 
 class Serving : public testing::Test {
@@ -248,6 +254,10 @@ TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {
         {"drop", 500, "the server failed", 0},
         {"throwOnStart", 500, "the server failed", 0},
         {"answerTwice", 200, "first", 0},
+        {"throwInAWrite", 500, "the server failed", 0},
+        {"throwInARead", 500, "the server failed", 0},
+        {"throwOnAWorker", 500, "the server failed", 0},
+        {"throwOnAnotherThread", 500, "the server failed", 0},
     };
     int before = 0;
     for (const auto& [action, status, body, added] : cases) {
@@ -258,9 +268,13 @@ TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {
         EXPECT_EQ(now - before, added) << action;
         before = now;
     }
-    EXPECT_EQ(log, QStringList({"409 markThenRefuse: taken meanwhile", "403 failBeforeLater: not yours",
-                                "500 markInARead: attempt to write a readonly database",
-                                "500 drop: it was never answered", "500 throwOnStart: no prober"}));
+    EXPECT_EQ(
+        log,
+        QStringList({"409 markThenRefuse: taken meanwhile", "403 failBeforeLater: not yours",
+                     "500 markInARead: attempt to write a readonly database", "500 drop: it was never answered",
+                     "500 throwOnStart: no prober", "500 throwInAWrite: a failure of no known kind",
+                     "500 throwInARead: a failure of no known kind", "500 throwOnAWorker: a failure of no known kind",
+                     "500 throwOnAnotherThread: a failure of no known kind"}));
 }
 
 TEST_F(Serving, StopsOnceEveryRequestThatWaitsHasItsReply) {

@@ -223,6 +223,8 @@ Reply Dispatcher::guarded(const QString& topic, const std::function<Reply()>& se
         return logged(Refusal(Status::InsufficientStorage, "the server's disk is full"), full.what());
     } catch (const std::exception& error) {
         return logged(Refusal(Status::InternalError, "the server failed"), error.what());
+    } catch (...) {
+        return logged(Refusal(Status::InternalError, "the server failed"), "a failure of no known kind");
     }
 }
 

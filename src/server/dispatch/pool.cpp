@@ -32,7 +32,11 @@ void Pool::serve() {
         const std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        job();
+        // A job that throws all the same must not take the thread, and with it the server, down.
+        try {
+            job();
+        } catch (...) {
+        }
     }
 }
 

@@ -18,7 +18,7 @@ public:
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
-    // Safe from any thread, also from a job. `job` must not throw.
+    // Safe from any thread, also from a job. What `job` throws is dropped.
     void post(std::function<void()> job);
 
 private:

@@ -55,7 +55,13 @@ void Writer::commit(std::deque<Job> jobs) {
     } catch (...) {
         std::ranges::fill(failures, std::current_exception());
     }
-    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].done(failures[i]);
+    // Each reply is given even when giving another fails.
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        try {
+            jobs[i].done(failures[i]);
+        } catch (...) {
+        }
+    }
 }
 
 }  // namespace tollundra::server

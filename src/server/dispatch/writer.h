@@ -24,7 +24,7 @@ public:
     Writer& operator=(const Writer&) = delete;
 
     // Safe from any thread. Once the transaction has committed, or failed, `done` runs on the writer's thread with what
-    // `work` threw, if anything; `done` must not throw.
+    // `work` threw, if anything; what `done` throws is dropped.
     void post(std::function<void(const Context&)> work, std::function<void(std::exception_ptr)> done);
 
 private:

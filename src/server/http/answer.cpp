@@ -7,8 +7,14 @@ namespace tollundra::server {
 class Answer::State {
 public:
     explicit State(std::function<void(std::optional<Reply>)> give) : give_(std::move(give)) {}
+    // Whoever gives the failure may fail in turn, but no further than here: this runs wherever the last copy goes.
     ~State() {
-        if (!given_.exchange(true)) give_(std::nullopt);
+        if (given_.exchange(true)) return;
+        try {
+            give_(std::nullopt);
+        } catch (...) {
+            // What `give_` held is dropped with it, and an answer it held in turn gives its own failure.
+        }
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
