@@ -289,8 +289,21 @@ TEST_F(Serving, StopsOnceEveryRequestThatWaitsHasItsReply) {
 class Connections : public Serving {
 protected:
     Connections()
-        : Serving(
-              {.connectionsPerAddress = 4, .arrival = 30s, .slowestBodyRate = 1000, .idle = std::chrono::hours(1)}) {}
+        : Serving({.connectionsPerAddress = 4,
+                   .arrival = 30s,
+                   .slowestBodyRate = 1000,
+                   .drain = 5s,
+                   .idle = std::chrono::hours(1)}) {}
+
+    // A connection that has sent the headers of a body of `size` bytes, and been told to go on.
+    std::unique_ptr<QTcpSocket> declare(qsizetype size, int host) const {
+        const QByteArray head =
+            client.request("POST", "api/802/", QByteArray(size, 'a'), {{"Expect", "100-continue"}}).chopped(size);
+        auto connection = open(head, host);
+        EXPECT_TRUE(connection->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+        EXPECT_TRUE(connection->readAll().startsWith("HTTP/1.1 100 "));
+        return connection;
+    }
 
     static bool isClosed(QTcpSocket& connection) {
         return connection.state() == QAbstractSocket::UnconnectedState ||
@@ -312,20 +325,37 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     EXPECT_TRUE(keptAlive->readAll().endsWith("\r\n\r\n0"));
     EXPECT_EQ(client.call("count").text(), "0");
 
-    // A body that keeps coming at the slowest rate is given a second for each of those bytes.
-    const QByteArray slowBody = client.request("POST", "api/802/", QByteArray(20000, 'a'), {});
-    const auto slow = open(slowBody.chopped(10000), 3);
     now += 29;
     for (auto& connection : greedy) connection->write("a");
     now += 2;
     for (auto& connection : greedy) EXPECT_TRUE(isClosed(*connection));
     EXPECT_TRUE(isClosed(*keptAlive));
-    slow->write(slowBody.right(10000));
-    EXPECT_TRUE(slow->waitForDisconnected(std::chrono::milliseconds(kPatience).count()));
-    EXPECT_TRUE(slow->readAll().startsWith("HTTP/1.1 400 "));
 
     const auto again = start("count", 2);
     EXPECT_EQ(replyOn(*again), "0");
+}
+
+TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneLittle) {
+    // 30 s, and 20 s for the body.
+    const auto honest = declare(20000, 3);
+    const auto trickling = declare(20000, 4);
+    const auto refused = declare(server::kFormBodyLimit + 1, 5);
+    for (const auto* connection : {&honest, &trickling, &refused}) {
+        (*connection)->write(QByteArray(10000, 'a'));
+        (*connection)->flush();
+    }
+    now += 6;
+    EXPECT_TRUE(isClosed(*refused));
+
+    now += 39;
+    honest->write(QByteArray(10000, 'a'));
+    ASSERT_TRUE(honest->waitForDisconnected(std::chrono::milliseconds(kPatience).count()));
+    // Served: what it sent is no form.
+    EXPECT_TRUE(honest->readAll().startsWith("HTTP/1.1 400 "));
+    trickling->write("a");
+    now += 6;
+    EXPECT_TRUE(isClosed(*trickling));
+    EXPECT_TRUE(trickling->readAll().isEmpty());
 }
 
 TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace tollundra::server {
 namespace {
 
@@ -12,8 +14,7 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 
 struct Deadlines::Link {
     int descriptor;
-    std::chrono::steady_clock::time_point readySince;
-    qint64 bodyArrived = 0;
+    std::chrono::steady_clock::time_point deadline;
     bool isAnswering = false;
     bool isShut = false;
     std::list<Link>::iterator place;
@@ -32,7 +33,7 @@ Deadlines::~Deadlines() {
 
 Deadlines::Link* Deadlines::add(int descriptor) {
     const std::scoped_lock lock(mutex_);
-    Link& link = links_.emplace_back(Link{descriptor, limits_.clock()});
+    Link& link = links_.emplace_back(Link{descriptor, limits_.clock() + limits_.arrival});
     link.place = std::prev(links_.end());
     return &link;
 }
@@ -42,9 +43,14 @@ void Deadlines::remove(Link* link) {
     links_.erase(link->place);
 }
 
-void Deadlines::arrive(Link* link, qint64 bytes) {
+void Deadlines::expect(Link* link, qint64 bytes) {
     const std::scoped_lock lock(mutex_);
-    link->bodyArrived += bytes;
+    link->deadline += std::chrono::milliseconds(bytes * 1000 / limits_.slowestBodyRate);
+}
+
+void Deadlines::drain(Link* link) {
+    const std::scoped_lock lock(mutex_);
+    link->deadline = std::min(link->deadline, limits_.clock() + limits_.drain);
 }
 
 void Deadlines::answer(Link* link) {
@@ -55,8 +61,7 @@ void Deadlines::answer(Link* link) {
 void Deadlines::ready(Link* link) {
     const std::scoped_lock lock(mutex_);
     link->isAnswering = false;
-    link->bodyArrived = 0;
-    link->readySince = limits_.clock();
+    link->deadline = limits_.clock() + limits_.arrival;
 }
 
 // The listener closes a connection that has been shut down as soon as it sees that, and forgets it.
@@ -65,16 +70,11 @@ void Deadlines::watch() {
     while (!stopping_.wait_for(lock, kWatchInterval, [this] { return isStopping_; })) {
         const auto now = limits_.clock();
         for (Link& link : links_) {
-            if (link.isShut || link.isAnswering || !isOverdue(link, now)) continue;
+            if (link.isShut || link.isAnswering || now <= link.deadline) continue;
             shutdown(link.descriptor, SHUT_RDWR);
             link.isShut = true;
         }
     }
-}
-
-bool Deadlines::isOverdue(const Link& link, std::chrono::steady_clock::time_point now) const {
-    const auto allowance = std::chrono::milliseconds(link.bodyArrived * 1000 / limits_.slowestBodyRate);
-    return now > link.readySince + limits_.arrival + allowance;
 }
 
 }  // namespace tollundra::server

@@ -24,8 +24,10 @@ public:
     Link* add(int descriptor);
     void remove(Link* link);
 
-    // What the connection's request has brought of its body so far.
-    void arrive(Link* link, qint64 bytes);
+    // The connection's request has declared a body of that size, which it may take its time to send.
+    void expect(Link* link, qint64 bytes);
+    // The request is refused, and what is left of its body may take a short time more to arrive.
+    void drain(Link* link);
     // The request has arrived, and the reply is being made and sent: no deadline runs meanwhile.
     void answer(Link* link);
     // The reply has gone, and the next request's time begins.
@@ -33,7 +35,6 @@ public:
 
 private:
     void watch();
-    bool isOverdue(const Link& link, std::chrono::steady_clock::time_point now) const;
 
     const ListenerLimits limits_;
     std::mutex mutex_;

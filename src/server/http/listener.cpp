@@ -17,7 +17,8 @@
 namespace tollundra::server {
 namespace {
 
-// A refused body is still read up to this size: a client that is cut off while sending never sees the reply.
+// A refused body is still read up to this size, and for a short time: a client that is cut off while sending never sees
+// the reply.
 constexpr qint64 kMostBytesDrained = 64 << 20;
 
 // Each connection holds a descriptor. Without a bound below the process's own, a flood of idle connections would leave
@@ -170,16 +171,21 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
-            return exchange->declaredSize > kMostBytesDrained || exchange->endsConnection
-                       ? refuse(connection, *exchange)
-                       : MHD_YES;
+            if (exchange->refusal && exchange->declaredSize > kMostBytesDrained) exchange->endsConnection = true;
+            if (exchange->endsConnection) return refuse(connection, *exchange);
+            if (exchange->refusal) {
+                deadlines_.drain(exchange->link);
+                exchange->endsConnection = true;
+            } else {
+                deadlines_.expect(exchange->link, exchange->declaredSize);
+            }
+            return MHD_YES;
         }
         auto& exchange = *static_cast<Exchange*>(*state);
         if (*size != 0) {
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
             if (!exchange.refusal) exchange.request.body.append(data, count);
             exchange.receivedSize += count;
-            deadlines_.arrive(exchange.link, count);
             return exchange.receivedSize > kMostBytesDrained ? MHD_NO : MHD_YES;
         }
         if (exchange.slot) {

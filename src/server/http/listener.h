@@ -27,13 +27,16 @@ public:
 
 // What a connection may take. A connection is ready for a request once it has been accepted or has sent its last
 // reply; then its request must have arrived whole within `arrival`, plus a second for each `slowestBodyRate` bytes of
-// its body, or the connection is closed. That ends idle connections as well as those that trickle.
+// the body it declares, or the connection is closed. That ends idle connections as well as those that trickle, while a
+// slow phone that keeps sending has the time its body needs. A body that is refused is read only for `drain` after its
+// refusal, so that the client may see the reply, and then the connection is closed.
 struct ListenerLimits {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     int connectionsPerAddress = 32;
     std::chrono::seconds arrival{30};
-    qint64 slowestBodyRate = 16 << 10;
+    qint64 slowestBodyRate = 8 << 10;
+    std::chrono::seconds drain{5};
     // Nothing at all arrives for this long.
     std::chrono::seconds idle{15};
     // The steady clock when empty.
