@@ -13,6 +13,7 @@
 #include "server/game_status/prober.h"
 #include "server/http/socket.h"
 #include "server/storage/store.h"
+#include "support/full_disk.h"
 #include "support/server_client.h"
 
 namespace tollundra {
@@ -224,22 +225,6 @@ TEST_F(Serving, RepliesThatWaitHoldUpNoOtherRequest) {
     EXPECT_EQ(client.call("count").text(), "2");
 }
 
-TEST_F(Serving, WritesThatQueueUpAreCommittedTogetherAndEachUndoneAlone) {
-    const auto holding = start("holdWriter");
-    ASSERT_TRUE(this->holding.reaches(1));
-    std::vector<std::unique_ptr<QTcpSocket>> queued;
-    for (const char* action : {"mark", "failBeforeLater", "markInARead", "mark"}) queued.push_back(start(action));
-    // Once the read has been refused, the writes are all in the queue.
-    EXPECT_EQ(replyOn(*queued[2]), "the server failed");
-    this->holding.release();
-
-    EXPECT_EQ(replyOn(*holding), "written");
-    EXPECT_EQ(replyOn(*queued[0]), "marked");
-    EXPECT_EQ(replyOn(*queued[1]), "not yours");
-    EXPECT_EQ(replyOn(*queued[3]), "marked");
-    EXPECT_EQ(client.call("count").text(), "3");
-}
-
 TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {
     const struct {
         const char* action;
@@ -284,6 +269,115 @@ TEST_F(Serving, StopsOnceEveryRequestThatWaitsHasItsReply) {
     holding.release();
     stopping.join();
     EXPECT_EQ(replyOn(*waiting), "answered");
+}
+
+// The writer alone, with jobs that note what they did, when their transaction committed and how they were answered.
+class Writing : public testing::Test {
+protected:
+    Writing() {
+        held = &holding;
+        store.transact([](const server::Context& context) { context.db.runScript("CREATE TABLE marks (n)"); });
+    }
+    ~Writing() override {
+        holding.release();
+        writer.reset();
+        held = nullptr;
+    }
+
+    void post(const QString& name, const std::function<void(const server::Context&)>& work = mark) {
+        writer->post(
+            [this, name, work](const server::Context& context) {
+                work(context);
+                note(name);
+                context.db.afterCommit([this, name] { note(name + " committed"); });
+            },
+            [this, name](const std::exception_ptr& failure) { note(name + (failure ? " failed" : " done")); });
+    }
+
+    // Posts `first`, which holds the writer until `rest` have all been posted behind it, and waits for them all.
+    QStringList afterOneThatHolds(const std::function<void()>& rest) {
+        {
+            const std::scoped_lock lock(holding.mutex);
+            holding.count = 0;
+            holding.released = false;
+        }
+        post("first", [](const server::Context& context) {
+            mark(context);
+            held->block();
+        });
+        EXPECT_TRUE(holding.reaches(1));
+        rest();
+        holding.release();
+        writer.reset();
+        writer.emplace(store);
+        const std::scoped_lock lock(mutex);
+        return std::exchange(events, {});
+    }
+
+    void note(const QString& event) {
+        const std::scoped_lock lock(mutex);
+        events.append(event);
+    }
+
+    int markCount() {
+        int count = 0;
+        store.read([&](const server::Context& context) { count = marks(context); });
+        return count;
+    }
+
+    Held holding;
+    std::mutex mutex;
+    QStringList events;
+    QTemporaryDir folder;
+    server::Store store{{.dataDir = folder.path(), .durability = server::Durability::Unsynced}};
+    std::optional<server::Writer> writer{std::in_place, store};
+};
+
+TEST_F(Writing, WritesThatQueueUpShareOneCommitAndAFailedOneIsUndoneAlone) {
+    const auto markThenFail = [](const server::Context& context) {
+        mark(context);
+        throw server::Refusal(server::Status::Forbidden, "not yours");
+    };
+    EXPECT_EQ(afterOneThatHolds([&] {
+                  post("a");
+                  post("refused", markThenFail);
+                  post("b");
+              }),
+              QStringList({"first", "first committed", "first done", "a", "b", "a committed", "b committed", "a done",
+                           "refused failed", "b done"}));
+    EXPECT_EQ(markCount(), 3);
+
+    // A batch that is all undone leaves the writer ready for the next.
+    EXPECT_EQ(afterOneThatHolds([&] { post("refused", markThenFail); }),
+              QStringList({"first", "first committed", "first done", "refused failed"}));
+    post("after");
+    writer.reset();
+    EXPECT_EQ(markCount(), 5);
+}
+
+TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {
+    // As a full disk can, in the middle of a part.
+    const auto endTransaction = [](const server::Context& context) {
+        context.db.runScript("ROLLBACK");
+        throw std::runtime_error("the disk is full");
+    };
+    EXPECT_EQ(afterOneThatHolds([&] {
+                  post("a");
+                  post("ending", endTransaction);
+                  post("b");
+              }),
+              QStringList({"first", "first committed", "first done", "a", "a failed", "ending failed", "b failed"}));
+    EXPECT_EQ(markCount(), 1);
+
+    // Or at the commit.
+    {
+        const FullDisk full;
+        EXPECT_EQ(afterOneThatHolds([&] { post("a"); }), QStringList({"first", "first failed", "a", "a failed"}));
+    }
+    EXPECT_EQ(markCount(), 1);
+    post("after");
+    writer.reset();
+    EXPECT_EQ(markCount(), 2);
 }
 
 class Connections : public Serving {
