@@ -29,7 +29,9 @@ Server::Server(const ServerOptions& options)
         clearAbandonedUploads(context);
         clearStrayUploadPictures(context);
         clearStrayProfilePictures(context);
-        if (options.sample) makeSample(context, Folder(options.store.shareDir + "/server/sample"));
+        if (options.sample) {
+            makeSample(context, store_.replaceableContent(), Folder(options.store.shareDir + "/server/sample"));
+        }
         announceNewBulletins(context);
     });
     listener_.emplace(socket_, dispatcher_, limits);

@@ -149,7 +149,9 @@ TEST(SampleCommunity, FillsEveryPlaceOnceAndWelcomesNewcomers) {
         EXPECT_FALSE(context.db.exists("SELECT 1 FROM uploads GROUP BY category, platform, title HAVING count(*) > 1"));
 
         const qint64 uploads = context.db.integer("SELECT count(*) FROM uploads");
-        makeSample(context, Folder(installedShareDir() + "/server/sample"));
+        const QTemporaryDir spareFolder;
+        Content spare(Folder(spareFolder.path()), Folder(installedShareDir() + "/server"));
+        makeSample(context, spare, Folder(installedShareDir() + "/server/sample"));
         EXPECT_EQ(context.db.integer("SELECT count(*) FROM uploads"), uploads);
     });
 

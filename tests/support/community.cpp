@@ -176,15 +176,15 @@ void Community::setAppInfo(const QString& key, const QJsonValue& value) {
 }
 
 void Community::setSetting(const QString& key, const QJsonValue& value) {
-    transact([&](const Context& context) {
-        QJsonObject settings = context.content.file("settings").toObject();
-        settings.insert(key, value);
-        context.content.replace("settings", settings);
-    });
+    QJsonObject settings;
+    transact([&](const Context& context) { settings = context.content.file("settings").toObject(); });
+    settings.insert(key, value);
+    setHostFile("settings", settings);
 }
 
 void Community::setHostFile(const QString& name, const QJsonValue& value) {
-    transact([&](const Context& context) { context.content.replace(name, value); });
+    // Between requests, and under the writer's lock.
+    transact([&](const Context&) { state_->server.store().replaceableContent().replace(name, value); });
 }
 
 void Community::setSiteFile(const QString& path, const QByteArray& bytes) {

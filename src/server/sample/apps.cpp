@@ -6,7 +6,7 @@
 namespace tollundra::server {
 
 void addSampleApps(Sample& sample) {
-    Content& content = sample.context.content;
+    Content& content = sample.content;
     const QJsonValue own = content.file("apps");
     if (!own["otherApps"].toObject().isEmpty() || !own["miniGames"].toArray().isEmpty()) return;
 
@@ -31,7 +31,7 @@ void addSamplePartner(Sample& sample) {
         if (sample.chance(40)) online.append(QString(player.nickname).remove(' '));
         if (sample.chance(60)) togglePartnerLike(sample.context, player);
     }
-    sample.context.content.replace("partner", QJsonObject{{"players", online}});
+    sample.content.replace("partner", QJsonObject{{"players", online}});
 }
 
 }  // namespace tollundra::server

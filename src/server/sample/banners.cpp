@@ -18,7 +18,7 @@ void linkSampleBanners(Sample& sample) {
         entry = banner;
     }
     banners["rotating"] = rotating;
-    context.content.replace("banners", banners);
+    sample.content.replace("banners", banners);
 }
 
 }  // namespace tollundra::server

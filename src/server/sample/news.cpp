@@ -122,7 +122,7 @@ private:
 }  // namespace
 
 void addSampleNews(Sample& sample) {
-    Content& content = sample.context.content;
+    Content& content = sample.content;
     const auto isUnwritten = [&](const QString& file) { return content.file(file).toArray().isEmpty(); };
     Newsroom newsroom(sample);
     if (isUnwritten("news")) content.replace("news", newsroom.news());

@@ -4,7 +4,7 @@ namespace tollundra::server {
 
 QJsonValue Sample::read(const QString& name) const { return readJsonFile(texts, name + ".json"); }
 
-void makeSample(const Context& context, const Folder& texts) {
+void makeSample(const Context& context, Content& content, const Folder& texts) {
     if (context.db.exists("SELECT 1 FROM users")) return;
 
     // Waiting for the disk after each of a thousand made-up pictures would take longer than painting them.
@@ -12,7 +12,7 @@ void makeSample(const Context& context, const Folder& texts) {
     const Folder siteFiles = context.siteFiles.unsynced();
     const Context hasty{context.db, context.content, pictures, siteFiles, context.now};
 
-    Sample sample{hasty, texts};
+    Sample sample{hasty, content, texts};
     addSamplePlayers(sample);
     addSampleProfiles(sample);
     addSampleUploads(sample);

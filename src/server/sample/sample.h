@@ -18,6 +18,8 @@ struct Sample {
     auto pick(const auto& choices) { return choices[dice.bounded(static_cast<int>(choices.size()))]; }
 
     const Context& context;
+    // The host's files, which the sample fills in.
+    Content& content;
     Folder texts;
     QRandomGenerator dice{2015};
     // The best known first. The first two are the moderators.
@@ -28,8 +30,8 @@ struct Sample {
     std::vector<Upload> uploads;
 };
 
-// Does nothing once the community has a player.
-void makeSample(const Context& context, const Folder& texts);
+// Does nothing once the community has a player. Only before serving begins, since it replaces `content`'s files.
+void makeSample(const Context& context, Content& content, const Folder& texts);
 
 // The steps, in their order, one to a file.
 void addSamplePlayers(Sample& sample);

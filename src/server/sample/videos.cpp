@@ -74,7 +74,7 @@ QJsonObject addChannel(Sample& sample, const QJsonValue& texts, const QJsonValue
 }  // namespace
 
 void addSampleVideos(Sample& sample) {
-    Content& content = sample.context.content;
+    Content& content = sample.content;
     if (!content.file("videos").toArray().isEmpty()) return;
 
     const QJsonValue texts = sample.read("videos");

@@ -32,7 +32,7 @@ struct Context {
     }
 
     Database& db;
-    Content& content;
+    const Content& content;
     // The pictures of uploads.
     const Folder& pictures;
     // Served to anyone, at the same path below the site root.

@@ -34,6 +34,10 @@ public:
     // Runs `work` in a transaction that cannot write, beside the others. Safe from any thread.
     void read(const std::function<void(const Context&)>& work);
 
+    // Every thread reads the content without a lock, and handlers cannot change it. Replacing a file while requests are
+    // served would race with them: this is for the sample, before serving begins, and for tests, between requests.
+    Content& replaceableContent() { return content_; }
+
     // The host's own file at that path of the site, else the one that came with the server.
     std::optional<QByteArray> readSiteFile(const QString& path) const;
 
