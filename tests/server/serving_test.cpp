@@ -1,5 +1,6 @@
 // How requests share the server's threads: a reply that waits holds none of them, reads go beside a write, and a reply
 // that comes later goes on through its steps.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include <QTcpSocket>
@@ -482,6 +483,32 @@ TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) 
         EXPECT_TRUE(connection->readAll().startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
     }
     EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
+}
+
+TEST(Clients, AreAnIpv4AddressOrAnIpv6NetworkOf64) {
+    const auto client = [](const char* ip) {
+        sockaddr_in6 address6{.sin6_family = AF_INET6};
+        if (inet_pton(AF_INET6, ip, &address6.sin6_addr) == 1) {
+            return server::clientOf(reinterpret_cast<const sockaddr&>(address6));
+        }
+        sockaddr_in address4{.sin_family = AF_INET};
+        EXPECT_EQ(inet_pton(AF_INET, ip, &address4.sin_addr), 1) << ip;
+        return server::clientOf(reinterpret_cast<const sockaddr&>(address4));
+    };
+    const struct {
+        const char* one;
+        const char* other;
+        bool isSame;
+    } cases[] = {
+        {"127.0.0.1", "127.0.0.2", false},
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"::ffff:10.0.0.1", "10.0.0.1", true},
+        {"::ffff:10.0.0.1", "::ffff:10.0.0.2", false},
+        {"::a00:1", "10.0.0.1", false},
+    };
+    for (const auto& [one, other, isSame] : cases)
+        EXPECT_EQ(client(one) == client(other), isSame) << one << ' ' << other;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -131,7 +132,15 @@ size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text
 
 class Listener::State {
 public:
-    State(Responder& responder, const ListenerLimits& limits) : responder_(responder), deadlines_(limits) {}
+    State(Responder& responder, const ListenerLimits& limits)
+        : responder_(responder), deadlines_(limits), connectionsPerClient_(limits.connectionsPerAddress) {}
+
+    // Each connection from a client beyond its bound is closed at once.
+    static MHD_Result onAccepting(void* closure, const sockaddr* address, socklen_t /*size*/) {
+        const State& state = *static_cast<State*>(closure);
+        const auto client = state.clients_.find(clientOf(*address));
+        return client == state.clients_.end() || client->second < state.connectionsPerClient_ ? MHD_YES : MHD_NO;
+    }
 
     // Called once for the headers, once for each part of the body, once at its end, and once more when the reply has
     // come from another thread.
@@ -146,13 +155,19 @@ public:
             connection, std::unique_ptr<Exchange>(static_cast<Exchange*>(std::exchange(*state, nullptr))));
     }
 
+    // Always on the listener's thread, as is onAccepting.
     static void onConnection(void* closure, MHD_Connection* connection, void** link,
                              MHD_ConnectionNotificationCode code) {
-        Deadlines& deadlines = static_cast<State*>(closure)->deadlines_;
+        State& state = *static_cast<State*>(closure);
+        const QByteArray client =
+            clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            *link = deadlines.add(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+            ++state.clients_[client];
+            *link = state.deadlines_.add(
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         } else {
-            deadlines.remove(static_cast<Deadlines::Link*>(*link));
+            if (--state.clients_[client] == 0) state.clients_.erase(client);
+            state.deadlines_.remove(static_cast<Deadlines::Link*>(*link));
         }
     }
 
@@ -243,6 +258,9 @@ private:
 
     Responder& responder_;
     Deadlines deadlines_;
+    const int connectionsPerClient_;
+    // How many connections each client holds.
+    std::map<QByteArray, int> clients_;
     std::mutex mutex_;
     std::condition_variable changed_;
     // Requests handed on whose replies have not been sent, and replies being handed back.
@@ -256,16 +274,15 @@ Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits li
     state_ = std::make_unique<State>(responder, limits);
     // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
     // limit of connections it could miss the end of those it held, and then served nobody again.
-    state_->daemon = MHD_start_daemon(
-        MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, State::onProgress, state_.get(),
-        MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),                 //
-        MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                                           //
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.connectionsPerAddress),  //
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),                //
-        MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),                          //
-        MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                                //
-        MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                                       //
-        MHD_OPTION_END);
+    state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, State::onAccepting,
+                                      state_.get(), State::onProgress, state_.get(),                              //
+                                      MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),   //
+                                      MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                             //
+                                      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),  //
+                                      MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),            //
+                                      MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                  //
+                                      MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                         //
+                                      MHD_OPTION_END);
     if (state_->daemon == nullptr) throw Fault("cannot serve on " + socket.authority());
 }
 

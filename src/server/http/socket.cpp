@@ -25,6 +25,18 @@ quint16 boundPort(int descriptor) {
 
 }  // namespace
 
+QByteArray clientOf(const sockaddr& address) {
+    if (address.sa_family == AF_INET) {
+        const auto& ip = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return {reinterpret_cast<const char*>(&ip), sizeof ip};
+    }
+    if (address.sa_family != AF_INET6) return {};
+    const auto& ip = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    const QByteArray bytes(reinterpret_cast<const char*>(&ip), sizeof ip);
+    constexpr qsizetype kNetwork = 8;
+    return IN6_IS_ADDR_V4MAPPED(&ip) ? bytes.last(4) : '6' + bytes.first(kNetwork);
+}
+
 Socket::Socket(const QString& host, quint16 port) {
     const auto fault = [&](const QString& why) {
         return Fault("cannot listen on " + authorityOf(host, port) + ": " + why);

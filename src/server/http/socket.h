@@ -1,9 +1,16 @@
 // A listening TCP socket. It is opened before anything else, so that a port in use stops the start early.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+struct sockaddr;
+
 namespace tollundra::server {
+
+// Whom a client's address counts as, where a bound is per client: an IPv4 address, or an IPv6 network of /64, as a
+// provider hands one to a phone or a home whole. An IPv4 address mapped into IPv6 counts as that IPv4 address.
+QByteArray clientOf(const sockaddr& address);
 
 class Socket {
 public:
