@@ -44,7 +44,6 @@ struct Exchange {
     // After a refusal of the framing itself, what follows on the connection cannot be told apart from the body.
     bool endsConnection = false;
     qint64 declaredSize = 0;
-    qint64 receivedSize = 0;
     Deadlines::Link* link = nullptr;
     // Set once the request has been handed on.
     std::shared_ptr<Slot> slot;
@@ -71,11 +70,12 @@ MHD_Result countLength(void* closure, MHD_ValueKind /*kind*/, const char* key, c
     return MHD_YES;
 }
 
-// A length that two readers of the request could take for different ones is refused.
-bool isDeclaredOnce(MHD_Connection* connection, const QString& length) {
+// A length that two readers of the request could take for different ones is refused. The library itself refuses one
+// that is not plain digits, and reads the body to the length declared.
+bool isDeclaredOnce(MHD_Connection* connection) {
     int count = 0;
     MHD_get_connection_values(connection, MHD_HEADER_KIND, countLength, &count);
-    return count <= 1 && std::ranges::all_of(length, [](QChar digit) { return digit >= '0' && digit <= '9'; });
+    return count <= 1;
 }
 
 Deadlines::Link* linkOf(MHD_Connection* connection) {
@@ -93,8 +93,7 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
 
-    const QString length = request.header("Content-Length");
-    exchange->declaredSize = length.toLongLong();
+    exchange->declaredSize = request.header("Content-Length").toLongLong();
     // What follows a body whose end is not plainly declared cannot be told apart from it, so such a refusal also
     // ends the connection: a proxy before the server might read the body's end elsewhere, and pass on what the
     // server would take for another request.
@@ -105,8 +104,8 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
             exchange->refusal.emplace(Status::LengthRequired, "the body's length must be declared");
         }
         exchange->endsConnection = true;
-    } else if (!isDeclaredOnce(connection, length)) {
-        exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared once, in digits");
+    } else if (!isDeclaredOnce(connection)) {
+        exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared once");
         exchange->endsConnection = true;
     } else if (exchange->declaredSize > responder.bodyLimit(request)) {
         exchange->refusal.emplace(Status::TooLarge, "body too large");
@@ -200,16 +199,11 @@ private:
         if (*size != 0) {
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
             if (!exchange.refusal) exchange.request.body.append(data, count);
-            exchange.receivedSize += count;
-            return exchange.receivedSize > kMostBytesDrained ? MHD_NO : MHD_YES;
+            return MHD_YES;
         }
         if (exchange.slot) {
             const std::scoped_lock lock(exchange.slot->mutex);
             return send(connection, *std::move(exchange.slot->reply));
-        }
-        if (!exchange.refusal && exchange.receivedSize != exchange.declaredSize) {
-            exchange.refusal.emplace(Status::BadRequest, "the body is not as long as declared");
-            exchange.endsConnection = true;
         }
         return exchange.refusal ? refuse(connection, exchange) : handOn(connection, exchange);
     }
