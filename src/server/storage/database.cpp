@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/failures.h"
@@ -74,20 +75,27 @@ std::exception_ptr toldFailure(sqlite3* handle) {
     }
 }
 
-}  // namespace
-
 // SQLite counts the memory it takes under one lock for all connections, which readers on several threads would queue
-// for. The setting holds only if made before the first connection.
-int withoutMemoryCount(int flags) {
-    static const int kOnce = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    static_cast<void>(kOnce);
-    return flags;
+// for. The setting holds only if made before the first connection of the process.
+void stopCountingMemory() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); result != SQLITE_OK) {
+            qWarning("SQLite still counts its memory, so readers take turns: %s", sqlite3_errstr(result));
+        }
+    });
 }
+
+}  // namespace
 
 class Database::Connection : public SQLite::Database {
 public:
-    Connection(const QString& path, int flags)
-        : SQLite::Database(path.toStdString(), withoutMemoryCount(flags), kBusyTimeoutMs) {
+    static std::unique_ptr<Connection> open(const QString& path, int flags) {
+        stopCountingMemory();
+        return std::make_unique<Connection>(path, flags);
+    }
+
+    Connection(const QString& path, int flags) : SQLite::Database(path.toStdString(), flags, kBusyTimeoutMs) {
         createFunction("contains", 2, true, nullptr, contains);
     }
 
@@ -110,7 +118,7 @@ private:
 };
 
 Database::Database(const QString& path, Durability durability) try
-    : connection_(std::make_unique<Connection>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    : connection_(Connection::open(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
     if (text("PRAGMA quick_check(1)") != "ok") throw Fault(path + ": the database is damaged");
     runScript(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     runScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
@@ -119,7 +127,7 @@ Database::Database(const QString& path, Durability durability) try
 }
 
 Database::Database(const QString& path, ReadOnly) try
-    : connection_(std::make_unique<Connection>(path, SQLite::OPEN_READONLY)), begin_("BEGIN") {
+    : connection_(Connection::open(path, SQLite::OPEN_READONLY)), begin_("BEGIN") {
 } catch (const SQLite::Exception& error) {
     throw Fault(path + ": " + error.what());
 }
