@@ -310,7 +310,7 @@ protected:
         rest();
         holding.release();
         writer.reset();
-        writer.emplace(store);
+        writer.emplace(store, clock);
         const std::scoped_lock lock(mutex);
         return std::exchange(events, {});
     }
@@ -331,7 +331,12 @@ protected:
     QStringList events;
     QTemporaryDir folder;
     server::Store store{{.dataDir = folder.path(), .durability = server::Durability::Unsynced}};
-    std::optional<server::Writer> writer{std::in_place, store};
+    // The writer's clock, in milliseconds.
+    std::atomic<qint64> now = 0;
+    server::Writer::Clock clock = [this] {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now));
+    };
+    std::optional<server::Writer> writer{std::in_place, store, clock};
 };
 
 TEST_F(Writing, WritesThatQueueUpShareOneCommitAndAFailedOneIsUndoneAlone) {
@@ -354,6 +359,21 @@ TEST_F(Writing, WritesThatQueueUpShareOneCommitAndAFailedOneIsUndoneAlone) {
     post("after");
     writer.reset();
     EXPECT_EQ(markCount(), 5);
+}
+
+TEST_F(Writing, ASlowWriteLeavesThoseBehindItToTheNextCommit) {
+    const auto slow = [this](const server::Context& context) {
+        mark(context);
+        now += 1000;
+    };
+    EXPECT_EQ(afterOneThatHolds([&] {
+                  post("slow", slow);
+                  post("a");
+                  post("b");
+              }),
+              QStringList({"first", "first committed", "first done", "slow", "slow committed", "slow done", "a", "b",
+                           "a committed", "b committed", "a done", "b done"}));
+    EXPECT_EQ(markCount(), 4);
 }
 
 TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {

@@ -8,10 +8,12 @@ namespace {
 // Enough to share a wait for the disk among all the players of a busy community, and few enough that a reply waits for
 // little else.
 constexpr std::size_t kMostInOneCommit = 64;
+// How long a transaction may run before it takes no more jobs.
+constexpr auto kLongestCommit = std::chrono::milliseconds(20);
 
 }  // namespace
 
-Writer::Writer(Store& store) : store_(store), thread_([this] { serve(); }) {}
+Writer::Writer(Store& store, Clock clock) : store_(store), clock_(std::move(clock)), thread_([this] { serve(); }) {}
 
 Writer::~Writer() {
     {
@@ -50,10 +52,20 @@ void Writer::commit(std::deque<Job> jobs) {
     works.reserve(jobs.size());
     for (const Job& job : jobs) works.push_back(job.work);
     std::vector<std::exception_ptr> failures(jobs.size());
+    const auto started = clock_();
     try {
-        failures = store_.transactEach(works);
+        failures = store_.transactEach(works, [&] { return clock_() - started > kLongestCommit; });
     } catch (...) {
         std::ranges::fill(failures, std::current_exception());
+    }
+    // The jobs that the transaction had no time for go first into the next.
+    if (failures.size() < jobs.size()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.insert(jobs_.begin(), std::make_move_iterator(jobs.begin() + std::ssize(failures)),
+                         std::make_move_iterator(jobs.end()));
+        }
+        jobs.resize(failures.size());
     }
     // Each reply is given even when giving another fails.
     for (std::size_t i = 0; i < jobs.size(); ++i) {

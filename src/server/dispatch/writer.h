@@ -1,7 +1,12 @@
 // The one thread that writes. It takes whatever has queued up while it was busy and commits it together, each job in a
 // part of the transaction of its own, so that many replies share one wait for the disk.
+//
+// The price is that a reply waits for the whole of its commit: a slow job (a large picture, say) holds up the cheap
+// ones that ran before it in the same transaction. So a transaction takes no more jobs once it has run for a few
+// milliseconds, and leaves those to the next; a job that is slow alone still delays those before it by its own time.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -17,7 +22,9 @@ class Store;
 
 class Writer {
 public:
-    explicit Writer(Store& store);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit Writer(Store& store, Clock clock = std::chrono::steady_clock::now);
     // Finishes every job posted so far.
     ~Writer();
     Writer(const Writer&) = delete;
@@ -37,6 +44,7 @@ private:
     void commit(std::deque<Job> jobs);
 
     Store& store_;
+    const Clock clock_;
     std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<Job> jobs_;

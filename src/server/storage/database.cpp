@@ -152,8 +152,9 @@ void Database::transact(const std::function<void()>& work) {
     for (const auto& step : afterCommit_) step();
 }
 
-std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::function<void()>>& works) {
-    std::vector<std::exception_ptr> failures(works.size());
+std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::function<void()>>& works,
+                                                       const std::function<bool()>& isFull) {
+    std::vector<std::exception_ptr> failures;
     std::vector<std::function<void()>> steps;
     // What undoes the parts that have succeeded, should the whole transaction fail.
     std::vector<std::function<void()>> undoing;
@@ -163,7 +164,8 @@ std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::fu
         connection_->tryExec("ROLLBACK");
         for (const auto& step : undoing) step();
     });
-    for (std::size_t i = 0; i < works.size(); ++i) {
+    for (std::size_t i = 0; i < works.size() && (i == 0 || !isFull()); ++i) {
+        failures.emplace_back();
         afterCommit_.clear();
         afterRollback_.clear();
         runScript("SAVEPOINT part");

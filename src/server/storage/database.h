@@ -32,8 +32,10 @@ public:
 
     // Runs each of `works` as a part of one transaction that commits once, so that they share one wait for the disk.
     // What a part throws undoes that part alone, and is given in its place; a failure of the whole transaction, as of
-    // its commit, is thrown. A part that found no room gives a DiskFull.
-    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void()>>& works);
+    // its commit, is thrown. A part that found no room gives a DiskFull. Once `isFull` says so after a part, the
+    // transaction takes no more: what is given is as long as what has run.
+    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void()>>& works,
+                                                 const std::function<bool()>& isFull);
 
     // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
     // could undo, such as removing a file.

@@ -27,14 +27,15 @@ void Store::transact(const std::function<void(const Context&)>& work) {
     db_.transact([&] { work({db_, content_, pictures_, siteFiles_, clock_()}); });
 }
 
-std::vector<std::exception_ptr> Store::transactEach(const std::vector<std::function<void(const Context&)>>& works) {
+std::vector<std::exception_ptr> Store::transactEach(const std::vector<std::function<void(const Context&)>>& works,
+                                                    const std::function<bool()>& isFull) {
     const std::scoped_lock lock(mutex_);
     std::vector<std::function<void()>> parts;
     parts.reserve(works.size());
     for (const auto& work : works) {
         parts.emplace_back([&] { work({db_, content_, pictures_, siteFiles_, clock_()}); });
     }
-    return db_.transactEach(parts);
+    return db_.transactEach(parts, isFull);
 }
 
 void Store::read(const std::function<void(const Context&)>& work) {

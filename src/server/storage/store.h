@@ -29,7 +29,8 @@ public:
     void transact(const std::function<void(const Context&)>& work);
 
     // Runs each of `works` as a part of one transaction, as Database::transactEach does.
-    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void(const Context&)>>& works);
+    std::vector<std::exception_ptr> transactEach(const std::vector<std::function<void(const Context&)>>& works,
+                                                 const std::function<bool()>& isFull);
 
     // Runs `work` in a transaction that cannot write, beside the others. Safe from any thread.
     void read(const std::function<void(const Context&)>& work);
