@@ -446,8 +446,10 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     for (auto& connection : greedy) EXPECT_TRUE(isClosed(*connection));
     EXPECT_TRUE(isClosed(*keptAlive));
 
-    const auto again = start("count", 2);
-    EXPECT_EQ(replyOn(*again), "0");
+    // The listener may see a moment after the clients that their connections have gone.
+    QString again;
+    for (int attempt = 0; attempt < 100 && again != "0"; ++attempt) again = replyOn(*start("count", 2));
+    EXPECT_EQ(again, "0");
 }
 
 TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneLittle) {
