@@ -22,53 +22,67 @@ QString cutToCharacters(QString text, qsizetype most) {
     return text;
 }
 
+// Enough to fill a line, however much of it turns out to be codes and blanks.
+constexpr qsizetype kEnough = kLongestName * 8;
+// Components and placeholders visited: far more than any message of the day has, and far fewer than a component that
+// repeats another that repeats another would cost.
+constexpr int kMostSteps = 10'000;
+
+// One flattening's text, and the work it may still do: shared by every component in it, so that components that
+// repeat one another cannot multiply either.
+struct Flattening {
+    // Counts one more step; false once the text is long enough or the work is spent.
+    bool step() { return ++steps <= kMostSteps && text.size() <= kEnough; }
+
+    QString text;
+    int steps = 0;
+};
+
+void flatten(const QJsonValue& value, int depth, Flattening& flat);
+
 // A translation key names a text the app does not have. What it can show is the fallback, or else the key with
 // its arguments put in for "%s" and "%1$s".
-QString translated(const QJsonObject& component, const std::function<QString(const QJsonValue&)>& flatten) {
-    if (component["fallback"].isString()) return component["fallback"].toString();
+void translate(const QJsonObject& component, int depth, Flattening& flat) {
+    if (component["fallback"].isString()) {
+        flat.text += component["fallback"].toString();
+        return;
+    }
     const QString key = component["translate"].toString();
     const QJsonArray with = component["with"].toArray();
     static const QRegularExpression placeholder(R"(%(?:(\d+)\$)?s|%%)");
-    QString result;
     qsizetype last = 0;
     qsizetype next = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(key)) {
-        result += key.mid(last, match.capturedStart() - last);
+        if (!flat.step()) return;
+        flat.text += QStringView(key).sliced(last, match.capturedStart() - last);
         last = match.capturedEnd();
         if (match.captured() == "%%") {
-            result += '%';
+            flat.text += '%';
             continue;
         }
         const qsizetype index = match.hasCaptured(1) ? match.captured(1).toLongLong() - 1 : next++;
-        if (index >= 0 && index < with.size()) result += flatten(with[index]);
+        if (index >= 0 && index < with.size()) flatten(with[index], depth + 1, flat);
     }
-    return result + key.mid(last);
+    flat.text += QStringView(key).sliced(last);
 }
 
-void flatten(const QJsonValue& value, int depth, QString& out) {
-    // Enough to fill a line, however much of it turns out to be codes and blanks.
-    constexpr qsizetype kEnough = kLongestName * 8;
-    if (depth > kDeepestComponent || out.size() > kEnough) return;
-    const auto nested = [depth](const QJsonValue& inner) {
-        QString text;
-        flatten(inner, depth + 1, text);
-        return text;
-    };
+void flatten(const QJsonValue& value, int depth, Flattening& flat) {
+    if (depth > kDeepestComponent || !flat.step()) return;
     switch (value.type()) {
-        case QJsonValue::String: out += value.toString(); return;
-        case QJsonValue::Double: out += QString::number(value.toDouble()); return;
-        case QJsonValue::Bool: out += value.toBool() ? "true" : "false"; return;
+        case QJsonValue::String: flat.text += value.toString(); return;
+        case QJsonValue::Double: flat.text += QString::number(value.toDouble()); return;
+        case QJsonValue::Bool: flat.text += value.toBool() ? "true" : "false"; return;
         case QJsonValue::Array:
-            for (const auto& each : value.toArray()) flatten(each, depth + 1, out);
+            for (const auto& each : value.toArray()) flatten(each, depth + 1, flat);
             return;
         case QJsonValue::Object: {
             const QJsonObject component = value.toObject();
             if (component.contains("text")) {
-                flatten(component["text"], depth + 1, out);
+                flatten(component["text"], depth + 1, flat);
             } else if (component.contains("translate")) {
-                out += translated(component, nested);
+                translate(component, depth, flat);
             }
-            flatten(component["extra"], depth + 1, out);
+            flatten(component["extra"], depth + 1, flat);
             return;
         }
         default: return;
@@ -93,9 +107,9 @@ QString plainText(const QString& formatted) {
 }
 
 QString plainText(const QJsonValue& component) {
-    QString text;
-    flatten(component, 0, text);
-    return plainText(text);
+    Flattening flat;
+    flatten(component, 0, flat);
+    return plainText(flat.text);
 }
 
 }  // namespace tollundra::server

@@ -2,10 +2,19 @@
 
 #include <QJsonDocument>
 
+#include "server/game_status/status.h"
+
 namespace tollundra::server {
 namespace {
 
-QJsonValue parsed(const char* json) { return QJsonDocument::fromJson(QByteArray("[") + json + "]").array()[0]; }
+QJsonValue parsed(const QByteArray& json) { return QJsonDocument::fromJson("[" + json + "]").array()[0]; }
+
+// A translation that puts in its one argument twice, which is the same translation again, `levels` deep.
+QByteArray doubling(const QByteArray& innermost, int levels) {
+    QByteArray component = innermost;
+    for (int i = 0; i < levels; ++i) component = R"({"translate": "%1$s%1$s", "with": [)" + component + "]}";
+    return component;
+}
 
 TEST(PlainText, DropsFormattingCodesAndGathersTheLines) {
     const struct {
@@ -30,7 +39,7 @@ TEST(PlainText, DropsFormattingCodesAndGathersTheLines) {
 
 TEST(PlainText, FlattensTextComponents) {
     const struct {
-        const char* component;
+        QByteArray component;
         QString plain;
     } cases[] = {
         {R"("A \u00a7cserver")", "A server"},
@@ -43,8 +52,12 @@ TEST(PlainText, FlattensTextComponents) {
         {R"({"text": "\u00a7lBold\nsecond line"})", "Bold second line"},
         {"null", ""},
         {R"({"text": {"text": "nested text"}})", "nested text"},
+        // Twice as long at every level, and then as long to walk when nothing of it is text: cut off all the same.
+        {doubling(R"("x")", 30), QString(kLongestName, 'x')},
+        {doubling(R"("")", 30), ""},
     };
-    for (const auto& each : cases) EXPECT_EQ(plainText(parsed(each.component)), each.plain) << each.component;
+    for (const auto& each : cases)
+        EXPECT_EQ(plainText(parsed(each.component)), each.plain) << each.component.left(100).toStdString();
 }
 
 TEST(PlainText, CutsOffComponentsNestedTooDeep) {
