@@ -49,7 +49,8 @@ void PocketPingProbe::send() {
 }
 
 void PocketPingProbe::read() {
-    while (socket_.hasPendingDatagrams()) {
+    // A datagram may end the probe, and those after it then go unread.
+    while (!isFinished() && socket_.hasPendingDatagrams()) {
         if (socket_.pendingDatagramSize() > kMostDatagramBytes) return finish(std::nullopt);
         take(socket_.receiveDatagram(kMostDatagramBytes).data());
     }

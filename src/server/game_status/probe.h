@@ -37,6 +37,7 @@ protected:
 
     // Ends the probe; later calls do nothing.
     void finish(const GameAnswer& answer);
+    bool isFinished() const { return !done_; }
 
     const GameServer& server() const { return server_; }
     const ProbeRules& rules() const { return rules_; }

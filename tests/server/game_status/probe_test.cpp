@@ -1,5 +1,6 @@
 // Each protocol against a stand-in game server: good answers of every form, and those that mean offline.
 #include <QTcpServer>
+#include <QUdpSocket>
 
 #include "server/game_status/asking.h"
 #include "server/game_status/list_ping.h"
@@ -98,6 +99,31 @@ TEST_F(ProbeTest, AnythingBrokenSilentOrLateIsOffline) {
         EXPECT_EQ(awaited(std::move(answers[i])), std::nullopt)
             << cases[i].server << (cases[i].protocol == kPc ? " PC server" : " Pocket server");
     }
+}
+
+TEST_F(ProbeTest, APocketProbeReadsNothingMoreOnceItHasAnswered) {
+    std::atomic<int> fullStatRequests = 0;
+    const quint16 port = games.addUdp([&fullStatRequests](const QByteArray& datagram) -> QByteArrayList {
+        if (!datagram.startsWith("\xFE\xFD")) return {};
+        if (datagram[2] != kChallengePacket) {
+            ++fullStatRequests;
+            return {};
+        }
+        // All at once: the pong, a challenge for another session, which ends the query, and then the right one.
+        const QByteArray challenge = kChallengePacket + datagram.mid(3, 4) + QByteArray("12\0", 3);
+        QByteArray another = challenge;
+        another[4] = static_cast<char>(another[4] ^ 1);
+        return {pong("PE;Oak;600;1.20;7;20;1;"), another, challenge};
+    });
+    EXPECT_THAT(answerFrom(kPocket, port), Optional(status("Oak", 7, 20)));
+
+    // Once the prober has answered again, from what it keeps, whatever the probe sent has gone out before this.
+    EXPECT_THAT(answerFrom(kPocket, port), Optional(status("Oak", 7, 20)));
+    const int contacts = games.contacts();
+    QUdpSocket marker;
+    marker.writeDatagram("after", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(games.awaitContacts(contacts + 1));
+    EXPECT_EQ(fullStatRequests, 0);
 }
 
 TEST_F(ProbeTest, AClosedPortAndANameThatIsNoneAreOffline) {
