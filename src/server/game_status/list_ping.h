@@ -1,7 +1,6 @@
 // The status question of the PC game over TCP: the server list ping, and the older ping for servers that predate it.
 //
-// A ping sends one request and reads one reply from the bytes received so far; the exchange that drives the socket
-// lives in status_exchange.h.
+// A ping sends one request and reads one reply from the bytes received so far; ListPingProbe drives the socket.
 #pragma once
 
 #include <QByteArray>

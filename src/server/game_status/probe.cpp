@@ -15,7 +15,10 @@ void Probe::start(QObject& parent, const GameServer& server, const ProbeRules& r
     } else {
         probe = new PocketPingProbe(parent, server, rules, std::move(done));
     }
-    probe->begin();
+    // Even an answer known at once, for a port or a name that cannot be asked, comes from the event loop, so that
+    // `done` never runs inside `start`.
+    QMetaObject::invokeMethod(
+        probe, [probe] { probe->begin(); }, Qt::QueuedConnection);
 }
 
 Probe::Probe(QObject& parent, GameServer server, const ProbeRules& rules, Done done)

@@ -24,7 +24,8 @@ class Probe : public QObject {
 public:
     using Done = std::function<void(const GameAnswer&)>;
 
-    // Starts at once. `done` is called once, from the event loop, and the probe then deletes itself.
+    // Starts once the event loop runs. `done` is called once, from the event loop and never inside `start`, and the
+    // probe then deletes itself.
     static void start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done);
 
 protected:
