@@ -28,11 +28,15 @@ struct VarInt {
     qsizetype end = 0;
 };
 
+// Seven bits to a byte, the lowest first. The fifth byte holds only the top four bits of 32; one with more is no
+// number the protocol writes.
 VarInt readVarInt(const QByteArray& bytes, qsizetype at) {
+    constexpr quint8 kTopBits = 0x0F;
     quint32 value = 0;
     for (int i = 0; i < kVarIntBytes; ++i) {
         if (at + i >= bytes.size()) return {};
         const auto byte = static_cast<quint8>(bytes[at + i]);
+        if (i == kVarIntBytes - 1 && (byte & ~kTopBits) != 0) return {Reading::Malformed};
         value |= static_cast<quint32>(byte & 0x7F) << (7 * i);
         if ((byte & 0x80) == 0) return {Reading::Complete, static_cast<qint32>(value), at + i + 1};
     }

@@ -78,6 +78,8 @@ TEST_F(ProbeTest, AnythingBrokenSilentOrLateIsOffline) {
         {"truncated", kPc, games.addTcp(once(good.left(good.size() / 2), true))},
         {"slow, stalling halfway", kPc, games.addTcp(once(good.left(good.size() / 2), false))},
         {"oversized", kPc, games.addTcp(once(varInt(1 << 20) + QByteArray(64 << 10, '\0'), false))},
+        {"streaming past the most", kPc,
+         games.addTcp(once(varInt(kMostStatusBytes) + QByteArray(kMostStatusBytes + (64 << 10), '\0'), false))},
         {"garbled", kPc, games.addTcp(once(framed(QByteArray(1, '\0') + framed("{not json")), false))},
         {"not a status", kPc, games.addTcp(once(framed(QByteArray(1, '\3') + framed("{}")), false))},
         {"negative count", kPc, games.addTcp(listPingServer(R"({"players": {"online": -1, "max": 2}})"))},
@@ -137,6 +139,22 @@ TEST_F(ProbeTest, AClosedPortAndANameThatIsNoneAreOffline) {
     EXPECT_EQ(answerFrom(kPocket, closed), std::nullopt);
     EXPECT_EQ(answerFrom(kPc, 25565, "no such name"), std::nullopt);
     EXPECT_EQ(answerFrom(kPc, 0), std::nullopt);
+}
+
+TEST(ListPingReply, ReadsLengthsOnlyAsTheProtocolWritesThem) {
+    const QByteArray status("\x00\x02{}", 4);
+    const struct {
+        const char* why;
+        QByteArray received;
+        Reading reading;
+    } cases[] = {
+        {"a length in one byte", "\x04" + status, Reading::Complete},
+        {"a length in five bytes", QByteArray("\x84\x80\x80\x80\x00", 5) + status, Reading::Complete},
+        {"a fifth byte beyond 32 bits", QByteArray("\x84\x80\x80\x80\x10", 5) + status, Reading::Malformed},
+        {"five bytes that all go on", QByteArray("\x84\x80\x80\x80\x80\x00", 6) + status, Reading::Malformed},
+        {"four bytes that go on, so far", QByteArray("\x84\x80\x80\x80", 4), Reading::Incomplete},
+    };
+    for (const auto& each : cases) EXPECT_EQ(readListPingReply(each.received).reading, each.reading) << each.why;
 }
 
 TEST(PingRequests, AreFramedAsServersReadThem) {
