@@ -40,9 +40,18 @@ Reach reachOf(const QHostAddress& address) {
         return reachOfIPv4(quint32{ipv6[12]} << 24 | quint32{ipv6[13]} << 16 | quint32{ipv6[14]} << 8 | ipv6[15]);
     }
     if (address.isNull() || address == QHostAddress::AnyIPv6 || address.isMulticast()) return Reach::Never;
+    if (address.isLoopback()) return Reach::Private;
+    // The old IPv4-compatible form, and the prefix a network picks for a translating gateway of its own, where
+    // nothing tells which IPv4 address is meant.
+    constexpr quint8 kCompatible[12] = {};
+    constexpr quint8 kLocalTranslated[] = {0x00, 0x64, 0xFF, 0x9B, 0x00, 0x01};
+    if (std::equal(std::begin(kCompatible), std::end(kCompatible), ipv6.c) ||
+        std::equal(std::begin(kLocalTranslated), std::end(kLocalTranslated), ipv6.c)) {
+        return Reach::Never;
+    }
     const bool isUniqueLocal = (ipv6[0] & 0xFE) == 0xFC;
     const bool isLinkOrSiteLocal = ipv6[0] == 0xFE && (ipv6[1] & 0x80) == 0x80;
-    if (address.isLoopback() || isUniqueLocal || isLinkOrSiteLocal) return Reach::Private;
+    if (isUniqueLocal || isLinkOrSiteLocal) return Reach::Private;
     return Reach::Public;
 }
 

@@ -33,6 +33,10 @@ TEST(Reach, SortsAddressesByWhoMayAskThem) {
         {"::", Reach::Never},
         {"ff02::1", Reach::Never},
         {"::ffff:0.0.0.0", Reach::Never},
+        {"::127.0.0.1", Reach::Never},
+        {"::8.8.8.8", Reach::Never},
+        {"64:ff9b:1::a00:1", Reach::Never},
+        {"64:ff9b:1::808:808", Reach::Never},
     };
     for (const auto& each : cases) EXPECT_EQ(reachOf(QHostAddress(each.address)), each.reach) << each.address;
 }
