@@ -19,7 +19,7 @@ struct GameServer {
     }
 
     StatusProtocol protocol = StatusProtocol::ListPing;
-    // A host name or an address, as its upload gives it.
+    // A host name or an address, as its upload gives it. The prober asks a name in lower case, without blanks.
     QString host;
     quint16 port = 0;
 };

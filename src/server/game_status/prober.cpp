@@ -108,9 +108,12 @@ GameStatusProber::~GameStatusProber() {
 }
 
 void GameStatusProber::ask(const GameServer& server, Reach reach, Done done) {
+    // Uploads may write one name in several ways; they are one server to ask.
+    GameServer named = server;
+    named.host = server.host.trimmed().toLower();
     QMetaObject::invokeMethod(
         probes_,
-        [this, question = Probes::Question(server, reach), done = std::move(done)]() mutable {
+        [this, question = Probes::Question(std::move(named), reach), done = std::move(done)]() mutable {
             probes_->ask(question, std::move(done));
         },
         Qt::QueuedConnection);

@@ -32,6 +32,10 @@ TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
     EXPECT_EQ(games.contacts(), 2);
     // The same address by the other protocol is another server.
     EXPECT_EQ(answerOf(prober, {StatusProtocol::PocketPing, server.host, server.port}), std::nullopt);
+    // A name is one server however an upload writes it.
+    EXPECT_EQ(answerOf(prober, {kPc, "localhost", server.port})->name, "Oak");
+    EXPECT_EQ(answerOf(prober, {kPc, " LocalHost ", server.port})->name, "Oak");
+    EXPECT_EQ(games.contacts(), 3);
 }
 
 TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
