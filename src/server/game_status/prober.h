@@ -4,7 +4,8 @@
 //     prober.ask({StatusProtocol::PocketPing, "play.oak.net", 19132}, Reach::Public, [](const GameAnswer& answer) {});
 //
 // Each answer is kept for a while per server, and a question about a server that is being asked waits for that
-// answer instead of asking again. At most a few probes run at once; the others wait their turn.
+// answer instead of asking again. At most a few probes run at once, and as many others wait their turn; beyond that,
+// a server is offline without being asked.
 #pragma once
 
 #include <QThread>
@@ -17,9 +18,9 @@ struct ProberOptions {
     std::chrono::milliseconds deadline{2000};
     std::chrono::milliseconds kept{30'000};
     int mostAtOnce = 32;
-    // Beyond this many servers waiting for their turn, a question is answered offline without asking, so that none
-    // waits much longer than a few deadlines.
-    int mostWaiting = 128;
+    // Beyond this many servers waiting for their turn, a question is answered offline without asking. No more wait
+    // than run, so every one that waits has its turn within a deadline, and its answer within two.
+    int mostWaiting = 32;
     // A steady clock when empty.
     std::function<std::chrono::milliseconds()> clock;
 };
