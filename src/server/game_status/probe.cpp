@@ -8,7 +8,7 @@
 
 namespace tollundra::server {
 
-void Probe::start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done) {
+Probe& Probe::start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done) {
     Probe* probe = nullptr;
     if (server.protocol == StatusProtocol::ListPing) {
         probe = new ListPingProbe(parent, server, rules, std::move(done));
@@ -19,6 +19,7 @@ void Probe::start(QObject& parent, const GameServer& server, const ProbeRules& r
     // `done` never runs inside `start`.
     QMetaObject::invokeMethod(
         probe, [probe] { probe->begin(); }, Qt::QueuedConnection);
+    return *probe;
 }
 
 Probe::Probe(QObject& parent, GameServer server, const ProbeRules& rules, Done done)
@@ -35,8 +36,10 @@ void Probe::begin() {
 
     const QString name = lookableName(server_.host);
     if (name.isEmpty()) return finish(std::nullopt);
-    lookup_ = QHostInfo::lookupHost(name, this, [this](const QHostInfo& info) {
-        lookup_ = -1;
+    isLookingUp_ = true;
+    QHostInfo::lookupHost(name, this, [this](const QHostInfo& info) {
+        isLookingUp_ = false;
+        if (isFinished()) return deleteLater();
         resolved(info.addresses());
     });
 }
@@ -54,11 +57,10 @@ void Probe::resolved(const QList<QHostAddress>& addresses) {
 void Probe::finish(const GameAnswer& answer) {
     if (!done_) return;
     deadline_.stop();
-    if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
     // Nothing the probe still holds may call back once it has answered.
     for (QObject* child : children()) child->disconnect(this);
     std::exchange(done_, nullptr)(answer);
-    deleteLater();
+    if (!isLookingUp_) deleteLater();
 }
 
 }  // namespace tollundra::server

@@ -25,8 +25,9 @@ public:
     using Done = std::function<void(const GameAnswer&)>;
 
     // Starts once the event loop runs. `done` is called once, from the event loop and never inside `start`, and the
-    // probe then deletes itself.
-    static void start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done);
+    // probe then deletes itself: at once, or when the lookup of its name ends, which nothing can stop once it runs.
+    // Counting the probes alive therefore also bounds the lookups that a slow resolver piles up.
+    static Probe& start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done);
 
 protected:
     Probe(QObject& parent, GameServer server, const ProbeRules& rules, Done done);
@@ -51,7 +52,7 @@ private:
     ProbeRules rules_;
     Done done_;
     QTimer deadline_;
-    int lookup_ = -1;
+    bool isLookingUp_ = false;
 };
 
 }  // namespace tollundra::server

@@ -56,12 +56,14 @@ private:
         std::vector<Done> waiting;
     };
 
+    // A probe holds its place until it is gone, which may be after its answer while its name is still being looked up.
     void start(const Question& question) {
         ++running_;
         const auto& [server, reach] = question;
-        Probe::start(*this, server, {reach, options_.deadline}, [this, question](const GameAnswer& answer) {
+        const Probe& probe = Probe::start(*this, server, {reach, options_.deadline},
+                                          [this, question](const GameAnswer& answer) { settle(question, answer); });
+        connect(&probe, &QObject::destroyed, this, [this] {
             --running_;
-            settle(question, answer);
             if (!queue_.empty() && running_ < options_.mostAtOnce) {
                 const Question next = queue_.front();
                 queue_.pop_front();
