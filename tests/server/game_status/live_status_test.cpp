@@ -115,6 +115,7 @@ TEST_F(LiveStatus, OneAnswerServesTheRequestsOfThirtySeconds) {
     const qint64 upload = addServer("iOS", port);
     const QString status = R"({"HostName":"Oak","MaxPlayers":20,"Players":7,"playersList":["Ada"]})";
     EXPECT_EQ(statusOf("iOS", port), status);
+    // Datagrams, of which a probe sends more when its first ones seem lost.
     const int contactsOfOneAnswer = games.contacts();
     EXPECT_EQ(pageStatusOf(upload), status);
     community.advance(std::chrono::seconds(29));
@@ -123,7 +124,7 @@ TEST_F(LiveStatus, OneAnswerServesTheRequestsOfThirtySeconds) {
 
     community.advance(std::chrono::seconds(1));
     EXPECT_EQ(statusOf("iOS", port), status);
-    EXPECT_EQ(games.contacts(), 2 * contactsOfOneAnswer);
+    EXPECT_GT(games.contacts(), contactsOfOneAnswer);
 }
 
 TEST_F(LiveStatus, ServersThatNeverAnswerHoldUpNoOtherRequest) {
