@@ -9,10 +9,12 @@
 namespace tollundra::server {
 namespace {
 
-// Answers are kept by the store's clock, so that a test that moves it sees them expire.
-ProberOptions proberOptions(const StoreOptions& store) {
-    if (!store.clock) return {};
-    return {.clock = [clock = store.clock] { return std::chrono::seconds(clock()); }};
+// Game servers are given the deadline of the options, and answers are kept by the store's clock, so that a test
+// that moves it sees them expire.
+ProberOptions proberOptions(const ServerOptions& options) {
+    ProberOptions prober{.deadline = options.gameStatusDeadline};
+    if (const auto& clock = options.store.clock) prober.clock = [clock] { return std::chrono::seconds(clock()); };
+    return prober;
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ ProberOptions proberOptions(const StoreOptions& store) {
 Server::Server(const ServerOptions& options)
     : socket_(options.host, options.port),
       store_(options.store),
-      gameStatus_(proberOptions(options.store)),
+      gameStatus_(proberOptions(options)),
       dispatcher_(store_, gameStatus_, allSubjects(), options.log) {
     options.onListening(site());
     ListenerLimits limits = options.limits;

@@ -22,6 +22,8 @@ struct ServerOptions {
     Dispatcher::Log log = [](const QString&) {};
     // Its number of connections from one address is the host's setting.
     ListenerLimits limits;
+    // How long a game server may take to tell its live status.
+    std::chrono::milliseconds gameStatusDeadline{2000};
 };
 
 class Server {

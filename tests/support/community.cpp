@@ -56,16 +56,18 @@ QJsonObject ServerReply::object() const { return json::parseObject(body).value_o
 QJsonArray ServerReply::array() const { return json::parseArray(body).value_or(QJsonArray()); }
 
 struct Community::State {
-    State(Start start, qint64 time)
+    State(Start start, qint64 time, std::chrono::milliseconds gameStatusDeadline)
         : now(time),
           server({.store = {.dataDir = folder.path(),
                             .durability = server::Durability::Unsynced,
                             .clock = [this] { return now.load(); }},
                   .sample = start == Start::WithSample,
-                  .log = [this](const QString& line) {
-                      const std::scoped_lock lock(logMutex);
-                      log.append(line);
-                  }}) {}
+                  .log =
+                      [this](const QString& line) {
+                          const std::scoped_lock lock(logMutex);
+                          log.append(line);
+                      },
+                  .gameStatusDeadline = gameStatusDeadline}) {}
 
     QTemporaryDir folder;
     std::atomic<qint64> now;
@@ -74,8 +76,8 @@ struct Community::State {
     server::Server server;
 };
 
-Community::Community(Start start, std::optional<qint64> time)
-    : state_(std::make_unique<State>(start, time.value_or(QDateTime::currentSecsSinceEpoch()))) {}
+Community::Community(Start start, std::optional<qint64> time, std::chrono::milliseconds gameStatusDeadline)
+    : state_(std::make_unique<State>(start, time.value_or(QDateTime::currentSecsSinceEpoch()), gameStatusDeadline)) {}
 
 Community::~Community() = default;
 

@@ -63,8 +63,9 @@ class Community {
 public:
     enum class Start { Empty, WithSample };
 
-    // `time` sets the clock, in seconds since 1970.
-    explicit Community(Start start = Start::Empty, std::optional<qint64> time = {});
+    // `time` sets the clock, in seconds since 1970. `gameStatusDeadline` is how long game servers may take to answer.
+    explicit Community(Start start = Start::Empty, std::optional<qint64> time = {},
+                       std::chrono::milliseconds gameStatusDeadline = std::chrono::seconds(2));
     ~Community();
 
     // "http://127.0.0.1:PORT/"

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -46,6 +47,17 @@ StandInGameServers::~StandInGameServers() {
     thread_.wait();
 }
 
+void StandInGameServers::hold() {
+    runOn(home_, [this] { isHeld_ = true; });
+}
+
+void StandInGameServers::release() {
+    runOn(home_, [this] {
+        isHeld_ = false;
+        for (const auto& send : std::exchange(held_, {})) send();
+    });
+}
+
 int StandInGameServers::contacts() const {
     const std::lock_guard lock(mutex_);
     return contacts_;
@@ -73,14 +85,19 @@ quint16 StandInGameServers::addTcp(TcpScript script) {
                 contacted();
                 auto received = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, script] {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received, script] {
                     *received += socket->readAll();
                     const auto answer = script(*received);
                     if (!answer) return;
                     socket->disconnect(socket);
                     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                    socket->write(answer->bytes);
-                    if (answer->hangUp) socket->disconnectFromHost();
+                    const auto send = [socket = QPointer(socket), answer = *answer] {
+                        if (!socket) return;
+                        socket->write(answer.bytes);
+                        if (answer.hangUp) socket->disconnectFromHost();
+                    };
+                    if (isHeld_) return held_.push_back(send);
+                    send();
                 });
             }
         });

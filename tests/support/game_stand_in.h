@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -38,6 +39,10 @@ public:
     quint16 addTcp(TcpScript script);
     quint16 addUdp(UdpScript script);
 
+    // Until released, the TCP servers keep the answers they have made; then they send them all, and later ones at once.
+    void hold();
+    void release();
+
     // Connections accepted and datagrams received, over all the servers.
     int contacts() const;
     // False when there have not been that many after a long while.
@@ -48,6 +53,9 @@ private:
 
     QThread thread_;
     QObject* home_;
+    // Touched only on the servers' thread.
+    bool isHeld_ = false;
+    std::vector<std::function<void()>> held_;
     mutable std::mutex mutex_;
     mutable std::condition_variable contacted_;
     int contacts_ = 0;

@@ -38,7 +38,8 @@ protected:
     }
 
     StandInGameServers games;
-    Community community;
+    // Longer than any test takes, so that a game server that has not answered is still being waited for.
+    Community community{Community::Start::Empty, {}, std::chrono::minutes(2)};
     const Player owner = community.addUser("Owner");
     const Player stranger = community.addUser("Stranger");
 };
@@ -127,8 +128,9 @@ TEST_F(LiveStatus, OneAnswerServesTheRequestsOfThirtySeconds) {
     EXPECT_GT(games.contacts(), contactsOfOneAnswer);
 }
 
-TEST_F(LiveStatus, ServersThatNeverAnswerHoldUpNoOtherRequest) {
+TEST_F(LiveStatus, ServersThatHaveNotAnsweredHoldUpNoOtherRequest) {
     constexpr int kPage = 30;
+    games.hold();
     std::mutex mutex;
     QStringList finished;
     const auto note = [&](const QString& what) {
@@ -137,7 +139,7 @@ TEST_F(LiveStatus, ServersThatNeverAnswerHoldUpNoOtherRequest) {
     };
     std::vector<std::future<QString>> statuses;
     for (int i = 0; i < kPage; ++i) {
-        const quint16 port = games.addTcp(silentTcp());
+        const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
         addServer("PC", port);
         statuses.push_back(std::async(std::launch::async, [&, port] {
             QString status = statusOf("PC", port);
@@ -157,9 +159,11 @@ TEST_F(LiveStatus, ServersThatNeverAnswerHoldUpNoOtherRequest) {
     EXPECT_EQ(community.call("rate", {{"seedid", seed}, {"rating", 5}}, stranger).text(), "Rated");
     note("rating");
 
+    // Only now may any game server answer: until then, a probe on a serving thread would have held up the others.
+    games.release();
     std::vector<QString> answers;
     for (auto& status : statuses) answers.push_back(status.get());
-    EXPECT_THAT(answers, Each(QString()));
+    EXPECT_THAT(answers, Each(QString(R"(["","","","Oak",7,20])")));
     EXPECT_THAT(finished.mid(0, 3), ElementsAre("page", "list", "rating"));
 }
 
