@@ -75,11 +75,11 @@ void DisplayObject::setRotation(double clockwiseDegrees) {
 
 void DisplayObject::setAlpha(double alpha) {
     alpha = std::clamp(alpha, 0.0, 1.0);
-    if (std::exchange(alpha_, alpha) != alpha && parent_) parent_->lookChanged();
+    if (std::exchange(alpha_, alpha) != alpha) shownDifferently();
 }
 
 void DisplayObject::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible && parent_) parent_->lookChanged();
+    if (std::exchange(visible_, visible) != visible) shownDifferently();
 }
 
 bool DisplayObject::isShown() const { return isAlive() && visible_ && alpha_ > 0 && (!parent_ || parent_->isShown()); }
@@ -138,6 +138,15 @@ bool DisplayObject::hasTouchFocus() const { return pointer().focus() == this; }
 void DisplayObject::lookChanged() {
     const quint64 revision = display().noteChange();
     for (DisplayObject* object = this; object; object = object->parent_) object->revision_ = revision;
+}
+
+// The object itself looks as before, so what was cached of it stays good; only what holds it looks different.
+void DisplayObject::shownDifferently() {
+    if (parent_) {
+        parent_->lookChanged();
+    } else {
+        display().noteChange();
+    }
 }
 
 void DisplayObject::sizeChanged() {

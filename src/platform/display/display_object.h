@@ -128,6 +128,7 @@ private:
 
     void retire();
     void placementChanged();
+    void shownDifferently();
     QPointF anchorPoint() const;
 
     Group* parent_ = nullptr;
