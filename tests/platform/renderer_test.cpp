@@ -1,6 +1,7 @@
 #include "platform/display/renderer.h"
 
 #include <QPainter>
+#include <functional>
 
 #include "platform/display/capture.h"
 #include "platform/display/image.h"
@@ -96,6 +97,34 @@ TEST_F(Painting, APaintAfterAChangeDrawsWhatIsThereNow) {
         painter.end();
         EXPECT_EQ(qRed(picture.pixel(rect.centerX(), 10)), 200) << damageTaken;
         EXPECT_EQ(qRed(picture.pixel(rect.centerX() - 30, 10)), 0) << damageTaken;
+    }
+}
+
+// A paint in the frame of takeDamage() reuses the list that it trimmed, which must be cut to the area painted.
+TEST_F(Painting, APaintOfPartOfTheScreenAfterTheDamageMatchesAFreshOne) {
+    auto& behind = stage().add<Rect>(0, 0, 300, 200, gray(50));
+    auto& column = stage().add<Group>();
+    column.add<Rect>(100, 0, 60, 100, gray(100));
+    column.add<Rect>(100, 100, 60, 100, gray(150));
+    stage().add<Rect>(140, 40, 100, 100, QColor(200, 0, 0, 128));
+    Renderer renderer(stage());
+    renderer.takeDamage();
+    const QRect area(80, 20, 120, 150);
+
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { behind.setFill(gray(60)); }, [&] { column.moveBy(-50, 0); }, [&] { stage().setVisible(false); }}) {
+        change();
+        renderer.takeDamage();
+        QImage painted(display().pixelSize(), QImage::Format_RGB32);
+        painted.fill(Qt::blue);
+        QPainter painter(&painted);
+        renderer.paint(painter, area, kBlack);
+        painter.end();
+
+        QImage expected(painted.size(), QImage::Format_RGB32);
+        expected.fill(Qt::blue);
+        QPainter(&expected).drawImage(area.topLeft(), captureScreen().copy(area));
+        EXPECT_EQ(painted, expected);
     }
 }
 
