@@ -83,6 +83,35 @@ TEST_F(Painting, AColumnOfOpaqueThingsHidesWhatNoneOfThemHidesAlone) {
     EXPECT_EQ(redAt(150, 75), 60);
 }
 
+// Thumbnails each too small to count hide what is behind them once they meet; a row of pixels between them does not.
+TEST_F(Painting, SmallOpaqueThingsHideWhatIsBehindThemOnlyWhereTheyMeet) {
+    struct Case {
+        const char* name;
+        std::vector<QRect> fronts;
+        QRect damage;
+        QPoint bare;  // Where what is behind shows.
+    };
+    const std::vector<Case> cases = {
+        {"column", {{0, 0, 40, 30}, {0, 30, 40, 40}, {0, 70, 40, 30}}, {40, 0, 260, 100}, {100, 50}},
+        {"band", {{0, 0, 150, 20}, {150, 0, 150, 20}}, {0, 20, 300, 80}, {20, 70}},
+        {"column with a gap", {{0, 0, 40, 50}, {0, 51, 40, 49}}, {0, 0, 300, 100}, {20, 50}},
+        {"band with a gap", {{0, 0, 30, 100}, {31, 0, 30, 100}}, {0, 0, 300, 100}, {30, 50}},
+    };
+    for (const Case& c : cases) {
+        auto& scene = stage().add<Group>();
+        auto& behind = scene.add<Rect>(0, 0, 300, 100, gray(50));
+        for (const QRect& front : c.fronts) scene.add<Rect>(front, gray(150));
+        Renderer renderer(stage());
+        renderer.takeDamage();
+
+        behind.setFill(gray(60));
+        EXPECT_EQ(renderer.takeDamage(), c.damage) << c.name;
+        EXPECT_EQ(redAt(5, 5), 150) << c.name;
+        EXPECT_EQ(redAt(c.bare.x(), c.bare.y()), 60) << c.name;
+        scene.remove();
+    }
+}
+
 TEST_F(Painting, APaintAfterAChangeDrawsWhatIsThereNow) {
     auto& rect = stage().add<Rect>(0, 0, 20, 20, gray(200));
     Renderer renderer(stage());

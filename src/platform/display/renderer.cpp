@@ -41,25 +41,41 @@ QRect uncovered(QRect rect, const QRect& cover) {
     return rect;
 }
 
-// Joins `cover` with the covers that it continues: a column of pictures hides what is behind it as one. A small cover
-// is kept only as part of a larger one.
-void addCover(std::vector<QRect>& covers, QRect cover) {
-    const auto continues = [&cover](const QRect& other) {
-        const bool column = other.left() == cover.left() && other.right() == cover.right() &&
-                            other.top() <= cover.bottom() + 1 && cover.top() <= other.bottom() + 1;
-        const bool band = other.top() == cover.top() && other.bottom() == cover.bottom() &&
-                          other.left() <= cover.right() + 1 && cover.left() <= other.right() + 1;
-        return column || band;
-    };
-    bool joined = false;
-    for (auto other = std::ranges::find_if(covers, continues); other != covers.end();
-         other = std::ranges::find_if(covers, continues)) {
-        cover |= *other;
-        covers.erase(other);
-        joined = true;
+// The opaque rectangles in front of what is being trimmed. The small ones are kept apart and used only once they join
+// others into a large one: a column of thumbnails hides what is behind it as one.
+class Covers {
+public:
+    QRect trim(QRect rect) const {
+        for (const QRect& cover : large_) rect = uncovered(rect, cover);
+        return rect;
     }
-    if (joined || cover.width() * cover.height() >= kSmallestCover) covers.push_back(cover);
-}
+
+    void add(QRect cover) {
+        const auto continues = [&cover](const QRect& other) {
+            const bool column = other.left() == cover.left() && other.right() == cover.right() &&
+                                other.top() <= cover.bottom() + 1 && cover.top() <= other.bottom() + 1;
+            const bool band = other.top() == cover.top() && other.bottom() == cover.bottom() &&
+                              other.left() <= cover.right() + 1 && cover.left() <= other.right() + 1;
+            return column || band;
+        };
+        // A joined cover may continue one that it did not before, so look again until none is left to join.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::vector<QRect>* covers : {&large_, &small_}) {
+                if (const auto other = std::ranges::find_if(*covers, continues); other != covers->end()) {
+                    cover |= *other;
+                    covers->erase(other);
+                    joined = true;
+                }
+            }
+        }
+        (cover.width() * cover.height() >= kSmallestCover ? large_ : small_).push_back(cover);
+    }
+
+private:
+    std::vector<QRect> large_;
+    std::vector<QRect> small_;
+};
 
 }  // namespace
 
@@ -156,17 +172,13 @@ void Renderer::collect(const DisplayObject& object, const QTransform& parentToDe
 
 // Trims every item by the opaque ones in front of it, and gives what all of them leave bare.
 QRect Renderer::dropCovered(Items& items, const QRect& area) {
-    std::vector<QRect> covers;
-    const auto trimmed = [&covers](QRect rect) {
-        for (const QRect& cover : covers) rect = uncovered(rect, cover);
-        return rect;
-    };
+    Covers covers;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        item->visible = trimmed(item->visible);
-        if (item->isOpaque && !item->visible.isEmpty()) addCover(covers, item->visible);
+        item->visible = covers.trim(item->visible);
+        if (item->isOpaque && !item->visible.isEmpty()) covers.add(item->visible);
     }
     std::erase_if(items, [](const Item& item) { return item.visible.isEmpty(); });
-    return trimmed(area);
+    return covers.trim(area);
 }
 
 void Renderer::paintItems(QPainter& painter, const Items& items, const QRect& viewport) {
