@@ -138,25 +138,31 @@ void Text::drawLines(QPainter& painter) const {
     layout_->draw(&painter, {0, 0});
 }
 
+// Keeping only the inked part costs a scan of the picture each time the scale changes, which is seldom, and saves
+// blending the bare rest of the box in every frame that the text is painted in.
 void Text::rasterize(QSizeF scale) const {
     const int margin = qCeil(overhang() * scale.height());
-    raster_ = QImage(qCeil(width() * scale.width()) + 2 * margin, qCeil(height() * scale.height()) + 2 * margin,
-                     QImage::Format_ARGB32_Premultiplied);
-    raster_.fill(Qt::transparent);
-    raster_.setOffset({-margin, -margin});
+    QImage picture(qCeil(width() * scale.width()) + 2 * margin, qCeil(height() * scale.height()) + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    picture.setOffset({-margin, -margin});
     rasterScale_ = scale;
 
-    QPainter painter(&raster_);
+    QPainter painter(&picture);
     painter.translate(margin, margin);
     painter.scale(scale.width(), scale.height());
     drawLines(painter);
     painter.end();
 
-    const QRect inked = inkedPart(raster_);
-    if (!inked.isEmpty() && inked != raster_.rect()) {
-        const QPoint offset = raster_.offset() + inked.topLeft();
-        raster_ = raster_.copy(inked);
-        raster_.setOffset(offset);
+    const QRect inked = inkedPart(picture);
+    if (inked.isEmpty()) {
+        raster_ = QImage();  // Nothing shows: blanks, or ink too faint to leave a mark.
+    } else if (inked != picture.rect()) {
+        const QPoint offset = picture.offset() + inked.topLeft();
+        raster_ = picture.copy(inked);
+        raster_->setOffset(offset);
+    } else {
+        raster_ = std::move(picture);
     }
 }
 
@@ -164,8 +170,8 @@ void Text::paint(QPainter& painter, const QTransform& toDevice) const {
     const QRect pixels = snapToPixels(toDevice.mapRect(localBounds()));
     if (isUpright(toDevice) && std::max(pixels.width(), pixels.height()) <= kLargestRasterSide) {
         const QSizeF scale(toDevice.m11(), toDevice.m22());
-        if (raster_.isNull() || rasterScale_ != scale) rasterize(scale);
-        painter.drawImage(pixels.topLeft() + raster_.offset(), raster_);
+        if (!raster_ || rasterScale_ != scale) rasterize(scale);
+        if (!raster_->isNull()) painter.drawImage(pixels.topLeft() + raster_->offset(), *raster_);
         return;
     }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 #include "platform/display/color.h"
 #include "platform/display/font.h"
@@ -59,7 +60,7 @@ private:
     TextBox box_;
     std::unique_ptr<QTextLayout> layout_;
 
-    mutable QImage raster_;
+    mutable std::optional<QImage> raster_;  // Empty when the text leaves no ink at its scale.
     mutable QSizeF rasterScale_;
 };
 
