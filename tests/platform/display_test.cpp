@@ -64,6 +64,10 @@ TEST_F(DisplayList, RemovalKillsTheSubtreeAtOnceAndFreesItLater) {
 
 // In every build, since a release build would otherwise run on into freed memory or a loop in the display list.
 TEST_F(DisplayList, MisuseStopsTheProgramAndSaysWhat) {
+    const struct DeathTestStyle {
+        std::string before = GTEST_FLAG_GET(death_test_style);
+        ~DeathTestStyle() { GTEST_FLAG_SET(death_test_style, before); }
+    } restored;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto& outer = stage().add<Group>();
     auto& inner = outer.add<Group>().add<Group>();
