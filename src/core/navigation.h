@@ -46,12 +46,10 @@ using Which = std::variant<int, Upotd>;
     KEY(PrevScene, prevScene, QString) /* Where the back button leads. A top level has none. */                   \
     KEY(Script, script, QString)       /* The server action that filled `pageTable`. */                           \
     KEY(SearchString, searchString, QString)                                                                      \
-    /* A list's section or a screen's mode; a tab or video category by its number, from "1". */                   \
-    KEY(Section, section, QString)                                                                                \
+    KEY(Section, section, QString) /* A list's section, a screen's mode, or a tab or video category from "1". */  \
     KEY(Sort, sort, QString)                                                                                      \
-    /* The paging offset. For videos, where every feed begins: 0 when no position is to be sent. */               \
-    KEY(Start, start, int)                                                                                        \
-    KEY(Taps, taps, int) /* The depth. */                                                                         \
+    KEY(Start, start, int) /* The paging offset; for videos, where every feed begins, 0 sending none. */          \
+    KEY(Taps, taps, int)   /* The depth. */                                                                       \
     KEY(Version, version, QString)                                                                                \
     KEY(Which, which, Which)                                                                                      \
     KEY(WorldType, worldType, QString)
