@@ -21,9 +21,9 @@ struct ScrollViewOptions {
     bool clipped = false;      // unless this cuts it at the view's edges.
 
     double topPadding = 0;
-    double bottomPadding = 0;  // Room below the content, as in a table: past its end, where a finger can take it.
+    double bottomPadding = 0;  // Room past the end of the content, below it. Positive, as are all four.
     double leftPadding = 0;
-    double rightPadding = 0;           // Room to the right of the content.
+    double rightPadding = 0;           // Room past the content's right edge.
     std::optional<double> upperLimit;  // Each replaces the limit that follows from the content's size.
     std::optional<double> lowerLimit;
     std::optional<double> leftLimit;
