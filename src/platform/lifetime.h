@@ -44,6 +44,8 @@ public:
     Owner(const Mortal& mortal) : alive_(mortal.alive_) {}
 
     bool isAlive() const { return alive_ && *alive_; }
+    // True once the Mortal this names has died; false for an owner that names nothing.
+    bool hasDied() const { return alive_ && !*alive_; }
 
 private:
     std::shared_ptr<const bool> alive_;

@@ -52,7 +52,7 @@ TEST_F(Requests, OptionsChangeWhatGoesOverTheWire) {
     EXPECT_EQ(wire().requests().back().body, "");
 }
 
-TEST_F(Requests, ALateSuccessIsDroppedAndALateFailureReachesOnlyItsOwner) {
+TEST_F(Requests, ALateSuccessIsDroppedButALateFailureIsNotUnlessItsOwnerHasGone) {
     wire().answer("count", "7\n");
     askForCount();
     EXPECT_EQ(outcome(), "7");
@@ -62,13 +62,17 @@ TEST_F(Requests, ALateSuccessIsDroppedAndALateFailureReachesOnlyItsOwner) {
     ++globals().session;
     EXPECT_EQ(outcome(), "7");
 
-    wire().answer("count", "7", 201);
+    wire().answer("count", "7", 500);
+    askForCount();
+    lifetime.reset();
+    EXPECT_EQ(outcome(), "");
+
     askForCount();
     ++globals().session;
-    EXPECT_EQ(outcome(), "failed");
-    askForCount({.dontCheckSession = true});
-    ++globals().session;
     EXPECT_EQ(outcome(), "failed, Oops!");
+    creator::send({"count", {}, {.failmsg = FailureMessage{"Lost", "Try again."}}});
+    ++globals().session;
+    EXPECT_EQ(outcome(), "Oops!, Lost");  // the first alert is still open
 }
 
 TEST_F(Requests, AReplyOfTheWrongShapeIsAFailure) {
@@ -93,12 +97,11 @@ TEST_F(Requests, AScrambledReplyIsUnscrambledFirst) {
     EXPECT_EQ(outcome(), "42");
 }
 
-TEST_F(Requests, WithoutItsOwnerAFailureStillShowsOneAlert) {
+TEST_F(Requests, TwoFailuresShowOneAlert) {
     wire().fail("count");
     askForCount();
     askForCount();
-    lifetime.reset();
-    EXPECT_EQ(outcome(), "Oops!");
+    EXPECT_EQ(outcome(), "failed, failed, Oops!");
 }
 
 TEST(Replies, EachParserTakesOnlyItsShape) {

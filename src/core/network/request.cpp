@@ -45,6 +45,7 @@ void showFailure(const RequestOptions& options) {
 struct Pending {
     RequestOptions options;
     int session;
+    Owner owner;
     Callback<bool(const QByteArray&)> accept;
     Callback<void()> failed;
 
@@ -53,12 +54,12 @@ struct Pending {
         if (deviceFacts().environment == "simulator") {
             qDebug() << body << "status" << reply.status << "session" << session << "of" << globals().session;
         }
-        // A screen that has been left hears nothing more of its requests, and shows no alert for them either.
-        const bool isForThisScreen = options.dontCheckSession || session == globals().session;
-        const bool isAwaited = accept && isForThisScreen;
+        const bool isAwaited = accept && (options.dontCheckSession || session == globals().session);
         if (reply.isOk() && (!isAwaited || accept(body))) return;
+        // Whoever asked and has since gone hears nothing, and nobody is told of its failure.
+        if (owner.hasDied()) return;
         failed();
-        if (isForThisScreen) showFailure(options);
+        showFailure(options);
     }
 };
 
@@ -78,8 +79,9 @@ void network_request(Owner owner, const Request& request, std::function<bool(con
         qWarning("Missing url-variable");
         return;
     }
-    sendRequest(Core::current().lifetime, httpRequestFor(request),
-                Pending{request.options, globals().session, {owner, std::move(accept)}, {owner, std::move(failed)}});
+    sendRequest(
+        Core::current().lifetime, httpRequestFor(request),
+        Pending{request.options, globals().session, owner, {owner, std::move(accept)}, {owner, std::move(failed)}});
 }
 
 void send(Owner owner, const Request& request, std::function<void()> success, OnFailure failed) {

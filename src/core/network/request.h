@@ -5,8 +5,8 @@
 //     }
 //
 // A success is delivered only while the screen that asked is the current one. A failure (any status but 200, or a reply
-// that does not parse) reaches its owner on any screen, but shows its alert only while that screen is current, then
-// even when the owner has gone. Nothing is retried.
+// that does not parse) reaches its owner on any screen and shows its alert, unless the owner has gone: then nothing
+// happens. A request with no owner always alerts of its failure. Nothing is retried.
 #pragma once
 
 #include <QJsonObject>
@@ -26,7 +26,7 @@ struct FailureMessage {
 struct RequestOptions {
     enum class Type { Post, Get };  // A GET sends neither action nor parameters.
 
-    bool dontCheckSession = false;  // Delivers a success, and alerts of a failure, after a screen change too.
+    bool dontCheckSession = false;  // Delivers a success after a screen change too.
     bool showErrorMsg = true;
     std::optional<FailureMessage> failmsg;  // in place of "Oops!"
     std::optional<std::chrono::seconds> timeout;
