@@ -2,6 +2,7 @@
 #include "journeys/support/journey.h"
 #include "journeys/uploads/pages_asked.h"
 #include "platform/display/text.h"
+#include "protocol/share_code.h"
 #include "server/sample/welcome.h"
 
 namespace tollundra {
@@ -81,6 +82,20 @@ TEST_F(WheelJourney, ScrollsEveryScreenThatADragScrolls) {
         }
         phone.quit();
     }
+}
+
+TEST_F(WheelJourney, LeavesThePageUnderACoverStill) {
+    const qint64 seed = community.addUpload({.description = QString("Walk on.\n").repeated(80)});
+    phone.launch();
+    phone.openLink(shareLink(QString::number(seed)));
+    phone.tap("Seed ID:");
+    ASSERT_TRUE(phone.seesImage("copyseed.png"));
+    for (const QPointF at : {QPointF(187, 250), QPointF(187, 550)}) {
+        EXPECT_FALSE(scrollsBy(at, 5)) << at.y();
+        EXPECT_FALSE(scrollsBy(at, -5)) << at.y();
+    }
+    phone.tapAt({100, 100});
+    EXPECT_TRUE(scrollsBy({187, 550}, 5));
 }
 
 TEST_F(WheelJourney, PagesTheListAndFoldsItsToolbarAway) {

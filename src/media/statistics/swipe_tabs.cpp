@@ -52,6 +52,8 @@ SwipeTabs::SwipeTabs(double top, const QStringList& labels, int current, Callbac
         touchPages(touch);
         return true;
     });
+    // The area over the pages takes their touches, and hands the wheel on to the page in sight.
+    pageArea_.onWheel(*this, [this](const Wheel& wheel) { return table(current_).offerWheel(wheel); });
     band_.onTouch(*this, [this](const Touch& touch) {
         touchBand(touch);
         return true;

@@ -121,7 +121,6 @@ Handle DisplayObject::onWheel(Owner owner, std::function<bool(const Wheel&)> lis
 }
 
 void DisplayObject::swallowTouches() {
-    swallowsTouches_ = true;
     const auto consume = [](const Touch&) { return true; };
     onTouch(*this, consume);
     onTap(*this, consume);

@@ -89,9 +89,8 @@ public:
     Handle onTouch(Owner owner, std::function<bool(const Touch&)> listener);
     Handle onTap(Owner owner, std::function<bool(const Touch&)> listener);
     Handle onWheel(Owner owner, std::function<bool(const Wheel&)> listener);
-    // Consumes every touch, so that nothing behind the object gets it. Of the wheel, only what holds the object hears.
+    // Consumes every touch, so that nothing behind the object gets it.
     void swallowTouches();
-    bool swallowsTouches() const { return swallowsTouches_; }
     bool listensToTouches() const { return !touchListeners_.isEmpty(); }
 
     // Call the object's own listeners, with a real event or a made-up one.
@@ -143,7 +142,6 @@ private:
     bool hitTestable_ = false;
     bool hitTestMasked_ = true;
     bool retiring_ = false;
-    bool swallowsTouches_ = false;
 
     std::optional<Mask> mask_;
     QPointF maskPosition_;

@@ -57,15 +57,15 @@ void Pointer::finish(TouchPhase phase) {
     focus_ = {};
 }
 
-// The wheel goes to the frontmost list under the pointer, or to what encloses it: a list scrolls under one of its
-// buttons and under whatever lets touches through, but not under a sheet that swallows them.
+// The wheel belongs to the frontmost thing that takes touches, or to what encloses it: a list scrolls under one of its
+// buttons, but not under a sheet that covers it.
 void Pointer::turnWheel(const Wheel& wheel) {
     if (down_) return;
     for (DisplayObject* leaf : display_.leavesAt(wheel.position)) {
         bool isCovered = false;
         for (DisplayObject* object = leaf; object; object = object->parent()) {
             if (object->offerWheel(wheel)) return;
-            isCovered = isCovered || object->swallowsTouches();
+            isCovered = isCovered || object->listensToTouches();
         }
         if (isCovered) return;
     }

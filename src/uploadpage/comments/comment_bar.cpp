@@ -30,8 +30,10 @@ CommentBar::CommentBar(FramedScreen& screen, TableView& list, Handlers handlers)
     ground.toBack();
     panel_.setY(screenHeight());
 
+    // Only while the bar is out does the screen around it take touches, and the wheel, from the list.
+    outside_.setVisible(false);
+    outside_.setHitTestable(false);
     outside_.onTouch(*this, [this](const Touch& touch) {
-        if (position_ == Position::Hidden) return false;
         touchOutside(touch);
         return true;
     });
@@ -112,6 +114,8 @@ void CommentBar::touchOutside(const Touch& touch) {
 void CommentBar::slideTo(Position position) {
     if (std::exchange(position_, position) == position) return;
     const bool isHidden = position == Position::Hidden;
+    outside_.setVisible(!isHidden);
+    outside_.setHitTestable(!isHidden);
     const double room = position == Position::Raised ? kRaisedRoom : kHeight;
     slide_.cancel();
     slide_ = transitions::to(panel_,
