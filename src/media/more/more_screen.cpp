@@ -37,7 +37,7 @@ void contactUs() {
 }  // namespace
 
 MoreScreen::MoreScreen()
-    : FramedScreen(screens::kMore, {.title = "More", .barScrollsList = false}),
+    : FramedScreen(screens::kMore, {.title = "More", .barScrollsList = false, .keepsLayerOrder = true}),
       table_(addTable({.bottomPadding = 40})) {
     appendAction("About", "about", [this] { goDeeper(screens::kAbout); });
     appendSpacer();

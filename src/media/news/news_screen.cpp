@@ -29,7 +29,9 @@ StoryStyle storyStyle() {
 }  // namespace
 
 NewsScreen::NewsScreen()
-    : FramedScreen(screens::kNews, {.title = "Minecraft News", .button = FrameButton::Menu, .collapses = true}),
+    : FramedScreen(
+          screens::kNews,
+          {.title = "Minecraft News", .button = FrameButton::Menu, .collapses = true, .keepsLayerOrder = true}),
       table_(addTable({.top = kBelowSubMenu})),
       card_(table_.insertRow<PushCard>(cardOptions())),
       list_(*this, table_, {.loading = {"Fetching news"}, .restoresPosition = false}, source()) {

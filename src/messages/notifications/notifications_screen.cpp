@@ -17,7 +17,8 @@ FrameOptions frame() {
     using enum Key;
     return {.title = "Notifications",
             .levelKeys = {Category, ListPos, MenuPos, Page, Pop, Section, Start},
-            .collapses = true};
+            .collapses = true,
+            .keepsLayerOrder = true};
 }
 
 Paging paging() {
