@@ -149,7 +149,6 @@ PartnerScreen::PartnerScreen()
                                        .toolbar = {.line = true},
                                        .button = FrameButton::Menu,
                                        .masked = true,
-                                       .barScrollsList = false,
                                        .keepsLayerOrder = true}) {
     ScrollView& page = addScrollView({.bottomPadding = kMargin, .horizontalScrollDisabled = true});
     double top = addInfoCard(page.content(), kMargin);
