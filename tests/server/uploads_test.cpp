@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -180,6 +181,58 @@ TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {
         EXPECT_THROW(decodeImage(bytes.left(bytes.size() / 2)), Refusal) << what;
     }
     EXPECT_THROW(decodeImage(written("jpeg").chopped(2)), Refusal);
+}
+
+QByteArray jpeg(QSize size, bool isProgressive) {
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(QColor(20, 120, 40));
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(isProgressive);
+    EXPECT_TRUE(writer.write(photo));
+    return buffer.data();
+}
+
+Status refusalOf(const QByteArray& bytes, QSize enough = {}) {
+    try {
+        decodeImage(bytes, enough);
+    } catch (const Refusal& refusal) {
+        return refusal.status();
+    }
+    return Status::Ok;
+}
+
+TEST(PictureCheck, RefusesASecondFrameHeaderWhateverSizeItClaims) {
+    // A decoder takes the first frame header: one claiming a huge picture ahead of the real one must not pass as the
+    // small one that follows it.
+    const QByteArray real = jpeg({64, 48}, true);
+    const qsizetype frame = real.indexOf("\xff\xc2");
+    ASSERT_GT(frame, 0);
+    const qsizetype length = 2 + (static_cast<uchar>(real[frame + 2]) << 8 | static_cast<uchar>(real[frame + 3]));
+    const QByteArray header = real.mid(frame, length);
+    QByteArray huge = header;
+    huge.replace(5, 4, QByteArray("\x9c\x40\x9c\x40", 4));  // 40000 x 40000
+    const QByteArray twice[] = {
+        real.left(frame) + huge + real.mid(frame),
+        real.left(frame + length) + huge + real.mid(frame + length),
+        real.left(frame) + header + real.mid(frame),
+    };
+    for (const QByteArray& bytes : twice) {
+        EXPECT_THROW(pictureShape(bytes), Refusal);
+        EXPECT_EQ(refusalOf(bytes, {16, 16}), Status::BadRequest);
+    }
+    EXPECT_EQ(pictureShape(real).size, QSize(64, 48));
+}
+
+TEST(PictureCheck, CountsTheFullSizeCoefficientsOfAProgressiveJpeg) {
+    // Decoded small, a progressive JPEG still holds its coefficients at full size: some 3 MB for a megapixel.
+    const int kept = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2);
+    const QSize small(64, 64);
+    EXPECT_EQ(refusalOf(jpeg({1024, 1024}, false), small), Status::Ok);
+    EXPECT_EQ(refusalOf(jpeg({1024, 1024}, true), small), Status::TooLarge);
+    EXPECT_EQ(refusalOf(jpeg({512, 512}, true), small), Status::Ok);
+    QImageReader::setAllocationLimit(kept);
 }
 
 TEST(PictureFolder, KeepsTheNewestFilesWithinACountAndASize) {

@@ -53,10 +53,43 @@ int side(quint32 pixels) { return static_cast<int>(std::min<quint32>(pixels, std
 
 bool isRestartOrStuffing(uchar code) { return code == 0 || (code >= 0xd0 && code <= 0xd7); }
 
+// The coefficients a decoder keeps for the whole image, at full size, while it reads a JPEG in several scans: 64 of
+// two bytes for each block of eight by eight of every component, each rounded up to whole units of its sampling.
+std::optional<qint64> bufferedCoefficients(const QByteArray& bytes, qsizetype frame, qsizetype length, QSize size) {
+    constexpr qint64 kBlock = 8;
+    constexpr qint64 kBytesPerBlock = 64 * 2;
+    const auto components = static_cast<uchar>(bytes[frame + 7]);
+    if (components == 0 || length < 8 + 3 * qsizetype(components)) return std::nullopt;
+    const auto sampling = [&](int index, int shift) {
+        return (static_cast<uchar>(bytes[frame + 9 + 3 * index]) >> shift) & 0xf;
+    };
+    int widest = 0;
+    int tallest = 0;
+    for (int index = 0; index < components; ++index) {
+        if (sampling(index, 4) == 0 || sampling(index, 0) == 0) return std::nullopt;
+        widest = std::max(widest, sampling(index, 4));
+        tallest = std::max(tallest, sampling(index, 0));
+    }
+    const auto blocks = [](qint64 pixels, qint64 factor, qint64 most) {
+        const qint64 count = (pixels * factor + most * kBlock - 1) / (most * kBlock);
+        return (count + factor - 1) / factor * factor;
+    };
+    qint64 total = 0;
+    for (int index = 0; index < components; ++index) {
+        total += blocks(size.width(), sampling(index, 4), widest) * blocks(size.height(), sampling(index, 0), tallest) *
+                 kBytesPerBlock;
+    }
+    return total;
+}
+
 // From the start marker through each segment, stepping over a scan's coded data, to the end marker. What follows that
-// is ignored, as decoders do.
-std::optional<QSize> wholeJpegSize(const QByteArray& bytes) {
+// is ignored, as decoders do. A decoder takes the first frame header and may ignore later ones, so a second one is
+// refused: its size would not be the size decoded.
+std::optional<PictureShape> wholeJpegShape(const QByteArray& bytes) {
     std::optional<QSize> size;
+    qint64 coefficients = 0;
+    int components = 0;
+    bool isBuffered = false;
     bool hasScan = false;
     const qsizetype end = bytes.size();
     for (qsizetype at = 2;;) {
@@ -64,18 +97,34 @@ std::optional<QSize> wholeJpegSize(const QByteArray& bytes) {
         while (at < end && static_cast<uchar>(bytes[at]) == 0xff) ++at;
         if (at >= end) return std::nullopt;
         const auto code = static_cast<uchar>(bytes[at++]);
-        if (code == 0xd9) return hasScan ? size : std::nullopt;
+        if (code == 0xd9) {
+            if (!hasScan) return std::nullopt;
+            return PictureShape{"jpeg", *size, isBuffered ? coefficients : 0};
+        }
         if (code == 0x01 || isRestartOrStuffing(code)) continue;
 
         if (at + 2 > end) return std::nullopt;
         const qsizetype length = bigEndian(bytes, at, 2);
         if (length < 2 || at + length > end) return std::nullopt;
         const bool isFrame = code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
-        if (isFrame && length >= 7) size = QSize(side(bigEndian(bytes, at + 5, 2)), side(bigEndian(bytes, at + 3, 2)));
+        if (isFrame) {
+            if (size || length < 8) return std::nullopt;
+            size = QSize(side(bigEndian(bytes, at + 5, 2)), side(bigEndian(bytes, at + 3, 2)));
+            const auto buffered = bufferedCoefficients(bytes, at, length, *size);
+            if (!buffered) return std::nullopt;
+            coefficients = *buffered;
+            components = static_cast<uchar>(bytes[at + 7]);
+            // Progressive frames: 0xc2, 0xc6, 0xca and 0xce.
+            isBuffered = (code & 0x3) == 0x2;
+        }
+        if (code == 0xda) {
+            if (!size || length < 3) return std::nullopt;
+            // A scan of only some of the components: the others come in later scans, and the image waits for them.
+            isBuffered = isBuffered || static_cast<uchar>(bytes[at + 2]) < components;
+        }
         at += length;
         if (code != 0xda) continue;
 
-        if (!size) return std::nullopt;
         hasScan = true;
         // The coded data runs to the first 0xff that is not followed by a stuffed zero or a restart.
         do {
@@ -87,7 +136,7 @@ std::optional<QSize> wholeJpegSize(const QByteArray& bytes) {
 }
 
 // From the header chunk to the end chunk, each chunk's length within the file.
-std::optional<QSize> wholePngSize(const QByteArray& bytes) {
+std::optional<PictureShape> wholePngShape(const QByteArray& bytes) {
     constexpr qsizetype kSignature = 8;
     constexpr qsizetype kFraming = 12;
     std::optional<QSize> size;
@@ -101,17 +150,18 @@ std::optional<QSize> wholePngSize(const QByteArray& bytes) {
             size = QSize(side(bigEndian(bytes, at + 8, 4)), side(bigEndian(bytes, at + 12, 4)));
         }
         hasData = hasData || type == "IDAT";
-        if (type == "IEND") return hasData ? size : std::nullopt;
+        if (type == "IEND") return hasData ? std::optional(PictureShape{"png", *size}) : std::nullopt;
         at += kFraming + length;
     }
     return std::nullopt;
 }
 
-// Qt refuses to decode into more memory than its allocation limit, in megabytes; 0 is none.
-bool fitsInMemory(QSize size) {
+// Qt refuses to decode into more memory than its allocation limit, in megabytes (0 is none), but counts only the image
+// it makes: what the decoder buffers besides is counted here too.
+bool fitsInMemory(QSize size, qint64 buffered) {
     constexpr qint64 kBytesPerPixel = 4;
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
-    return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel <= limit;
+    return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel + buffered <= limit;
 }
 
 }  // namespace
@@ -119,9 +169,9 @@ bool fitsInMemory(QSize size) {
 PictureShape pictureShape(const QByteArray& bytes) {
     const QByteArray format = imageFormatOf(bytes);
     if (format.isEmpty()) throw Refusal(Status::BadRequest, "not a JPEG or PNG picture");
-    const auto size = format == "jpeg" ? wholeJpegSize(bytes) : wholePngSize(bytes);
-    if (!size || size->isEmpty()) throw Refusal(Status::BadRequest, "the picture is damaged or cut off");
-    return {format, *size};
+    const std::optional<PictureShape> shape = format == "jpeg" ? wholeJpegShape(bytes) : wholePngShape(bytes);
+    if (!shape || shape->size.isEmpty()) throw Refusal(Status::BadRequest, "the picture is damaged or cut off");
+    return *shape;
 }
 
 QImage decodeImage(const QByteArray& bytes, QSize enough, Qt::AspectRatioMode mode) {
@@ -132,7 +182,7 @@ QImage decodeImage(const QByteArray& bytes, QSize enough, Qt::AspectRatioMode mo
     QSize decoded = shape.size;
     if (enough.isValid()) decoded = decoded.boundedTo(shape.size.scaled(enough, mode).expandedTo({1, 1}));
     // A PNG is decoded whole, whatever size it is then scaled to.
-    if (!fitsInMemory(shape.format == "jpeg" ? decoded : shape.size))
+    if (!fitsInMemory(shape.format == "jpeg" ? decoded : shape.size, shape.buffered))
         throw Refusal(Status::TooLarge, "picture too large");
 
     QBuffer buffer;

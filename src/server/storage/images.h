@@ -12,6 +12,9 @@ struct PictureShape {
     // "jpeg" or "png"
     QByteArray format;
     QSize size;
+    // Bytes the decoder holds besides the image it makes: a JPEG read in several scans keeps its coefficients at full
+    // size, however small it is decoded.
+    qint64 buffered = 0;
 };
 
 // Reads the header and follows the file's structure to its end marker, without decoding it. Throws a Refusal (400)
