@@ -12,6 +12,8 @@
 #include "protocol/constants.h"
 #include "protocol/pictures.h"
 #include "protocol/upload_form.h"
+#include "server/storage/folder.h"
+#include "server/storage/store.h"
 #include "support/full_disk.h"
 #include "support/server_client.h"
 #include "support/test_pictures.h"
@@ -173,6 +175,11 @@ TEST_F(Endurance, ASampleThatRunsOutOfRoomTakesItsFilesAwayAndTheNextStartMakesI
     EXPECT_THAT(sample.readAllStandardError().toStdString(), testing::HasSubstr("no room for "));
     EXPECT_THAT(pictureFiles(), testing::IsEmpty());
     EXPECT_THAT(filesBelow("site"), testing::IsEmpty());
+    // The host files are as a first start writes them, none naming a picture that went.
+    const server::Folder defaults(server::installedShareDir() + "/server");
+    const server::Folder data(folder.path());
+    for (const QString& name : defaults.names("*.json"))
+        EXPECT_EQ(data.read(name), defaults.read(name)) << qPrintable(name);
 
     options = {"--sample"};
     ASSERT_NO_FATAL_FAILURE(start());

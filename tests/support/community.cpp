@@ -186,7 +186,8 @@ void Community::setSetting(const QString& key, const QJsonValue& value) {
 
 void Community::setHostFile(const QString& name, const QJsonValue& value) {
     // Between requests, and under the writer's lock.
-    transact([&](const Context&) { state_->server.store().replaceableContent().replace(name, value); });
+    transact(
+        [&](const Context& context) { state_->server.store().replaceableContent().replace(context.db, name, value); });
 }
 
 void Community::setSiteFile(const QString& path, const QByteArray& bytes) {

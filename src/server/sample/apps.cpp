@@ -21,8 +21,8 @@ void addSampleApps(Sample& sample) {
         }
         highscores.insert(json::text(game["gameid"]), scores);
     }
-    content.replace("apps", apps);
-    content.replace("highscores", highscores);
+    content.replace(sample.context.db, "apps", apps);
+    content.replace(sample.context.db, "highscores", highscores);
 }
 
 void addSamplePartner(Sample& sample) {
@@ -31,7 +31,7 @@ void addSamplePartner(Sample& sample) {
         if (sample.chance(40)) online.append(QString(player.nickname).remove(' '));
         if (sample.chance(60)) togglePartnerLike(sample.context, player);
     }
-    sample.content.replace("partner", QJsonObject{{"players", online}});
+    sample.content.replace(sample.context.db, "partner", QJsonObject{{"players", online}});
 }
 
 }  // namespace tollundra::server

@@ -18,7 +18,7 @@ void linkSampleBanners(Sample& sample) {
         entry = banner;
     }
     banners["rotating"] = rotating;
-    sample.content.replace("banners", banners);
+    sample.content.replace(context.db, "banners", banners);
 }
 
 }  // namespace tollundra::server

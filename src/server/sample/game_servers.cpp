@@ -26,7 +26,7 @@ void addSampleGameServers(Sample& sample) {
         const qint64 port = context.db.integer("SELECT port FROM uploads WHERE id = ?", upload.id);
         table[upload.title + ':' + QString::number(port)] = makeStatus(sample, upload);
     }
-    sample.content.replace("game_servers", table);
+    sample.content.replace(context.db, "game_servers", table);
     context.db.run(
         "UPDATE uploads SET sponsored = 1 WHERE id IN "
         "(SELECT max(id) FROM uploads WHERE category = 'Servers' GROUP BY platform)");

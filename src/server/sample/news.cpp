@@ -125,9 +125,9 @@ void addSampleNews(Sample& sample) {
     Content& content = sample.content;
     const auto isUnwritten = [&](const QString& file) { return content.file(file).toArray().isEmpty(); };
     Newsroom newsroom(sample);
-    if (isUnwritten("news")) content.replace("news", newsroom.news());
-    if (isUnwritten("tweets")) content.replace("tweets", newsroom.tweets());
-    if (isUnwritten("updates")) content.replace("updates", newsroom.updates());
+    if (isUnwritten("news")) content.replace(sample.context.db, "news", newsroom.news());
+    if (isUnwritten("tweets")) content.replace(sample.context.db, "tweets", newsroom.tweets());
+    if (isUnwritten("updates")) content.replace(sample.context.db, "updates", newsroom.updates());
 
     // Announced while nobody listens, so that the sample's subscribers are not told of it all.
     announceNewBulletins(sample.context);

@@ -91,8 +91,8 @@ void addSampleVideos(Sample& sample) {
         categories.append(QJsonObject{{"label", series["label"]}, {"by", series["by"]}});
     }
     channels.insert("categories", categories);
-    content.replace("channels", channels);
-    content.replace("videos", videos);
+    content.replace(sample.context.db, "channels", channels);
+    content.replace(sample.context.db, "videos", videos);
 }
 
 }  // namespace tollundra::server

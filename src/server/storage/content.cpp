@@ -44,10 +44,26 @@ QJsonValue Content::file(const QString& name) const {
     return files_.value(name);
 }
 
-void Content::replace(const QString& name, const QJsonValue& value) {
+void Content::replace(Database& transaction, const QString& name, const QJsonValue& value) {
+    const QString fileName = name + kSuffix;
+    const std::optional<QByteArray> before = data_.read(fileName);
+    const std::optional<QJsonValue> taken = files_.contains(name) ? std::optional(files_.value(name)) : std::nullopt;
     take(name, value);
+    transaction.afterRollback([this, name, fileName, before, taken] {
+        if (taken) {
+            take(name, *taken);
+        } else {
+            files_.remove(name);
+        }
+        if (!before) return data_.remove(fileName);
+        try {
+            data_.write(fileName, *before);
+        } catch (const std::exception& failure) {
+            qWarning("%s: not put back: %s", qPrintable(data_.path(fileName)), failure.what());
+        }
+    });
     const auto document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    data_.write(name + kSuffix, document.toJson());
+    data_.write(fileName, document.toJson());
 }
 
 void Content::take(const QString& name, const QJsonValue& value) try {

@@ -23,8 +23,9 @@ public:
     // The object or array in the file `name`.json.
     QJsonValue file(const QString& name) const;
 
-    // Writes the file, and takes effect at once.
-    void replace(const QString& name, const QJsonValue& value);
+    // Writes the file, and takes effect at once. When `transaction`'s running transaction fails, the file is put back
+    // as it was, or removed if there was none.
+    void replace(Database& transaction, const QString& name, const QJsonValue& value);
 
 private:
     void take(const QString& name, const QJsonValue& value);
