@@ -14,6 +14,7 @@
 #include "server/model/reactions.h"
 #include "server/rights.h"
 #include "server/storage/images.h"
+#include "support/full_disk.h"
 
 namespace tollundra::server {
 namespace {
@@ -137,9 +138,11 @@ TEST_F(Uploads, AResizedCopyIsMadeOnceAndGoesWithItsPicture) {
     const UploadPicture skin = picture({64, 32}, QImage::Format_ARGB32);
     send(begun, 1);
     send(begun, 2, skin);
-    const auto resize = [&](int number) {
+    const auto resize = [&](int number, QSize size = {40, 30}) {
         const QString path = "tollundra/user_uploads/" + begun.filename + QString::number(number) + ".jpg";
-        return community.get("resize?resize_w=40&resize_h=30&url=" + urlEscape(community.site() + path));
+        return community.get(QString("resize?resize_w=%1&resize_h=%2&url=")
+                                 .arg(QString::number(size.width()), QString::number(size.height())) +
+                             urlEscape(community.site() + path));
     };
     const Folder copies(community.dataDir() + "/pictures/resized");
 
@@ -147,6 +150,12 @@ TEST_F(Uploads, AResizedCopyIsMadeOnceAndGoesWithItsPicture) {
     EXPECT_TRUE(resize(2).body == skin.bytes);
     const QStringList made = copies.names("*");
     ASSERT_EQ(made.size(), 1);
+    {
+        // A copy that finds no room is served all the same.
+        const FullDisk full;
+        EXPECT_EQ(QImage::fromData(resize(1, {20, 15}).body).size(), QSize(20, 15));
+    }
+    EXPECT_EQ(copies.names("*"), made);
     // Served from the copy: one that has been tampered with shows it.
     const QByteArray tampered = encodeImage(QImage(4, 3, QImage::Format_RGB32));
     copies.write(made.first(), tampered);

@@ -1,6 +1,7 @@
 #include "server/storage/picture_copies.h"
 
 #include <QCryptographicHash>
+#include <mutex>
 
 namespace tollundra::server {
 namespace {
@@ -27,9 +28,13 @@ std::optional<QByteArray> PictureCopies::find(const QByteArray& original, QSize 
     return copy && !copy->isEmpty() ? copy : std::nullopt;
 }
 
-void PictureCopies::keep(const QByteArray& original, QSize size, const QByteArray& copy) const {
+void PictureCopies::keep(const QByteArray& original, QSize size, const QByteArray& copy) const try {
     folder_.write(nameOf(original, size), copy);
     folder_.keepNewest(kMostCopies, kMostCopyBytes);
+} catch (const std::exception& failure) {
+    // The copy is only spared work, and is served all the same: a full disk would say so at every resize.
+    static std::once_flag told;
+    std::call_once(told, [&] { qWarning("resized copies are not kept: %s", failure.what()); });
 }
 
 void PictureCopies::forget(const QByteArray& original) const {

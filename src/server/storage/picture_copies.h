@@ -15,6 +15,7 @@ public:
     explicit PictureCopies(const Folder& pictures);
 
     std::optional<QByteArray> find(const QByteArray& original, QSize size) const;
+    // Keeps no copy, and says so once, when it cannot be written.
     void keep(const QByteArray& original, QSize size, const QByteArray& copy) const;
     // Removes every copy of the original.
     void forget(const QByteArray& original) const;
