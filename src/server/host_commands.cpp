@@ -17,7 +17,7 @@ constexpr qsizetype kLongestAnnouncement = 1000;
 
 const QString kUsage =
     "the commands are: moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID, "
-    "announce TEXT, pictures, approve-picture USERTAG";
+    "announce TEXT, pictures, approve-picture PICTURE";
 
 User namedUser(const Context& context, const QString& usertag) {
     return found(findUserByUsertag(context, usertag.startsWith('@') ? usertag.mid(1) : usertag), "usertag");
@@ -35,10 +35,10 @@ QString listPendingPictures(const Context& context) {
     return lines.isEmpty() ? "no profile picture is pending" : lines.join('\n');
 }
 
-QString approvePicture(const Context& context, const QString& usertag) {
-    const User user = namedUser(context, usertag);
-    if (!approveProfilePicture(context, user)) throw Fault(user.nickname + " has no pending profile picture");
-    return user.nickname + "'s profile picture is approved";
+QString approvePicture(const Context& context, const QString& picture) {
+    const auto nickname = approveProfilePicture(context, picture);
+    if (!nickname) throw Fault("no pending profile picture is " + picture);
+    return *nickname + "'s profile picture is approved";
 }
 
 Upload finishedUpload(const Context& context, const QString& id) {

@@ -8,7 +8,7 @@
 namespace tollundra::server {
 
 // Runs "moderator USERTAG", "approve ID", "feature ID [VIDEO-ADDRESS...]", "sticky ID", "sponsor ID", "announce TEXT",
-// "pictures" or "approve-picture USERTAG" and says what it did. Throws a Fault or Refusal otherwise.
+// "pictures" or "approve-picture PICTURE" and says what it did. Throws a Fault or Refusal otherwise.
 QString runHostCommand(const Context& context, const QStringList& words);
 
 }  // namespace tollundra::server

@@ -59,7 +59,7 @@ void run(const QCoreApplication& application) {
     parser.addPositionalArgument(
         "command",
         "moderator USERTAG, approve ID, feature ID [VIDEO-ADDRESS...], sticky ID, sponsor ID, announce TEXT, pictures "
-        "or approve-picture USERTAG.",
+        "or approve-picture PICTURE.",
         "[command]");
     parser.process(application);
 

@@ -166,11 +166,18 @@ TEST_F(Profiles, APictureWaitsForTheHostWhileTheSettingsHoldUploads) {
     for (const Player& other : {stranger, moderator, nobody, impostor}) {
         EXPECT_EQ(picture(other), (QJsonObject{{"hasImage", false}})) << other.nickname.toStdString();
     }
-    EXPECT_EQ(host({"pictures"}), "@owner pictures/profiles/" + id + ".jpg");
-    EXPECT_THROW(host({"approve-picture", "stranger"}), server::Fault);
-    EXPECT_EQ(host({"approve-picture", "@owner"}), "Owner's profile picture is approved");
+    const QString looked = "pictures/profiles/" + id + ".jpg";
+    EXPECT_EQ(host({"pictures"}), "@owner " + looked);
+    // Sent while the host looked at the first: the first's name approves neither.
+    ASSERT_EQ(sendPicture(pictureBytes(kProfilePictureRes), owner), 200);
+    const QString newer = picture(owner)["pictureid"].toString();
+    for (const QString& name : {looked, id, QString("@owner"), QString("owner")}) {
+        EXPECT_THROW(host({"approve-picture", name}), server::Fault) << qPrintable(name);
+    }
+    EXPECT_EQ(picture(owner)["status"], "pending");
+    EXPECT_EQ(host({"approve-picture", "pictures/profiles/" + newer + ".jpg"}), "Owner's profile picture is approved");
     EXPECT_EQ(host({"pictures"}), "no profile picture is pending");
-    EXPECT_EQ(picture(stranger)["pictureid"], id);
+    EXPECT_EQ(picture(stranger)["pictureid"], newer);
     EXPECT_EQ(picture(owner)["status"], "approved");
 
     community.setSetting("holdUploadsForApproval", false);

@@ -23,6 +23,17 @@ bool approveProfilePicture(const Context& context, const User& user) {
     return context.db.run("UPDATE profile_pictures SET pending = 0 WHERE user_id = ? AND pending", user.id) > 0;
 }
 
+std::optional<QString> approveProfilePicture(const Context& context, const QString& picture) {
+    const QString folder = kFolder + QString('/');
+    QString name = picture.startsWith("pictures/") ? picture.mid(QString("pictures/").size()) : picture;
+    if (name.startsWith(folder) && name.endsWith(".jpg"))
+        name = name.mid(folder.size()).chopped(QString(".jpg").size());
+    const auto approved =
+        context.db.row("UPDATE profile_pictures SET pending = 0 WHERE name = ? AND pending RETURNING user_id", name);
+    if (!approved) return std::nullopt;
+    return context.db.text("SELECT nickname FROM users WHERE id = ?", approved->integer("user_id"));
+}
+
 std::vector<PendingProfilePicture> pendingProfilePictures(const Context& context) {
     std::vector<PendingProfilePicture> pending;
     const Sql query(

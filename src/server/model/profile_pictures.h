@@ -10,6 +10,9 @@ namespace tollundra::server {
 void storeProfilePicture(const Context& context, const User& user, const QByteArray& jpeg);
 // Returns false when the player has no pending picture.
 bool approveProfilePicture(const Context& context, const User& user);
+// By the path that `pendingProfilePictures` gives, or the name in it, so that a picture sent since it was looked at
+// stays pending. Returns the owner's nickname, or nothing when no pending picture has that name.
+std::optional<QString> approveProfilePicture(const Context& context, const QString& picture);
 
 struct PendingProfilePicture {
     QString usertag;
