@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "measured_app/direct_list.h"
+#include "platform/time/timers.h"
 #include "probe/paint_watch.h"
 #include "probe/readings.h"
 #include "uploads/rows/thumbnail.h"
@@ -59,11 +60,17 @@ void showFirstRows(DesktopApp& app) {
 }
 
 void countIdlePaints(DesktopApp& app) {
+    constexpr auto kWatched = 5s;
     showFirstRows(app);
     runFor(3s);
+    // The status bar's clock turns once a minute, which is no paint of the list's: the count starts after the turn
+    // when one would fall within it.
+    if (const int second = wallTime().toLocalTime().time().second(); second + kWatched.count() >= 59) {
+        runFor(std::chrono::seconds(61 - second));
+    }
     int paints = 0;
     const PaintWatch watch(app.window(), [&paints] { ++paints; });
-    runFor(5s);
+    runFor(kWatched);
     report("paints", paints);
 }
 
