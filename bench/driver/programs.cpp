@@ -10,10 +10,10 @@ namespace {
 constexpr int kPatienceMs = 300'000;
 
 // TOLLUNDRA_BENCH_WRAPPER, such as "valgrind --tool=callgrind", runs each measured program under that command, which
-// may take as long as it needs.
+// may take as long as it needs. Double quotes keep an argument with spaces together.
 void runProgram(const QString& name, const QStringList& arguments, Readings& readings) {
     const QString path = QCoreApplication::applicationDirPath() + '/' + name;
-    const QStringList wrapper = qEnvironmentVariable("TOLLUNDRA_BENCH_WRAPPER").split(' ', Qt::SkipEmptyParts);
+    const QStringList wrapper = QProcess::splitCommand(qEnvironmentVariable("TOLLUNDRA_BENCH_WRAPPER"));
     const int patienceMs = wrapper.isEmpty() ? kPatienceMs : -1;
     QProcess program;
     program.setProcessChannelMode(wrapper.isEmpty() ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
@@ -29,8 +29,9 @@ void runProgram(const QString& name, const QStringList& arguments, Readings& rea
 
     if (!program.waitForFinished(patienceMs) || program.exitStatus() != QProcess::NormalExit ||
         program.exitCode() != 0) {
-        throw std::runtime_error(
-            (name + ' ' + arguments.value(0) + " failed: " + program.readAllStandardError()).toStdString());
+        // Under a wrapper, what the program said has gone to the bench's own error output already.
+        const QString said = wrapper.isEmpty() ? QString::fromLocal8Bit(program.readAllStandardError()) : "see above";
+        throw std::runtime_error((name + ' ' + arguments.value(0) + " failed: " + said).toStdString());
     }
     while (program.canReadLine()) {
         const QByteArrayList words = program.readLine().trimmed().split(' ');
