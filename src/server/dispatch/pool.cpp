@@ -8,33 +8,17 @@ Pool::Pool(int threads) {
 }
 
 Pool::~Pool() {
-    {
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-    }
-    posted_.notify_all();
+    jobs_.stop();
     for (std::thread& thread : threads_) thread.join();
 }
 
-void Pool::post(std::function<void()> job) {
-    {
-        const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    posted_.notify_one();
-}
+void Pool::post(std::function<void()> job) { jobs_.post(std::move(job)); }
 
 void Pool::serve() {
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        posted_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        const std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
+    while (const std::optional<std::function<void()>> job = jobs_.take()) {
         // A job that throws all the same must not take the thread, and with it the server, down.
         try {
-            job();
+            (*job)();
         } catch (...) {
         }
     }

@@ -1,12 +1,11 @@
 // Threads that take jobs in the order in which they were posted.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "server/dispatch/job_queue.h"
 
 namespace tollundra::server {
 
@@ -24,10 +23,7 @@ public:
 private:
     void serve();
 
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
+    JobQueue<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
 };
 

@@ -16,38 +16,23 @@ constexpr auto kLongestCommit = std::chrono::milliseconds(20);
 Writer::Writer(Store& store, Clock clock) : store_(store), clock_(std::move(clock)), thread_([this] { serve(); }) {}
 
 Writer::~Writer() {
-    {
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-    }
-    posted_.notify_all();
+    jobs_.stop();
     thread_.join();
 }
 
 void Writer::post(std::function<void(const Context&)> work, std::function<void(std::exception_ptr)> done) {
-    {
-        const std::scoped_lock lock(mutex_);
-        jobs_.push_back({std::move(work), std::move(done)});
-    }
-    posted_.notify_one();
+    jobs_.post({std::move(work), std::move(done)});
 }
 
 void Writer::serve() {
     for (;;) {
-        std::unique_lock lock(mutex_);
-        posted_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        std::deque<Job> taken;
-        while (!jobs_.empty() && taken.size() < kMostInOneCommit) {
-            taken.push_back(std::move(jobs_.front()));
-            jobs_.pop_front();
-        }
-        lock.unlock();
+        std::vector<Job> taken = jobs_.take(kMostInOneCommit);
+        if (taken.empty()) return;
         commit(std::move(taken));
     }
 }
 
-void Writer::commit(std::deque<Job> jobs) {
+void Writer::commit(std::vector<Job> jobs) {
     std::vector<std::function<void(const Context&)>> works;
     works.reserve(jobs.size());
     for (const Job& job : jobs) works.push_back(job.work);
@@ -60,11 +45,7 @@ void Writer::commit(std::deque<Job> jobs) {
     }
     // The jobs that the transaction had no time for go first into the next.
     if (failures.size() < jobs.size()) {
-        {
-            const std::scoped_lock lock(mutex_);
-            jobs_.insert(jobs_.begin(), std::make_move_iterator(jobs.begin() + std::ssize(failures)),
-                         std::make_move_iterator(jobs.end()));
-        }
+        jobs_.putBack(std::span(jobs).subspan(failures.size()));
         jobs.resize(failures.size());
     }
     // Each reply is given even when giving another fails.

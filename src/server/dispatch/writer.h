@@ -7,13 +7,12 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "server/dispatch/job_queue.h"
 #include "server/storage/context.h"
 
 namespace tollundra::server {
@@ -41,14 +40,11 @@ private:
     };
 
     void serve();
-    void commit(std::deque<Job> jobs);
+    void commit(std::vector<Job> jobs);
 
     Store& store_;
     const Clock clock_;
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
+    JobQueue<Job> jobs_;
     std::thread thread_;
 };
 
