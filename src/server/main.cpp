@@ -76,6 +76,8 @@ void run(const QCoreApplication& application) {
 }  // namespace tollundra::server
 
 int main(int argc, char** argv) try {
+    // A write past the size of file that the host allows then fails, as on a full disk, instead of ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QCoreApplication application(argc, argv);
     tollundra::server::run(application);
     return EXIT_SUCCESS;

@@ -34,7 +34,6 @@ protected:
 
     void start() {
         server.setChildProcessModifier([limit = descriptors] {
-            std::signal(SIGXFSZ, SIG_IGN);
             if (limit > 0) {
                 const rlimit files{limit, limit};
                 setrlimit(RLIMIT_NOFILE, &files);
@@ -163,7 +162,6 @@ TEST_F(Endurance, ASampleThatRunsOutOfRoomTakesItsFilesAwayAndTheNextStartMakesI
     QProcess sample;
     // Room for each picture, but not for the database to record the whole sample.
     sample.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
         constexpr rlim_t kRoom = 2 << 20;
         const rlimit room{kRoom, kRoom};
         setrlimit(RLIMIT_FSIZE, &room);

@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -52,23 +51,34 @@ Row currentRow(SQLite::Statement& statement) {
     return Row(std::move(columns));
 }
 
-// SQLite calls only ENOSPC a full disk. A write past the size of file that the host allows, which it reports as a
-// failed write, is as good as one.
-bool isNoRoomFor(const SQLite::Exception& error, sqlite3* handle) {
+// Where a failure came: as a statement ran, or as the transaction committed.
+enum class Stage { Running, Committing };
+
+// The errno of the write that failed. SQLite notes one for a statement that fails as it runs; after a failed commit it
+// still holds an earlier one, so the errno is taken from the log that the commit writes, whose file keeps its own.
+int systemErrorOf(sqlite3* handle, Stage stage) {
+    if (stage == Stage::Running) return sqlite3_system_errno(handle);
+    sqlite3_file* log = nullptr;
+    int error = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (log != nullptr && log->pMethods != nullptr) log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+// SQLite calls only ENOSPC a full disk. Another write that found no room, such as one past the size of file that the
+// host allows, it reports as a failed write.
+bool isNoRoomFor(const SQLite::Exception& error, sqlite3* handle, Stage stage) {
     if ((error.getErrorCode() & 0xff) == SQLITE_FULL) return true;
-    if (error.getExtendedErrorCode() != SQLITE_IOERR_WRITE) return false;
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    return fileSize.rlim_cur != RLIM_INFINITY || isNoRoom(sqlite3_system_errno(handle));
+    return error.getExtendedErrorCode() == SQLITE_IOERR_WRITE && isNoRoom(systemErrorOf(handle, stage));
 }
 
 // The failure being handled as the server tells it: one of SQLite for want of room is a DiskFull. Asked before a
 // rollback, which makes calls of its own.
-std::exception_ptr toldFailure(sqlite3* handle) {
+std::exception_ptr toldFailure(sqlite3* handle, Stage stage) {
     try {
         throw;
     } catch (const SQLite::Exception& error) {
-        if (!isNoRoomFor(error, handle)) return std::current_exception();
+        if (!isNoRoomFor(error, handle, stage)) return std::current_exception();
         return std::make_exception_ptr(DiskFull(QString("no room for the database: ") + error.what()));
     } catch (...) {
         return std::current_exception();
@@ -144,10 +154,10 @@ void Database::transact(const std::function<void()>& work) {
     });
     try {
         work();
-        run("COMMIT");
     } catch (...) {
-        std::rethrow_exception(toldFailure(connection_->getHandle()));
+        std::rethrow_exception(toldFailure(connection_->getHandle(), Stage::Running));
     }
+    commit();
     rollBack.dismiss();
     for (const auto& step : afterCommit_) step();
 }
@@ -172,7 +182,7 @@ std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::fu
         try {
             works[i]();
         } catch (...) {
-            failures[i] = toldFailure(handle);
+            failures[i] = toldFailure(handle, Stage::Running);
             // Some failures, such as a full disk, end the whole transaction.
             if (sqlite3_get_autocommit(handle) != 0) {
                 std::ranges::move(afterRollback_, std::back_inserter(undoing));
@@ -191,16 +201,16 @@ std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::fu
     if (std::ranges::all_of(failures, [](const std::exception_ptr& failure) { return failure != nullptr; })) {
         return failures;
     }
-    try {
-        run("COMMIT");
-    } catch (...) {
-        std::rethrow_exception(toldFailure(handle));
-    }
+    commit();
     rollBack.dismiss();
     afterCommit_.clear();
     afterRollback_.clear();
     for (const auto& step : steps) step();
     return failures;
+}
+
+void Database::commit() try { run("COMMIT"); } catch (...) {
+    std::rethrow_exception(toldFailure(connection_->getHandle(), Stage::Committing));
 }
 
 void Database::runScript(const char* script) { connection_->exec(script); }

@@ -66,6 +66,9 @@ public:
 private:
     class Connection;
 
+    // Throws a DiskFull when the commit found no room.
+    void commit();
+
     int change(const Sql& sql);
     qint64 lastId() const;
     Rows select(const Sql& sql);
