@@ -19,11 +19,11 @@ struct Context {
     // The same transaction, backdated.
     Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
 
-    // A file that this makes goes again if the transaction fails, so that a failed request leaves nothing behind.
+    // A file that this makes goes again if the transaction fails, so that a failed request leaves nothing behind. So
+    // does one whose write failed once the file was in place, as when its folder would not sync.
     void write(const Folder& folder, const QString& name, const QByteArray& bytes) const {
-        const bool isNew = !folder.exists(name);
+        if (!folder.exists(name)) db.afterRollback([folder, name] { folder.remove(name); });
         folder.write(name, bytes);
-        if (isNew) db.afterRollback([folder, name] { folder.remove(name); });
     }
 
     // The file and its resized copies go only once the transaction has committed, so that a failed one loses nothing.

@@ -25,7 +25,8 @@ public:
     std::optional<QByteArray> read(const QString& name) const;
 
     // Puts the whole file in place, or leaves what was there: a crash or a full disk leaves no part of it. Makes the
-    // folders on the way. Throws a DiskFull when there is no room, and a Fault for anything else.
+    // folders on the way. Throws a DiskFull when there is no room, and a Fault for anything else, which may come once
+    // the file is in place, when the folder does not sync.
     void write(const QString& name, const QByteArray& bytes) const;
     void remove(const QString& name) const;
     // Removes every file of the folder, hidden ones too, but those that `kept` names.
