@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "protocol/escaping.h"
 #include "server/dispatch/paging.h"
@@ -23,10 +27,23 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-UploadPicture picture(QSize size, QImage::Format format = QImage::Format_RGB32) {
+QImage filled(QSize size, const QColor& color, QImage::Format format = QImage::Format_RGB32) {
     QImage image(size, format);
-    image.fill(Qt::blue);
-    return UploadPicture::prepare(encodeImage(image));
+    image.fill(color);
+    return image;
+}
+
+UploadPicture picture(QSize size, QImage::Format format = QImage::Format_RGB32, const QColor& color = Qt::blue) {
+    return UploadPicture::prepare(encodeImage(filled(size, color, format)));
+}
+
+// The colour in the middle of the picture, rounded as a JPEG shifts it.
+QColor colorOf(const ServerReply& reply) {
+    const QImage image = QImage::fromData(reply.body);
+    if (image.isNull()) return {};
+    const QColor color = image.pixelColor(image.width() / 2, image.height() / 2);
+    const auto rounded = [](int value) { return value < 64 ? 0 : value > 192 ? 255 : value; };
+    return QColor(rounded(color.red()), rounded(color.green()), rounded(color.blue()));
 }
 
 class Uploads : public Rights {
@@ -72,6 +89,16 @@ protected:
 
     ServerReply download(const QString& name) const {
         return community.get("tollundra/user_uploads/PC//2015/05%2d31/" + name);
+    }
+
+    static QString pictureOf(const Upload& upload, int number) {
+        return "tollundra/user_uploads/PC/2015/05-31/" + upload.filename + QString::number(number) + ".jpg";
+    }
+
+    ServerReply resize(const QString& path, QSize size = {40, 30}) const {
+        return community.get(QString("resize?resize_w=%1&resize_h=%2&url=")
+                                 .arg(QString::number(size.width()), QString::number(size.height())) +
+                             urlEscape(community.site() + path));
     }
 };
 
@@ -133,37 +160,79 @@ TEST_F(Uploads, AbandonedOnesAreClearedWithTheirPictures) {
     EXPECT_NO_THROW(send(recent, 1));
 }
 
-TEST_F(Uploads, AResizedCopyIsMadeOnceAndGoesWithItsPicture) {
+TEST_F(Uploads, AResizedCopyIsMadeOnceAndThenFoundWithoutItsPicture) {
     const Upload begun = begin(2);
     const UploadPicture skin = picture({64, 32}, QImage::Format_ARGB32);
     send(begun, 1);
     send(begun, 2, skin);
-    const auto resize = [&](int number, QSize size = {40, 30}) {
-        const QString path = "tollundra/user_uploads/" + begun.filename + QString::number(number) + ".jpg";
-        return community.get(QString("resize?resize_w=%1&resize_h=%2&url=")
-                                 .arg(QString::number(size.width()), QString::number(size.height())) +
-                             urlEscape(community.site() + path));
-    };
     const Folder copies(community.dataDir() + "/pictures/resized");
 
-    EXPECT_EQ(QImage::fromData(resize(1).body).size(), QSize(40, 30));
-    EXPECT_TRUE(resize(2).body == skin.bytes);
-    const QStringList made = copies.names("*");
-    ASSERT_EQ(made.size(), 1);
+    const ServerReply made = resize(pictureOf(begun, 1));
+    EXPECT_EQ(QImage::fromData(made.body).size(), QSize(40, 30));
+    EXPECT_TRUE(resize(pictureOf(begun, 2)).body == skin.bytes);
+    const QStringList kept = copies.names("*");
+    ASSERT_EQ(kept.size(), 1);
     {
         // A copy that finds no room is served all the same.
         const FullDisk full;
-        EXPECT_EQ(QImage::fromData(resize(1, {20, 15}).body).size(), QSize(20, 15));
+        EXPECT_EQ(QImage::fromData(resize(pictureOf(begun, 1), {20, 15}).body).size(), QSize(20, 15));
     }
-    EXPECT_EQ(copies.names("*"), made);
-    // Served from the copy: one that has been tampered with shows it.
-    const QByteArray tampered = encodeImage(QImage(4, 3, QImage::Format_RGB32));
-    copies.write(made.first(), tampered);
-    EXPECT_TRUE(resize(1).body == tampered);
+    EXPECT_EQ(copies.names("*"), kept);
 
+    // Spoilt in place, where the server cannot tell, the picture would no longer decode: its copy is served unread.
+    const QByteArray original = QFile::encodeName(community.dataDir() + "/pictures/" + begun.filename + "1.jpg");
+    struct stat before {};
+    ASSERT_EQ(::stat(original.constData(), &before), 0);
+    QFile spoilt(QFile::decodeName(original));
+    ASSERT_TRUE(spoilt.open(QIODevice::ReadWrite));
+    spoilt.write(QByteArray(spoilt.size(), 'x'));
+    spoilt.close();
+    const std::array times{before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, original.constData(), times.data(), 0), 0);
+    EXPECT_TRUE(resize(pictureOf(begun, 1)).body == made.body);
+
+    // A file that the host changes is told apart by its size and time.
+    community.setSiteFile("banners/sky.jpg", encodeImage(filled({80, 60}, Qt::red)));
+    EXPECT_EQ(colorOf(resize("banners/sky.jpg")), QColor(Qt::red));
+    community.setSiteFile("banners/sky.jpg", encodeImage(filled({80, 60}, Qt::yellow)));
+    EXPECT_EQ(colorOf(resize("banners/sky.jpg")), QColor(Qt::yellow));
+}
+
+TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {
+    const Upload begun = begin(3);
+    send(begun, 1, picture({80, 60}, QImage::Format_RGB32, Qt::red));
+    send(begun, 2);
+    const Upload other = begin(1);
+    send(other, 1);
+    const Folder copies(community.dataDir() + "/pictures/resized");
+    for (const QSize size : {QSize(40, 30), QSize(20, 15)}) {
+        for (const QString& path : {pictureOf(begun, 1), pictureOf(begun, 2), pictureOf(other, 1)}) {
+            EXPECT_EQ(resize(path, size).status, 200);
+        }
+    }
+    ASSERT_EQ(copies.names("*").size(), 6);
+
+    // Sent again before the upload is complete.
+    send(begun, 1, picture({80, 60}, QImage::Format_RGB32, Qt::yellow));
+    EXPECT_EQ(copies.names("*").size(), 4);
+    EXPECT_EQ(colorOf(resize(pictureOf(begun, 1))), QColor(Qt::yellow));
+
+    send(begun, 3);
     community.call("delete_seed", {{"seedid", begun.id}}, owner);
-    EXPECT_EQ(resize(1).status, 404);
-    EXPECT_THAT(copies.names("*"), IsEmpty());
+    EXPECT_EQ(resize(pictureOf(begun, 1)).status, 404);
+    EXPECT_EQ(copies.names("*").size(), 2);
+    EXPECT_EQ(resize(pictureOf(other, 1)).status, 200);
+    EXPECT_EQ(copies.names("*").size(), 2);
+
+    const QJsonValue shrunk =
+        community.post("imagehost/3/upload", encodeImage(filled({80, 60}, Qt::red))).object()["data"];
+    const QString copy = QUrl(shrunk["link"].toString()).path().mid(1).replace(".jpg", "h.jpg");
+    EXPECT_EQ(resize(copy).status, 200);
+    EXPECT_EQ(copies.names("*").size(), 3);
+    community.sendRaw("DELETE /imagehost/3/image/" + shrunk["deletehash"].toString().toUtf8() +
+                      " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(resize(copy).status, 404);
+    EXPECT_EQ(copies.names("*").size(), 2);
 }
 
 TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {

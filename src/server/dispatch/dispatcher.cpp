@@ -8,6 +8,7 @@
 #include "protocol/scrambling.h"
 #include "server/dispatch/later.h"
 #include "server/model/identity.h"
+#include "server/storage/images.h"
 #include "server/storage/store.h"
 
 namespace tollundra::server {
@@ -140,15 +141,35 @@ Dispatcher::Job Dispatcher::siteJob(const Request& request) const {
 Reply Dispatcher::visit(const Serving& serving, const Request& request) const {
     if (request.path.split('/').contains("..")) throw Refusal(Status::BadRequest, "bad path");
     const Route* route = findRoute(request);
-    if (!route) return siteFile(request);
-
-    const QString rest = route->pattern.endsWith('*') ? request.path.mid(route->pattern.size() - 1) : QString();
-    const auto get = [&](const QString& path) { return visit(serving, {.path = path}); };
-    return route->handle({serving, request, rest, get});
+    if (!route) {
+        if (request.method != Method::Get) throw Refusal(Status::NotFound, "no such file");
+        return served(siteFile(request.path));
+    }
+    const Visit visit = visitOf(serving, request, *route);
+    return route->picture ? served(route->picture(visit)) : route->handle(visit);
 }
 
-Reply Dispatcher::siteFile(const Request& request) const {
-    return Reply::file(found(request.method == Method::Get ? store_.readSiteFile(request.path) : std::nullopt, "file"));
+Visit Dispatcher::visitOf(const Serving& serving, const Request& request, const Route& route) const {
+    const QString rest = route.pattern.endsWith('*') ? request.path.mid(route.pattern.size() - 1) : QString();
+    return {serving, request, rest, [this, &serving](const QString& path) { return findPicture(serving, path); }};
+}
+
+PictureSource Dispatcher::findPicture(const Serving& serving, const QString& path) const {
+    if (path.split('/').contains("..")) throw Refusal(Status::BadRequest, "bad path");
+    const Request request{.path = path};
+    const Route* route = findRoute(request);
+    if (!route) return siteFile(path);
+    if (!route->picture) throw Refusal(Status::BadRequest, "no picture lies there");
+    return route->picture(visitOf(serving, request, *route));
+}
+
+PictureFile Dispatcher::siteFile(const QString& path) const { return {found(store_.siteFolderOf(path), "file"), path}; }
+
+Reply Dispatcher::served(const PictureSource& source) {
+    if (const auto* file = std::get_if<PictureFile>(&source)) {
+        return Reply::file(found(file->folder.read(file->name), "file"));
+    }
+    return Reply::file(encodeImage(std::get<PicturePainter>(source)().convertToFormat(QImage::Format_RGB32)));
 }
 
 const Route* Dispatcher::findRoute(const Request& request) const {

@@ -45,7 +45,11 @@ private:
     Job scriptJob(const Request& request) const;
     Job siteJob(const Request& request) const;
     Reply visit(const Serving& serving, const Request& request) const;
-    Reply siteFile(const Request& request) const;
+    Visit visitOf(const Serving& serving, const Request& request, const Route& route) const;
+    PictureSource findPicture(const Serving& serving, const QString& path) const;
+    PictureFile siteFile(const QString& path) const;
+    // A file as it stands, a painted picture as a JPEG.
+    static Reply served(const PictureSource& source);
     const Route* findRoute(const Request& request) const;
 
     void post(Job job, const Answer& answer);

@@ -3,7 +3,9 @@
 // The build lists those files: subjects/upload_lists.cpp defines `Subject uploadListsSubject()`.
 #pragma once
 
+#include <QImage>
 #include <functional>
+#include <variant>
 #include <vector>
 
 #include "server/dispatch/params.h"
@@ -57,12 +59,22 @@ struct Action {
     Kind kind = Kind::Write;
 };
 
+// Where a GET finds a picture: a file of a folder, or else what paints it.
+struct PictureFile {
+    Folder folder;
+    QString name;
+};
+// Runs on any thread, so it holds all that it needs by value.
+using PicturePainter = std::function<QImage()>;
+using PictureSource = std::variant<PictureFile, PicturePainter>;
+
 struct Visit : Serving {
     const Request& request;
     // What the "*" of the route's pattern stands for.
     QString rest;
-    // Answers a GET of another path of this site.
-    std::function<Reply(const QString& path)> get;
+    // Where a GET of another path of this site finds its picture, which is neither read nor painted yet. Throws a
+    // Refusal when there is none, or when that path serves no picture.
+    std::function<PictureSource(const QString& path)> pictureAt;
 };
 
 inline constexpr qsizetype kFormBodyLimit = 256 << 10;
@@ -73,9 +85,12 @@ struct Route {
     Method method;
     // A path without a slash at either end, or the beginning of one followed by "*". The longest match wins.
     QString pattern;
-    Reply (*handle)(const Visit&);
+    Reply (*handle)(const Visit&) = nullptr;
     qsizetype bodyLimit = kFormBodyLimit;
     Kind kind = method == Method::Get ? Kind::Read : Kind::Write;
+    // In place of `handle`, for a GET of a picture: where it is found. The server serves it from there, and the
+    // resize proxy looks for its copies without reading it.
+    PictureSource (*picture)(const Visit&) = nullptr;
 };
 
 struct Subject {

@@ -106,10 +106,12 @@ void featureUpload(const Context& context, const Upload& upload) {
 void clearAbandonedUploads(const Context& context) {
     const Sql abandoned("SELECT id FROM uploads WHERE status = 'unfinished' AND created_at < ?",
                         context.ago(kTimeToFinish));
+    std::vector<Upload> uploads;
     for (const Row& row : context.db.rows(abandoned)) {
-        removeUploadPictures(context, findUpload(context, row.integer("id")).value());
+        uploads.push_back(findUpload(context, row.integer("id")).value());
         context.db.run("DELETE FROM uploads WHERE id = ?", row.integer("id"));
     }
+    removeUploadPictures(context, uploads);
 }
 
 }  // namespace tollundra::server

@@ -47,7 +47,7 @@ std::vector<PendingProfilePicture> pendingProfilePictures(const Context& context
 
 void removeProfilePicture(const Context& context, const User& user) {
     const auto removed = context.db.row("DELETE FROM profile_pictures WHERE user_id = ? RETURNING name", user.id);
-    if (removed) context.removePicture(fileOf(removed->text("name")));
+    if (removed) context.removePictures({fileOf(removed->text("name"))});
 }
 
 void clearStrayProfilePictures(const Context& context) {
@@ -58,9 +58,9 @@ void clearStrayProfilePictures(const Context& context) {
     context.pictures.subfolder(kFolder).removeAllBut(kept);
 }
 
-std::optional<QByteArray> readProfilePicture(const Context& context, const QString& name) {
+std::optional<QString> profilePictureFile(const Context& context, const QString& name) {
     if (!context.db.exists("SELECT 1 FROM profile_pictures WHERE name = ?", name)) return std::nullopt;
-    return context.pictures.read(fileOf(name));
+    return fileOf(name);
 }
 
 }  // namespace tollundra::server

@@ -25,6 +25,7 @@ void removeProfilePicture(const Context& context, const User& user);
 // Removes the files that no row names, such as one of a crash during a request.
 void clearStrayProfilePictures(const Context& context);
 
-std::optional<QByteArray> readProfilePicture(const Context& context, const QString& name);
+// The name in the pictures' folder of the file of a picture that a row names.
+std::optional<QString> profilePictureFile(const Context& context, const QString& name);
 
 }  // namespace tollundra::server

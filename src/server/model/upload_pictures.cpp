@@ -32,9 +32,13 @@ void storeUploadPicture(const Context& context, const Upload& upload, int number
     }
 }
 
-void removeUploadPictures(const Context& context, const Upload& upload) {
-    for (int number = 1; number <= upload.pictures; ++number) context.removePicture(pictureName(upload, number));
-    context.removePicture(thumbnailName(upload));
+void removeUploadPictures(const Context& context, const std::vector<Upload>& uploads) {
+    QStringList names;
+    for (const Upload& upload : uploads) {
+        for (int number = 1; number <= upload.pictures; ++number) names.append(pictureName(upload, number));
+        names.append(thumbnailName(upload));
+    }
+    context.removePictures(names);
 }
 
 void clearStrayUploadPictures(const Context& context) {
@@ -52,10 +56,10 @@ void clearStrayUploadPictures(const Context& context) {
     context.pictures.subfolder("thumbnails").removeAllBut(thumbnails);
 }
 
-std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path) {
+QString uploadPictureFile(const QString& path) {
     const QString folder = path.section('/', -2, -2);
     const bool isInOwnFolder = folder == "thumbnails" || folder == "videos";
-    return context.pictures.read(path.section('/', isInOwnFolder ? -2 : -1));
+    return path.section('/', isInOwnFolder ? -2 : -1);
 }
 
 }  // namespace tollundra::server

@@ -18,11 +18,12 @@ struct UploadPicture {
 
 // `number` counts from 1.
 void storeUploadPicture(const Context& context, const Upload& upload, int number, const UploadPicture& picture);
-void removeUploadPictures(const Context& context, const Upload& upload);
+// All those of the uploads, and their resized copies, once the transaction has committed.
+void removeUploadPictures(const Context& context, const std::vector<Upload>& uploads);
 // Removes the picture files of uploads that no row names, such as those of a crash during a request.
 void clearStrayUploadPictures(const Context& context);
 
-// `path` is what follows "tollundra/user_uploads/" on the site.
-std::optional<QByteArray> readUploadPicture(const Context& context, const QString& path);
+// The name in the pictures' folder of the file that `path`, what follows "tollundra/user_uploads/" on the site, shows.
+QString uploadPictureFile(const QString& path);
 
 }  // namespace tollundra::server

@@ -99,7 +99,7 @@ private:
 
     void copyPicture(const Upload& seed, const QString& path) const {
         sample_.context.write(sample_.context.siteFiles, path,
-                              readUploadPicture(sample_.context, seed.filename + "1.jpg").value());
+                              sample_.context.pictures.read(uploadPictureFile(seed.filename + "1.jpg")).value());
     }
 
     QString avatarOf(const QString& handle) {

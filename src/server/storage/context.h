@@ -20,15 +20,19 @@ struct Context {
     Context at(UnixTime time) const { return {db, content, pictures, siteFiles, time}; }
 
     // A file that this makes goes again if the transaction fails, so that a failed request leaves nothing behind. So
-    // does one whose write failed once the file was in place, as when its folder would not sync.
+    // does one whose write failed once the file was in place, as when its folder would not sync. One that this replaces
+    // loses its resized copies at once, since it stays replaced.
     void write(const Folder& folder, const QString& name, const QByteArray& bytes) const {
-        if (!folder.exists(name)) db.afterRollback([folder, name] { folder.remove(name); });
+        const bool isNew = !folder.exists(name);
+        if (isNew) db.afterRollback([folder, name] { folder.remove(name); });
         folder.write(name, bytes);
+        if (!isNew) PictureCopies(pictures).forget(folder, {name});
     }
 
-    // The file and its resized copies go only once the transaction has committed, so that a failed one loses nothing.
-    void removePicture(const QString& name) const {
-        db.afterCommit([folder = pictures, name] { removeWithCopies(folder, name, folder); });
+    // The files and their resized copies go only once the transaction has committed, so that a failed one loses
+    // nothing.
+    void removePictures(const QStringList& names) const {
+        db.afterCommit([folder = pictures, names] { removeWithCopies(folder, names, folder); });
     }
 
     Database& db;

@@ -78,6 +78,13 @@ std::optional<QByteArray> Folder::read(const QString& name) const {
     return file.readAll();
 }
 
+std::optional<QString> Folder::version(const QString& name) const {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path(name)).constData(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    // A file renamed over another has a number of its own, since both existed at once.
+    return QString("%1.%2.%3.%4").arg(file.st_ino).arg(file.st_mtim.tv_sec).arg(file.st_mtim.tv_nsec).arg(file.st_size);
+}
+
 void Folder::write(const QString& name, const QByteArray& bytes) const {
     const QString target = path(name);
     QDir().mkpath(QFileInfo(target).path());

@@ -23,6 +23,9 @@ public:
     QStringList names(const QString& pattern) const;
     bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
+    // Tells the file under `name` from any that stood there before, without reading it: it changes when the file is
+    // replaced, and when it is written to at another time or to another size. Nothing when there is no such file.
+    std::optional<QString> version(const QString& name) const;
 
     // Puts the whole file in place, or leaves what was there: a crash or a full disk leaves no part of it. Makes the
     // folders on the way. Throws a DiskFull when there is no room, and a Fault for anything else, which may come once

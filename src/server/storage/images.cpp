@@ -1,6 +1,7 @@
 #include "server/storage/images.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -172,6 +173,16 @@ PictureShape pictureShape(const QByteArray& bytes) {
     const std::optional<PictureShape> shape = format == "jpeg" ? wholeJpegShape(bytes) : wholePngShape(bytes);
     if (!shape || shape->size.isEmpty()) throw Refusal(Status::BadRequest, "the picture is damaged or cut off");
     return *shape;
+}
+
+QSize headerSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray format = imageFormatOf(file.peek(4));
+    if (format.isEmpty()) return {};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 QImage decodeImage(const QByteArray& bytes, QSize enough, Qt::AspectRatioMode mode) {

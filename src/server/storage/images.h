@@ -21,6 +21,9 @@ struct PictureShape {
 // unless `bytes` are a whole JPEG or PNG: a decoder would show a cut-off JPEG, its missing part grey.
 PictureShape pictureShape(const QByteArray& bytes);
 
+// The size that the header of the JPEG or PNG in that file claims, reading no further; empty for anything else.
+QSize headerSize(const QString& path);
+
 // Throws a Refusal unless `bytes` are a whole JPEG or PNG that decodes, 413 before any decoding when its header claims
 // more than the app ever sends. Only as much is decoded as covers `enough` (or fits into it, by `mode`), and never more
 // than the picture holds: for a JPEG that spares most of the work.

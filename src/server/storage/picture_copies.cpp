@@ -1,6 +1,7 @@
 #include "server/storage/picture_copies.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <mutex>
 
 namespace tollundra::server {
@@ -9,26 +10,39 @@ namespace {
 constexpr qsizetype kMostCopies = 2000;
 constexpr qint64 kMostCopyBytes = 256 << 20;
 
-QString digestOf(const QByteArray& original) {
-    return QString::fromLatin1(QCryptographicHash::hash(original, QCryptographicHash::Sha256).toHex().left(32));
+QString digestOf(const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
-QString nameOf(const QByteArray& original, QSize size) {
-    return QString("%1-%2x%3").arg(digestOf(original)).arg(size.width()).arg(size.height());
+// One file has one path, however it was reached.
+QString pathOf(const Folder& folder, const QString& name) { return QDir::cleanPath(folder.path(name)); }
+
+// The first part names the original's file, so that its copies can be told by their names alone.
+QString nameOf(const Original& original, QSize size) {
+    return QString("%1-%2-%3x%4")
+        .arg(digestOf(original.path), digestOf(original.version))
+        .arg(size.width())
+        .arg(size.height());
 }
 
 }  // namespace
 
+std::optional<Original> Original::of(const Folder& folder, const QString& name) {
+    auto version = folder.version(name);
+    if (!version) return std::nullopt;
+    return Original{pathOf(folder, name), *std::move(version)};
+}
+
 // Thrown away whenever the host likes, so never synced.
 PictureCopies::PictureCopies(const Folder& pictures) : folder_(pictures.subfolder("resized").unsynced()) {}
 
-std::optional<QByteArray> PictureCopies::find(const QByteArray& original, QSize size) const {
+std::optional<QByteArray> PictureCopies::find(const Original& original, QSize size) const {
     auto copy = folder_.read(nameOf(original, size));
     // A power cut may leave an empty file behind.
     return copy && !copy->isEmpty() ? copy : std::nullopt;
 }
 
-void PictureCopies::keep(const QByteArray& original, QSize size, const QByteArray& copy) const try {
+void PictureCopies::keep(const Original& original, QSize size, const QByteArray& copy) const try {
     folder_.write(nameOf(original, size), copy);
     folder_.keepNewest(kMostCopies, kMostCopyBytes);
 } catch (const std::exception& failure) {
@@ -37,13 +51,18 @@ void PictureCopies::keep(const QByteArray& original, QSize size, const QByteArra
     std::call_once(told, [&] { qWarning("resized copies are not kept: %s", failure.what()); });
 }
 
-void PictureCopies::forget(const QByteArray& original) const {
-    for (const QString& name : folder_.names(digestOf(original) + "-*")) folder_.remove(name);
+void PictureCopies::forget(const Folder& folder, const QStringList& names) const {
+    if (names.isEmpty()) return;
+    QSet<QString> originals;
+    for (const QString& name : names) originals.insert(digestOf(pathOf(folder, name)));
+    for (const QString& copy : folder_.names("*")) {
+        if (originals.contains(copy.section('-', 0, 0))) folder_.remove(copy);
+    }
 }
 
-void removeWithCopies(const Folder& folder, const QString& name, const Folder& pictures) {
-    if (const auto original = folder.read(name)) PictureCopies(pictures).forget(*original);
-    folder.remove(name);
+void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures) {
+    for (const QString& name : names) folder.remove(name);
+    PictureCopies(pictures).forget(folder, names);
 }
 
 }  // namespace tollundra::server

@@ -7,24 +7,35 @@
 
 namespace tollundra::server {
 
-// A copy is named by a digest of its original's bytes and by its size, so that an original that changes gets new
-// copies. Only the newest copies are kept, within a count and a total size.
+// A file of which copies are made, as it stands now, found without reading it.
+struct Original {
+    // Nothing when there is no such file.
+    static std::optional<Original> of(const Folder& folder, const QString& name);
+
+    QString path;
+    // As Folder::version() gives it.
+    QString version;
+};
+
+// A copy is named by its original's file, the version of that file and its size, so that it is found without reading
+// the original, and an original that is replaced gets new copies. Only the newest copies are kept, within a count and a
+// total size.
 class PictureCopies {
 public:
     // In the folder of the pictures.
     explicit PictureCopies(const Folder& pictures);
 
-    std::optional<QByteArray> find(const QByteArray& original, QSize size) const;
+    std::optional<QByteArray> find(const Original& original, QSize size) const;
     // Keeps no copy, and says so once, when it cannot be written.
-    void keep(const QByteArray& original, QSize size, const QByteArray& copy) const;
-    // Removes every copy of the original.
-    void forget(const QByteArray& original) const;
+    void keep(const Original& original, QSize size, const QByteArray& copy) const;
+    // Removes every copy of those files of `folder`, of whichever version, looking through the copies once.
+    void forget(const Folder& folder, const QStringList& names) const;
 
 private:
     Folder folder_;
 };
 
-// Removes the file together with its copies.
-void removeWithCopies(const Folder& folder, const QString& name, const Folder& pictures);
+// Removes those files of `folder` together with their copies.
+void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures);
 
 }  // namespace tollundra::server

@@ -59,9 +59,11 @@ std::unique_ptr<Database> Store::takeReader() {
     return std::make_unique<Database>(data_.path("tollundra.db"), ReadOnly());
 }
 
-std::optional<QByteArray> Store::readSiteFile(const QString& path) const {
-    if (auto bytes = siteFiles_.read(path)) return bytes;
-    return shippedSiteFiles_.read(path);
+std::optional<Folder> Store::siteFolderOf(const QString& path) const {
+    for (const Folder& folder : {siteFiles_, shippedSiteFiles_}) {
+        if (folder.version(path)) return folder;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tollundra::server

@@ -39,8 +39,8 @@ public:
     // served would race with them: this is for the sample, before serving begins, and for tests, between requests.
     Content& replaceableContent() { return content_; }
 
-    // The host's own file at that path of the site, else the one that came with the server.
-    std::optional<QByteArray> readSiteFile(const QString& path) const;
+    // The folder of the host's own file at that path of the site, else of the one that came with the server.
+    std::optional<Folder> siteFolderOf(const QString& path) const;
 
 private:
     std::unique_ptr<Database> takeReader();

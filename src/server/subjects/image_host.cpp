@@ -36,13 +36,11 @@ Reply upload(const Visit& visit) {
     });
 }
 
-Reply fetch(const Visit& visit) { return Reply::file(found(copies(visit).read(visit.rest), "picture")); }
+PictureSource fetched(const Visit& visit) { return PictureFile{copies(visit), visit.rest}; }
 
 Reply remove(const Visit& visit) {
     const Folder folder = copies(visit);
-    for (const QString& name : folder.names("*-" + idOf(visit.rest) + "h.jpg")) {
-        removeWithCopies(folder, name, visit.pictures);
-    }
+    removeWithCopies(folder, folder.names("*-" + idOf(visit.rest) + "h.jpg"), visit.pictures);
     return {};
 }
 
@@ -52,7 +50,7 @@ Subject imageHostSubject() {
     return {.routes = {
                 // Only files are written.
                 {Method::Post, "imagehost/3/upload", upload, kPictureBodyLimit, Kind::Read},
-                {Method::Get, "imagehost/*", fetch},
+                {.method = Method::Get, .pattern = "imagehost/*", .picture = fetched},
                 {Method::Delete, "imagehost/3/image/*", remove},
             }};
 }

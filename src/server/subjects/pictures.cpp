@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLongestResizedSide = 2048;
 
-Reply uploadPicture(const Visit& visit) { return Reply::file(found(readUploadPicture(visit, visit.rest), "picture")); }
+PictureSource uploadPicture(const Visit& visit) { return PictureFile{visit.pictures, uploadPictureFile(visit.rest)}; }
 
 int side(const Visit& visit, const QString& key) {
     const double pixels = visit.request.query.value(key).toDouble();
@@ -19,30 +19,42 @@ int side(const Visit& visit, const QString& key) {
     throw Refusal(Status::BadRequest, key + " is out of range");
 }
 
+// A file's copy is made once, and then found without reading the file; a painted picture is painted again.
+Reply resized(const PictureSource& source, const PictureCopies& copies, QSize size) {
+    if (const auto* paint = std::get_if<PicturePainter>(&source)) {
+        return computeLater([paint = *paint, size] {
+            return Reply::file(encodeImage(cropToFill(paint().convertToFormat(QImage::Format_RGB32), size)));
+        });
+    }
+    const PictureFile file = std::get<PictureFile>(source);
+    const Original original = found(Original::of(file.folder, file.name), "picture");
+    if (auto copy = copies.find(original, size)) return Reply::file(*std::move(copy));
+    // The app knows a skin by its size, and enlarges it by itself. Since no skin has a copy, only the header of a
+    // picture without one is read here.
+    if (isSkinSize(headerSize(file.folder.path(file.name)))) {
+        return Reply::file(found(file.folder.read(file.name), "picture"));
+    }
+    return computeLater([file, copies, original, size] {
+        const QByteArray bytes = found(file.folder.read(file.name), "picture");
+        QByteArray copy = encodeImage(cropToFill(decodeImage(bytes, size), size));
+        copies.keep(original, size, copy);
+        return Reply::file(std::move(copy));
+    });
+}
+
 // No other host is ever contacted: the address only names a path here.
 Reply resize(const Visit& visit) {
     const QSize size(side(visit, "resize_w"), side(visit, "resize_h"));
     const QUrl url(visit.request.query.value("url"));
     if (url.authority() != QUrl(visit.site).authority()) throw Refusal(Status::BadRequest, "url must lie on this site");
-
-    const QByteArray original = visit.get(normalizedPath(url.path(QUrl::FullyEncoded))).body;
-    // The app knows a skin by its size, and enlarges it by itself.
-    if (isSkinSize(pictureShape(original).size)) return Reply::file(original);
-
-    const PictureCopies copies(visit.pictures);
-    if (auto copy = copies.find(original, size)) return Reply::file(*std::move(copy));
-    return computeLater([copies, original, size] {
-        QByteArray copy = encodeImage(cropToFill(decodeImage(original, size), size));
-        copies.keep(original, size, copy);
-        return Reply::file(std::move(copy));
-    });
+    return resized(visit.pictureAt(normalizedPath(url.path(QUrl::FullyEncoded))), PictureCopies(visit.pictures), size);
 }
 
 }  // namespace
 
 Subject picturesSubject() {
     return {.routes = {
-                {Method::Get, "tollundra/user_uploads/*", uploadPicture},
+                {.method = Method::Get, .pattern = "tollundra/user_uploads/*", .picture = uploadPicture},
                 {Method::Get, kResizeProxyPath, resize},
             }};
 }

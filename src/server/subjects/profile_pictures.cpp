@@ -57,9 +57,9 @@ Reply receivePicture(const Visit& visit) {
 }
 
 // The path is "YYYY/MM-DD/NAME.jpg", of which the name is enough.
-Reply servePicture(const Visit& visit) {
+PictureSource servedPicture(const Visit& visit) {
     const QString name = visit.rest.section('/', -1).section('.', 0, 0);
-    return Reply::file(found(readProfilePicture(visit, name), "picture"));
+    return PictureFile{visit.pictures, found(profilePictureFile(visit, name), "picture")};
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ Subject profilePicturesSubject() {
                 },
             .routes = {
                 {Method::Post, kProfilePicturePath, receivePicture, kLargestPicture, Kind::Read},
-                {Method::Get, QString(kProfilePicturesFolder) + '*', servePicture},
+                {.method = Method::Get, .pattern = QString(kProfilePicturesFolder) + '*', .picture = servedPicture},
             }};
 }
 

@@ -123,7 +123,7 @@ Reply editUpload(const Call& call) {
 Reply deleteUpload(const Call& call) {
     const Upload upload = namedOwnUpload(call);
     call.db.run("UPDATE uploads SET status = 'deleted' WHERE id = ?", upload.id);
-    removeUploadPictures(call, upload);
+    removeUploadPictures(call, {upload});
     return "Deleted";
 }
 

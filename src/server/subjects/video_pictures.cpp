@@ -2,7 +2,6 @@
 // for.
 #include "scenery/scenery.h"
 #include "server/model/videos.h"
-#include "server/storage/images.h"
 
 namespace tollundra::server {
 namespace {
@@ -14,7 +13,7 @@ constexpr QSize kChannelPictureSize(96, 96);
 std::uint32_t seedOf(const QString& name) { return qChecksum(name.toUtf8()); }
 
 // "default.jpg" is the thumbnail; "1.jpg" to "3.jpg" show the same place by day, at sunset and at night.
-QImage paintStill(const Video& video, const QString& name) {
+PicturePainter stillPainter(const Video& video, const QString& name) {
     const qsizetype still = QStringList{"default.jpg", "1.jpg", "2.jpg", "3.jpg"}.indexOf(name);
     if (still < 0) throw Refusal(Status::NotFound, "no such picture");
 
@@ -22,24 +21,28 @@ QImage paintStill(const Video& video, const QString& name) {
                          static_cast<scenery::Feature>(video.scene % scenery::kFeatureCount)};
     if (still > 0) scene.daylight = static_cast<scenery::Daylight>(still - 1);
     const auto paint = scene.feature >= scenery::Feature::House ? scenery::building : scenery::landscape;
-    return paint(seedOf(video.id), still > 0 ? kStillSize : kThumbnailSize, scene);
+    return [paint, seed = seedOf(video.id), size = still > 0 ? kStillSize : kThumbnailSize, scene] {
+        return paint(seed, size, scene);
+    };
 }
 
-Reply ownOrPainted(const Visit& visit, const std::function<QImage()>& paint) {
-    if (auto own = visit.siteFiles.read(visit.request.path)) return Reply::file(std::move(*own));
-    return Reply::file(encodeImage(paint().convertToFormat(QImage::Format_RGB32)));
+// `painter` is asked only when the host has put no file there.
+PictureSource ownOrPainted(const Visit& visit, const std::function<PicturePainter()>& painter) {
+    if (visit.siteFiles.version(visit.request.path)) return PictureFile{visit.siteFiles, visit.request.path};
+    return painter();
 }
 
-Reply videoPicture(const Visit& visit) {
+PictureSource videoPicture(const Visit& visit) {
     return ownOrPainted(visit, [&] {
-        return paintStill(found(findVideo(visit, visit.rest.section('/', 0, 0)), "video"), visit.rest.section('/', 1));
+        return stillPainter(found(findVideo(visit, visit.rest.section('/', 0, 0)), "video"),
+                            visit.rest.section('/', 1));
     });
 }
 
-Reply channelPicture(const Visit& visit) {
-    return ownOrPainted(visit, [&] {
+PictureSource channelPicture(const Visit& visit) {
+    return ownOrPainted(visit, [&]() -> PicturePainter {
         const Channel channel = found(findChannel(visit, visit.rest.section('.', 0, -2)), "channel");
-        return scenery::face(seedOf(channel.channelname)).scaled(kChannelPictureSize);
+        return [seed = seedOf(channel.channelname)] { return scenery::face(seed).scaled(kChannelPictureSize); };
     });
 }
 
@@ -47,8 +50,8 @@ Reply channelPicture(const Visit& visit) {
 
 Subject videoPicturesSubject() {
     return {.routes = {
-                {Method::Get, "video/vi/*", videoPicture},
-                {Method::Get, "video/channels/*", channelPicture},
+                {.method = Method::Get, .pattern = "video/vi/*", .picture = videoPicture},
+                {.method = Method::Get, .pattern = "video/channels/*", .picture = channelPicture},
             }};
 }
 
