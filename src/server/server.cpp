@@ -5,6 +5,7 @@
 #include "server/model/profile_pictures.h"
 #include "server/model/upload_pictures.h"
 #include "server/sample/sample.h"
+#include "server/storage/picture_copies.h"
 
 namespace tollundra::server {
 namespace {
@@ -31,6 +32,7 @@ Server::Server(const ServerOptions& options)
         clearAbandonedUploads(context);
         clearStrayUploadPictures(context);
         clearStrayProfilePictures(context);
+        clearUnfinishedCopies(context.pictures);
         if (options.sample) {
             makeSample(context, store_.replaceableContent(), Folder(options.store.shareDir + "/server/sample"));
         }

@@ -103,6 +103,12 @@ void Folder::removeAllBut(const QSet<QString>& kept) const {
     }
 }
 
+void Folder::removeHidden() const {
+    for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith('.')) remove(name);
+    }
+}
+
 void Folder::keepNewest(qsizetype count, qint64 bytes) const {
     qint64 total = 0;
     qsizetype kept = 0;

@@ -34,6 +34,8 @@ public:
     void remove(const QString& name) const;
     // Removes every file of the folder, hidden ones too, but those that `kept` names.
     void removeAllBut(const QSet<QString>& kept) const;
+    // Removes the hidden files of the folder, such as those that a write cut short by a crash leaves behind.
+    void removeHidden() const;
     // Removes the oldest files until at most `count` are left, of at most `bytes` in all.
     void keepNewest(qsizetype count, qint64 bytes) const;
 

@@ -7,6 +7,7 @@
 namespace tollundra::server {
 namespace {
 
+constexpr char kFolder[] = "resized";
 constexpr qsizetype kMostCopies = 2000;
 constexpr qint64 kMostCopyBytes = 256 << 20;
 
@@ -34,7 +35,7 @@ std::optional<Original> Original::of(const Folder& folder, const QString& name) 
 }
 
 // Thrown away whenever the host likes, so never synced.
-PictureCopies::PictureCopies(const Folder& pictures) : folder_(pictures.subfolder("resized").unsynced()) {}
+PictureCopies::PictureCopies(const Folder& pictures) : folder_(pictures.subfolder(kFolder).unsynced()) {}
 
 std::optional<QByteArray> PictureCopies::find(const Original& original, QSize size) const {
     auto copy = folder_.read(nameOf(original, size));
@@ -63,6 +64,14 @@ void PictureCopies::forget(const Folder& folder, const QStringList& names) const
 void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures) {
     for (const QString& name : names) folder.remove(name);
     PictureCopies(pictures).forget(folder, names);
+}
+
+// The app fetches one within seconds of its making, so they are never synced either.
+Folder imageHostCopies(const Folder& pictures) { return pictures.subfolder("imagehost").unsynced(); }
+
+void clearUnfinishedCopies(const Folder& pictures) {
+    pictures.subfolder(kFolder).removeHidden();
+    imageHostCopies(pictures).removeHidden();
 }
 
 }  // namespace tollundra::server

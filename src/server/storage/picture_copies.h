@@ -38,4 +38,10 @@ private:
 // Removes those files of `folder` together with their copies.
 void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures);
 
+// The copies of photos that the image host has shrunk, in the folder of the pictures.
+Folder imageHostCopies(const Folder& pictures);
+
+// Removes what writes of copies left behind when a crash cut them short. Whole copies need no row, so they stay.
+void clearUnfinishedCopies(const Folder& pictures);
+
 }  // namespace tollundra::server

@@ -14,7 +14,7 @@ constexpr QSize kLargestCopy(1024, 1024);
 // Anyone may post, and the app fetches its copy within seconds.
 constexpr qsizetype kMostCopies = 50;
 
-Folder copies(const Context& context) { return context.pictures.subfolder("imagehost").unsynced(); }
+Folder copies(const Context& context) { return imageHostCopies(context.pictures); }
 
 // A link does not give away the hash that deletes it.
 QString idOf(const QString& deleteHash) {
