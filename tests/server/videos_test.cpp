@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 
+#include "protocol/escaping.h"
 #include "protocol/json.h"
+#include "server/dispatch/dispatcher.h"
+#include "server/game_status/prober.h"
+#include "server/storage/store.h"
 #include "support/printers.h"
 #include "support/test_videos.h"
 
@@ -51,6 +56,38 @@ TEST_F(VideoService, ScriptFeedsNameAVideoAndAChannelWhosePicturesExist) {
     const ServerReply unknown = community.get("video/feeds/api/videos/nothing");
     EXPECT_EQ(unknown.status, 400);
     EXPECT_TRUE(unknown.text().contains("Invalid id"));
+}
+
+TEST_F(VideoService, APaintedPictureIsResizedAsAFileIs) {
+    const ServerReply resized =
+        community.get("resize?resize_w=60&resize_h=40&url=" + urlEscape(community.site() + "video/vi/alpha3/1.jpg"));
+    EXPECT_EQ(QImage::fromData(resized.body).size(), QSize(60, 40));
+    EXPECT_EQ(
+        community.get("resize?resize_w=60&resize_h=40&url=" + urlEscape(community.site() + "video/vi/alpha3/4.jpg"))
+            .status,
+        404);
+}
+
+TEST(VideoPictures, ArePaintedOnTheWorkersAndTheHostsOwnReadAtOnce) {
+    const QTemporaryDir folder;
+    const server::Folder data(folder.path(), server::Durability::Unsynced);
+    data.write("channels.json", R"({"partners": [{"name": "Alpha", "channelname": "alpha"}]})");
+    server::Store store({.dataDir = folder.path(), .durability = server::Durability::Unsynced});
+    server::GameStatusProber gameStatus;
+    server::Dispatcher dispatcher(store, gameStatus, server::allSubjects(), [](const QString&) {});
+    const auto get = [&](const QString& path) {
+        return dispatcher.respondHere({.path = path, .headers = {{"host", "localhost"}}});
+    };
+
+    const server::Reply painted = get("video/channels/alpha.jpg");
+    EXPECT_TRUE(painted.later);
+    EXPECT_TRUE(painted.body.isEmpty());
+    EXPECT_EQ(get("video/channels/beta.jpg").status, server::Status::NotFound);
+
+    data.write("site/video/channels/alpha.jpg", "own");
+    const server::Reply own = get("video/channels/alpha.jpg");
+    EXPECT_FALSE(own.later);
+    EXPECT_EQ(own.body, "own");
 }
 
 TEST_F(VideoService, PagesEscapeTheHostsTexts) {

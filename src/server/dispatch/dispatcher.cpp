@@ -169,7 +169,9 @@ Reply Dispatcher::served(const PictureSource& source) {
     if (const auto* file = std::get_if<PictureFile>(&source)) {
         return Reply::file(found(file->folder.read(file->name), "file"));
     }
-    return Reply::file(encodeImage(std::get<PicturePainter>(source)().convertToFormat(QImage::Format_RGB32)));
+    return computeLater([paint = std::get<PicturePainter>(source)] {
+        return Reply::file(encodeImage(paint().convertToFormat(QImage::Format_RGB32)));
+    });
 }
 
 const Route* Dispatcher::findRoute(const Request& request) const {

@@ -48,7 +48,7 @@ private:
     Visit visitOf(const Serving& serving, const Request& request, const Route& route) const;
     PictureSource findPicture(const Serving& serving, const QString& path) const;
     PictureFile siteFile(const QString& path) const;
-    // A file as it stands, a painted picture as a JPEG.
+    // A file as it stands, read here; a picture that is painted as a JPEG, painted and encoded on the workers.
     static Reply served(const PictureSource& source);
     const Route* findRoute(const Request& request) const;
 

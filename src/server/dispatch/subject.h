@@ -64,7 +64,7 @@ struct PictureFile {
     Folder folder;
     QString name;
 };
-// Runs on any thread, so it holds all that it needs by value.
+// Runs on the workers, after the Visit has gone, so it holds all that it needs by value.
 using PicturePainter = std::function<QImage()>;
 using PictureSource = std::variant<PictureFile, PicturePainter>;
 
@@ -88,8 +88,8 @@ struct Route {
     Reply (*handle)(const Visit&) = nullptr;
     qsizetype bodyLimit = kFormBodyLimit;
     Kind kind = method == Method::Get ? Kind::Read : Kind::Write;
-    // In place of `handle`, for a GET of a picture: where it is found. The server serves it from there, and the
-    // resize proxy looks for its copies without reading it.
+    // In place of `handle`, for a GET of a picture: where it is found. The server serves it from there, painting it on
+    // the workers, and the resize proxy looks for its copies without reading it.
     PictureSource (*picture)(const Visit&) = nullptr;
 };
 
