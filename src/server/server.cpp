@@ -5,6 +5,7 @@
 #include "server/model/profile_pictures.h"
 #include "server/model/upload_pictures.h"
 #include "server/sample/sample.h"
+#include "server/storage/images.h"
 #include "server/storage/picture_copies.h"
 
 namespace tollundra::server {
@@ -25,6 +26,7 @@ Server::Server(const ServerOptions& options)
       store_(options.store),
       gameStatus_(proberOptions(options)),
       dispatcher_(store_, gameStatus_, allSubjects(), options.log) {
+    limitDecoderMemory();
     options.onListening(site());
     ListenerLimits limits = options.limits;
     store_.transact([&](const Context& context) {

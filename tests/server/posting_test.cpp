@@ -1,3 +1,5 @@
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include "protocol/constants.h"
@@ -137,6 +139,21 @@ TEST_F(Posting, TheImageHostShrinksAPhotoAndForgetsItWhenAsked) {
 
     community.setAppInfo("imageSizeLimit", 100);
     EXPECT_EQ(community.post("imagehost/3/upload", pictureBytes({80, 40})).status, 413);
+}
+
+TEST(PictureMemory, IsBoundedByTheServerWhateverTheDecoderAllowsByDefault) {
+    const auto restore =
+        qScopeGuard([kept = QImageReader::allocationLimit()] { QImageReader::setAllocationLimit(kept); });
+    QImageReader::setAllocationLimit(0);
+    const Community community;
+    // The header claims the size; the rest, too short for it, shows whether decoding was tried.
+    const auto claiming = [](quint32 side) {
+        QByteArray png = pictureBytes({8, 8}, "png");
+        for (const qsizetype at : {16, 20}) qToBigEndian(side, png.data() + at);
+        return png;
+    };
+    EXPECT_EQ(community.post("imagehost/3/upload", claiming(5000)).status, 400);
+    EXPECT_EQ(community.post("imagehost/3/upload", claiming(6000)).status, 413);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ std::optional<PictureShape> wholePngShape(const QByteArray& bytes) {
 }
 
 // Qt refuses to decode into more memory than its allocation limit, in megabytes (0 is none), but counts only the image
-// it makes: what the decoder buffers besides is counted here too.
+// it makes: what the decoder buffers besides is counted here too. The limit is read here rather
+// than taken from kDecoderMegabytes, so that the two agree whoever sets it.
 bool fitsInMemory(QSize size, qint64 buffered) {
     constexpr qint64 kBytesPerPixel = 4;
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
@@ -166,6 +167,8 @@ bool fitsInMemory(QSize size, qint64 buffered) {
 }
 
 }  // namespace
+
+void limitDecoderMemory() { QImageReader::setAllocationLimit(kDecoderMegabytes); }
 
 PictureShape pictureShape(const QByteArray& bytes) {
     const QByteArray format = imageFormatOf(bytes);

@@ -7,6 +7,13 @@
 
 namespace tollundra::server {
 
+// What the decoder may take for one picture, in megabytes: the image it makes and what it holds besides.
+inline constexpr int kDecoderMegabytes = 128;
+
+// Has Qt refuse to make a larger image, for the whole process, whatever its own default. The server does this as it
+// starts, and decodeImage() counts against the same limit before it decodes anything.
+void limitDecoderMemory();
+
 // What a picture's own header says about it.
 struct PictureShape {
     // "jpeg" or "png"
