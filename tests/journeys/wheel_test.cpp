@@ -38,7 +38,7 @@ bool hasScrolled(const QMap<QString, double>& before, const QMap<QString, double
     return rightWay > wrongWay;
 }
 
-// The sample community, where every screen has more than a screenful.
+// The sample community, where every screen has more than a screenful: the newcomer's profile by a long bios.
 class WheelJourney : public testing::Test {
 protected:
     // Whether these notches scroll the screen, up and down or across.
@@ -51,6 +51,7 @@ protected:
     WheelJourney() {
         community.transact(
             [this](const server::Context& context) { server::welcomeNewcomer(context, Community::user(context, me)); });
+        community.call("updateBios", {{"bios", QString("Digs down.\n").repeated(20)}}, me);
     }
 
     Community community{Community::Start::WithSample};
@@ -71,6 +72,7 @@ TEST_F(WheelJourney, ScrollsEveryScreenThatADragScrolls) {
         {"the partner server", [](Phone& phone) { phone.jumpTo(screens::kQuorrel); }},
         {"an upload", [](Phone& phone) { phone.openLink("tollundra://swkTM"); }},
         {"the stream", [](Phone& phone) { phone.chooseFromMenu("Stream"); }},
+        {"my profile", [](Phone& phone) { phone.chooseFromMenu("My profile"); }},
     };
     for (const auto& [screen, goThere] : ways) {
         SCOPED_TRACE(screen);
