@@ -32,11 +32,12 @@ private:
 InboxScreen::InboxScreen()
     : FramedScreen(screens::kPmMenu, {.title = "Messages",
                                       .levelKeys = {Key::SearchString, Key::ListPos, Key::Start, Key::Page, Key::Pop},
+                                      .collapses = true,
                                       .masked = true,
+                                      .barScrollsList = false,
                                       .keepsLayerOrder = true}),
-      table_(contentLayer().add<TableView>(TableViewOptions{.top = kBelowSubMenu, .bgColor = kTransparent})),
+      table_(addTable({.top = kBelowSubMenu})),
       list_(*this, table_, paging(), source()) {
-    toolbar().collapseWith(table_);
     addSubMenu({.list = &table_});
     toolbar().contents().add<Button>(At::centerRight(screenWidth(), Toolbar::kYCenter), "composenewpm", 50, 50, *this,
                                      [this] { add<Composer>(); });

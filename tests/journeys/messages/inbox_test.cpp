@@ -56,6 +56,23 @@ TEST_F(Inbox, LoadingMoreAfterADeletionSkipsNothing) {
     EXPECT_FALSE(phone.seesPart("Load more"));
 }
 
+TEST_F(Inbox, TheBarFoldsAwayWithTheListButATapOnItLeavesTheListWhereItIs) {
+    for (int number = 1; number <= 20; ++number) {
+        const Player pal = community.addUser(QString("Pal %1").arg(number));
+        befriend(me, pal);
+        write(me, {pal}, "Hello");
+    }
+    openInbox();
+    phone.drag({187, 600}, {187, 200});
+    EXPECT_FALSE(phone.sees("Messages"));
+    phone.drag({187, 300}, {187, 400});
+    ASSERT_TRUE(phone.sees("Messages"));
+    const QString lowDown = phone.texts().last();
+    const QPointF place = phone.pointOf(lowDown);
+    phone.tapAt({screenWidth() / 2, 30});
+    EXPECT_TRUE(phone.sees(lowDown) && phone.pointOf(lowDown) == place);
+}
+
 TEST_F(Inbox, TheComposerOffersOnlyThoseWhoFollowEveryPick) {
     befriend(me, community.addUser("Di"));
     compose();
