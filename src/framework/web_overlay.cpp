@@ -17,14 +17,14 @@ void showWebOverlay(const QString& title, const QString& address, OverlayEntranc
     page.add<WebView>(screenRect().adjusted(0, Toolbar::kHeight, 0, 0)).load(address);
     auto& toolbar = page.add<Toolbar>(title);
 
-    const bool rises = entrance.rises;
-    const Tween below{.time = entrance.time, .ease = Ease::InOutQuad, .y = screenHeight()};
-    const Tween enter = rises ? below : Tween{.time = 200ms, .ease = Ease::InOutQuad, .x = screenWidth()};
-    const Tween leave = rises ? below : Tween{.time = 320ms, .ease = Ease::OutQuad, .x = screenWidth()};
+    const std::optional<Millis> rise = entrance.riseTime();
+    const Tween enter = rise ? Tween{.time = *rise, .ease = Ease::InOutQuad, .y = screenHeight()}
+                             : Tween{.time = 200ms, .ease = Ease::InOutQuad, .x = screenWidth()};
+    const Tween leave = rise ? enter : Tween{.time = 320ms, .ease = Ease::OutQuad, .x = screenWidth()};
     const auto close = [&overlay, &page, leave] {
         transitions::to(page, leave, BlockTouch::Yes, {overlay, [&overlay] { overlay.remove(); }});
     };
-    if (rises) {
+    if (rise) {
         toolbar.contents().add<Button>(At::topLeft(10, 26), "back2", 52, 30, page, close);
     } else {
         toolbar.contents().add<Button>(At::centerLeft(-1, Toolbar::kYCenter), "back", 50, 50, page, close);
