@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace tollundra {
 
@@ -51,8 +52,8 @@ private:
     std::shared_ptr<const bool> alive_;
 };
 
-// Stops the program. Takes the compiler's name of the function that called it, which names the type.
-[[noreturn]] void reachedThroughDeadRef(const char* function);
+// Stops the program, naming the type by the pointer to it, which typeid takes while the type is still incomplete.
+[[noreturn]] void reachedThroughDeadRef(const std::type_info& pointer);
 
 // A pointer to a Mortal that reads as empty once the object is dead. Reaching through one that is empty stops the
 // program, in every build: test it, or use get().
@@ -68,7 +69,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!owner_.isAlive()) [[unlikely]]
-            reachedThroughDeadRef(__PRETTY_FUNCTION__);
+            reachedThroughDeadRef(typeid(T*));
         return *object_;
     }
 
