@@ -1,5 +1,7 @@
 #include "core/navigation.h"
 
+#include "core/app_info.h"
+#include "core/records/pm_session.h"
 #include "support/core_fixture.h"
 
 namespace tollundra {
@@ -54,60 +56,60 @@ TEST_F(Navigation, AnEmptiedStackGetsTheDefaultOfThatMoment) {
               QStringList({"Seeds", "seedlist", "Console", "all", ""}));
 }
 
+// A value for the key at `index` that neither a default nor any other key holds.
 template <class T>
-struct KeyOf {
-    Key key;
-    std::optional<T> SceneValues::*value;
-    T SceneProperties::*top;
-};
-
-// Pushes a value of its own for every key, then pops them one at a time: each key must reach its own stack.
-template <class T>
-void expectEachKeyPopsItsOwnStack(std::initializer_list<KeyOf<T>> keys, const auto& valueFor) {
-    SceneValues level;
-    int index = 0;
-    for (const KeyOf<T>& key : keys) level.*key.value = valueFor(index++);
-    insert(level);
-    int popped = 0;
-    for (const KeyOf<T>& key : keys) {
-        remove({key.key});
-        index = 0;
-        for (const KeyOf<T>& other : keys) {
-            EXPECT_EQ(getSceneProperties().*other.top == valueFor(index), index > popped) << index << " " << popped;
-            ++index;
-        }
-        ++popped;
+T valueFor(int index) {
+    if constexpr (std::is_same_v<T, QString>) {
+        return QString("value %1").arg(index);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return true;
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Which>) {
+        return T(1000 + index);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return 1000.5 + index;
+    } else {
+        return std::make_shared<typename T::element_type>();
     }
 }
 
+struct KeyCase {
+    const char* name;
+    Key key;
+    std::function<void(SceneValues&)> give;
+    std::function<bool(const SceneProperties&)> isOnTop;
+};
+
+template <class T>
+KeyCase keyCase(const char* name, Key key, std::optional<T> SceneValues::*slot, T SceneProperties::*top) {
+    const T value = valueFor<T>(static_cast<int>(key));
+    return {name, key, [=](SceneValues& level) { level.*slot = value; },
+            [=](const SceneProperties& tops) { return tops.*top == value; }};
+}
+
+// Every key there is, so that a new one is tested too.
+std::vector<KeyCase> everyKey() {
+    return {
+#define TOLLUNDRA_KEY_CASE(name, member, Type) \
+    keyCase<Type>(#name, Key::name, &SceneValues::member, &SceneProperties::member),
+        TOLLUNDRA_NAVIGATION_KEYS(TOLLUNDRA_KEY_CASE)
+#undef TOLLUNDRA_KEY_CASE
+    };
+}
+
+// Pushes a value of its own for every key, then pops them one at a time: each key must reach its own stack.
 TEST_F(Navigation, EachKeyPopsItsOwnStack) {
     restore("seedlist");
-    expectEachKeyPopsItsOwnStack<QString>(
-        {{Key::Category, &SceneValues::category, &SceneProperties::category},
-         {Key::ExtraSortOptions, &SceneValues::extraSortOptions, &SceneProperties::extraSortOptions},
-         {Key::FetchAvtr, &SceneValues::fetchAvtr, &SceneProperties::fetchAvtr},
-         {Key::FetchBios, &SceneValues::fetchBios, &SceneProperties::fetchBios},
-         {Key::FetchNick, &SceneValues::fetchNick, &SceneProperties::fetchNick},
-         {Key::FetchUdid, &SceneValues::fetchUdid, &SceneProperties::fetchUdid},
-         {Key::Page, &SceneValues::page, &SceneProperties::page},
-         {Key::PageLabel, &SceneValues::pageLabel, &SceneProperties::pageLabel},
-         {Key::Platform, &SceneValues::platform, &SceneProperties::platform},
-         {Key::PrevScene, &SceneValues::prevScene, &SceneProperties::prevScene},
-         {Key::Script, &SceneValues::script, &SceneProperties::script},
-         {Key::SearchString, &SceneValues::searchString, &SceneProperties::searchString},
-         {Key::Section, &SceneValues::section, &SceneProperties::section},
-         {Key::Sort, &SceneValues::sort, &SceneProperties::sort},
-         {Key::Version, &SceneValues::version, &SceneProperties::version},
-         {Key::WorldType, &SceneValues::worldType, &SceneProperties::worldType}},
-        [](int index) { return QString("value %1").arg(index); });
-    expectEachKeyPopsItsOwnStack<int>({{Key::Nr, &SceneValues::nr, &SceneProperties::nr},
-                                       {Key::Pop, &SceneValues::pop, &SceneProperties::pop},
-                                       {Key::Start, &SceneValues::start, &SceneProperties::start},
-                                       {Key::Taps, &SceneValues::taps, &SceneProperties::taps}},
-                                      [](int index) { return 1000 + index; });
-    expectEachKeyPopsItsOwnStack<double>({{Key::ListPos, &SceneValues::listPos, &SceneProperties::listPos},
-                                          {Key::MenuPos, &SceneValues::menuPos, &SceneProperties::menuPos}},
-                                         [](int index) { return 1000.5 + index; });
+    const std::vector<KeyCase> keys = everyKey();
+    SceneValues level;
+    for (const KeyCase& key : keys) key.give(level);
+    insert(level);
+    for (size_t popped = 0; popped < keys.size(); ++popped) {
+        remove({keys[popped].key});
+        for (size_t index = 0; index < keys.size(); ++index) {
+            EXPECT_EQ(keys[index].isOnTop(getSceneProperties()), index > popped)
+                << keys[index].name << " after popping " << keys[popped].name;
+        }
+    }
 }
 
 TEST_F(Navigation, OnlyTheLevelThatLeftAPageReplaysOrDropsIt) {
