@@ -179,6 +179,33 @@ TEST_F(EveryRequest, OnAFullDiskEachActionReadsOrFailsAndChangesNothing) {
     }
 }
 
+// Reads run beside the writer, so that they never queue up behind its commits. A request that changes nothing is a
+// read, unless it is a write that had nothing to change here.
+TEST_F(EveryRequest, WhatChangesNothingIsAnsweredWhileTheWriterIsBusy) {
+    const std::set<std::string> writesOfNothingHere{"addFUser", "exportedSkin", "unlink_account", "reportBios",
+                                                    "report_linked_account"};
+    for (const ExampleCall& example : kExampleCalls) {
+        const Outcome atLeisure = call(example, example.params(), example.caller());
+        restore();
+        if (atLeisure.hasChanged || writesOfNothingHere.contains(example.action)) continue;
+        const BusyWriter busy(world->community);
+        EXPECT_EQ(call(example, example.params(), example.caller()).status, atLeisure.status) << example.action;
+    }
+
+    // What the app posts to the site's addresses.
+    const struct {
+        const char* path;
+        QByteArray body;
+    } posts[] = {
+        {kAnnouncementPath, encodeForm({"checkAlert", R"({"paid":false})"})},
+    };
+    const BusyWriter busy(world->community);
+    for (const auto& post : posts) {
+        const Outcome outcome = observe(kOwner, [&] { return world->client.post(post.path, post.body); });
+        EXPECT_EQ(outcome.status, 200) << post.path;
+    }
+}
+
 TEST_F(EveryRequest, EachAddressWithstandsHostilePathsQueriesAndBodies) {
     for (const server::Route& route : routes()) {
         for (const QString& text : kHostileTexts) {

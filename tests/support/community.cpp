@@ -227,6 +227,21 @@ ServerReply Community::post(const QString& path, const QByteArray& body, const Q
 
 ServerReply Community::sendRaw(const QByteArray& request) const { return ServerClient{site()}.sendRaw(request); }
 
+BusyWriter::BusyWriter(Community& community)
+    : thread_([this, &community, released = released_.get_future()] {
+          community.transact([&](const Context&) {
+              entered_.set_value();
+              released.wait();
+          });
+      }) {
+    entered_.get_future().wait();
+}
+
+BusyWriter::~BusyWriter() {
+    released_.set_value();
+    thread_.join();
+}
+
 QStringList Community::log() const {
     const std::scoped_lock lock(state_->logMutex);
     return state_->log;

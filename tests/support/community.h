@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace tollundra::server {
@@ -120,6 +122,21 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+};
+
+// Holds the writer's turn for as long as it lives, as a transaction that takes long would: writes wait for it, reads go
+// on beside it.
+class BusyWriter {
+public:
+    explicit BusyWriter(Community& community);
+    ~BusyWriter();
+    BusyWriter(const BusyWriter&) = delete;
+    BusyWriter& operator=(const BusyWriter&) = delete;
+
+private:
+    std::promise<void> entered_;
+    std::promise<void> released_;
+    std::thread thread_;
 };
 
 }  // namespace tollundra

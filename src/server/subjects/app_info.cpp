@@ -117,9 +117,9 @@ Subject appInfoSubject() {
                 {
                     {"getAppInfo", Access::Anyone, getAppInfo, Kind::Read},
                     {"check_banner_images", Access::Anyone, checkBannerImages, Kind::Read},
-                    {"tapped_ad", Access::Anyone, tappedAd},
+                    {"tapped_ad", Access::Anyone, tappedAd, Kind::Read},
                 },
-            .routes = {{Method::Post, kAnnouncementPath, checkAlert}}};
+            .routes = {{Method::Post, kAnnouncementPath, checkAlert, kFormBodyLimit, Kind::Read}}};
 }
 
 }  // namespace tollundra::server

@@ -115,7 +115,7 @@ Reply removeAnyComment(const Call& call) { return removeComment(call, visibleCom
 
 Subject commentsSubject() {
     return {.actions = {
-                {"fetchComments", Access::Anyone, fetchComments},
+                {"fetchComments", Access::Anyone, fetchComments, Kind::Read},
                 {"addComment", Access::Player, postComment},
                 {"voteComment", Access::Player, voteComment},
                 {"deleteComment", Access::Player, deleteOwnComment},

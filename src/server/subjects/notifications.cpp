@@ -87,7 +87,7 @@ Reply updateFollowing(const Call& call) {
 Subject notificationsSubject() {
     return {.actions = {
                 {"get_notifications", Access::Player, getNotifications, Kind::Read},
-                {"get_notification_settings", Access::Player, getSettings},
+                {"get_notification_settings", Access::Player, getSettings, Kind::Read},
                 {"update_notification_settings", Access::Player, updateSetting},
                 {"get_followingsWithNotifications", Access::Player, getFollowings, Kind::Read},
                 {"updateNewUploadNotification", Access::Player, updateFollowing},

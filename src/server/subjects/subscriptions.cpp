@@ -37,12 +37,12 @@ Reply countNewsSubscribers(const Call& call) { return subscribersOf(call, Topic:
 
 Subject subscriptionsSubject() {
     return {.actions = {
-                {"checkNewsSubscription", Access::Anyone, check<Topic::News>},
-                {"checkSnapshotsSubscription", Access::Anyone, check<Topic::Updates>},
+                {"checkNewsSubscription", Access::Anyone, check<Topic::News>, Kind::Read},
+                {"checkSnapshotsSubscription", Access::Anyone, check<Topic::Updates>, Kind::Read},
                 {"news_subscribe", Access::Anyone, toggle<Topic::News>},
                 {"snapshots_subscribe", Access::Anyone, toggle<Topic::Updates>},
-                {"check_news_subscription", Access::Anyone, checkNewsInOneWord},
-                {"getNewsSubscribersAmount", Access::Anyone, countNewsSubscribers},
+                {"check_news_subscription", Access::Anyone, checkNewsInOneWord, Kind::Read},
+                {"getNewsSubscribersAmount", Access::Anyone, countNewsSubscribers, Kind::Read},
             }};
 }
 
