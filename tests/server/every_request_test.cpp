@@ -192,12 +192,15 @@ TEST_F(EveryRequest, WhatChangesNothingIsAnsweredWhileTheWriterIsBusy) {
         EXPECT_EQ(call(example, example.params(), example.caller()).status, atLeisure.status) << example.action;
     }
 
-    // What the app posts to the site's addresses.
+    // What the app posts to the site's addresses: at its start, and every few seconds while it has shown no push.
+    const QByteArray ownersFetch = encodeFormFields(
+        {{"token", "owners-token"}, {"identifier", world->player(kOwner).identifier.toUtf8()}, {"handled", ""}});
     const struct {
         const char* path;
         QByteArray body;
     } posts[] = {
         {kAnnouncementPath, encodeForm({"checkAlert", R"({"paid":false})"})},
+        {kPushFetchPath, ownersFetch},
     };
     const BusyWriter busy(world->community);
     for (const auto& post : posts) {

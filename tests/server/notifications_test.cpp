@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <future>
 
 #include "protocol/escaping.h"
 #include "server/failures.h"
@@ -182,6 +183,27 @@ TEST_F(NotificationsServer, APushLeavesTheQueueOnlyOnceItsDeviceNamesItHandled) 
     EXPECT_EQ(fetched[1].toObject(), (QJsonObject{{"id", fetched[1]["id"]},
                                                   {"alert", "Stranger is now following you."},
                                                   {"custom", QJsonObject{{"t", "user"}, {"user", stranger.udid}}}}));
+}
+
+// A fetch that has nothing to store goes beside the writer; one that names handled pushes or a new token waits for it.
+TEST_F(NotificationsServer, AFetchWaitsForTheWriterOnlyWhenItHasSomethingToStore) {
+    community.push("For everyone");
+    const QJsonArray queued = fetch(owner).array();
+    ASSERT_EQ(queued.size(), 1);
+    std::future<ServerReply> handing;
+    std::future<ServerReply> registering;
+    {
+        const BusyWriter busy(community);
+        EXPECT_EQ(fetch(owner).array(), queued);
+        const QByteArray handled = QByteArray::number(queued[0]["id"].toInteger());
+        handing = std::async(std::launch::async, [&, handled] { return fetch(owner, "token", handled); });
+        registering = std::async(std::launch::async, [&] { return fetch(stranger, "new"); });
+    }
+    EXPECT_EQ(handing.get().array(), QJsonArray());
+    EXPECT_EQ(fetch(owner).array(), QJsonArray());
+    EXPECT_EQ(registering.get().status, 200);
+    EXPECT_EQ(fetch(stranger, "new").status, 200);
+    EXPECT_EQ(fetch(nobody, "new").status, 403);
 }
 
 TEST_F(NotificationsServer, AnAnnouncementOfTheHostReachesEveryDeviceWhateverItsSettings) {

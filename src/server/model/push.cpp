@@ -29,6 +29,10 @@ bool isAnotherDevicesToken(const Context& context, const QString& token, const Q
     return !owner.isEmpty() && owner != device;
 }
 
+bool isOwnToken(const Context& context, const QString& token, const QString& device) {
+    return !device.isEmpty() && ownerOf(context, token) == device;
+}
+
 void admitPushToken(const Context& context, const QString& token, const QString& device, TokenUse use) {
     if (isAnotherDevicesToken(context, token, device)) throw Refusal(Status::Forbidden, "another device's push token");
     if (use == TokenUse::Read || !ownerOf(context, token).isEmpty()) return;

@@ -56,6 +56,8 @@ struct Push {
 enum class TokenUse { Read, Write };
 
 bool isAnotherDevicesToken(const Context& context, const QString& token, const QString& device);
+// Whether `device` has registered `token` already, so that admitting it for a write would change nothing.
+bool isOwnToken(const Context& context, const QString& token, const QString& device);
 
 // Refuses a token of another device, and one that has an owner when the request has no identifier. A write also
 // registers a new token, and claims one that has no owner, for `device`; without an identifier it is refused.
