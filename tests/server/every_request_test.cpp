@@ -242,8 +242,11 @@ TEST_F(EveryRequest, PicturesAreTakenOnlyWholeAndFromTheRightSender) {
              {picture.left(100), absurdPictureBytes(), pictureBytes({8, 8}, "png").left(60)}) {
             EXPECT_THAT(send(route, route.pattern, unsound, sound, kOwner), IsRefused());
         }
-        // Its first part, which a decoder would show with the rest grey; the whole of it is taken.
-        EXPECT_EQ(send(route, route.pattern, photo.left(20'000), sound, kOwner).status, 400);
+        // Its first part, which a decoder would show with the rest grey, also with an end marker after it; the whole
+        // of it is taken.
+        for (const QByteArray& cut : {photo.left(20'000), photo.left(20'000) + "\xff\xd9"}) {
+            EXPECT_EQ(send(route, route.pattern, cut, sound, kOwner).status, 400);
+        }
         EXPECT_EQ(send(route, route.pattern, photo, sound, kOwner).status, 200);
         restore();
         for (const Caller caller : kCallers) {

@@ -6,6 +6,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <atomic>
+#include <thread>
 
 #include "protocol/escaping.h"
 #include "server/dispatch/paging.h"
@@ -19,6 +21,7 @@
 #include "server/rights.h"
 #include "server/storage/images.h"
 #include "support/full_disk.h"
+#include "support/test_pictures.h"
 
 namespace tollundra::server {
 namespace {
@@ -259,6 +262,31 @@ TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {
         EXPECT_THROW(decodeImage(bytes.left(bytes.size() / 2)), Refusal) << what;
     }
     EXPECT_THROW(decodeImage(written("jpeg").chopped(2)), Refusal);
+}
+
+TEST(PictureCheck, HearsOnlyTheDamageOfItsOwnDecodingWhileOthersDecode) {
+    // The decoder only warns of coded data that ends early, and goes on; the warning is heard on its own thread.
+    const QByteArray photo = grainyPhotoBytes({1000, 336});
+    const QByteArray cut = photo.left(20'000) + "\xff\xd9";
+    ASSERT_NO_THROW(pictureShape(cut));
+    constexpr int kRounds = 40;
+    std::atomic<int> wrong = 0;
+    const auto decodeAll = [&](const QByteArray& bytes, bool isWhole) {
+        for (int round = 0; round < kRounds; ++round) {
+            bool taken = true;
+            try {
+                decodeImage(bytes, round % 2 == 0 ? QSize() : QSize(100, 34));
+            } catch (const Refusal&) {
+                taken = false;
+            }
+            if (taken != isWhole) ++wrong;
+        }
+    };
+    std::thread whole(decodeAll, photo, true);
+    std::thread damaged(decodeAll, cut, false);
+    whole.join();
+    damaged.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 QByteArray jpeg(QSize size, bool isProgressive) {

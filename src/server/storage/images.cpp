@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <atomic>
+#include <mutex>
 
 #include "server/failures.h"
 
@@ -166,6 +169,53 @@ bool fitsInMemory(QSize size, qint64 buffered) {
     return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel + buffered <= limit;
 }
 
+// The image reader reads past some damage and only warns of it: a JPEG whose coded data ends early, even with an end
+// marker after it, is decoded all the same, its missing part grey. Qt's message handler and category filter are the
+// process's own, so they are installed once, and each decoding listens only on its thread, for its own call: several
+// workers decode at once. What no decoding hears goes where it went before.
+class ReaderWarnings {
+public:
+    ReaderWarnings() : outer_(std::exchange(listening, this)) { std::call_once(installed, install); }
+    ~ReaderWarnings() { listening = outer_; }
+    ReaderWarnings(const ReaderWarnings&) = delete;
+    ReaderWarnings& operator=(const ReaderWarnings&) = delete;
+
+    bool heard() const { return heard_; }
+
+private:
+    static void install() {
+        usualFilter = QLoggingCategory::installFilter(keepWarnings);
+        usualHandler = qInstallMessageHandler(heed);
+    }
+
+    // The host's logging rules may silence the reader's warnings, but a decoding must still hear them.
+    static void keepWarnings(QLoggingCategory* category) {
+        // Empty only while the filter is being installed, when the category has been filtered already.
+        if (const QLoggingCategory::CategoryFilter usual = usualFilter) usual(category);
+        if (QByteArrayView(category->categoryName()).startsWith("qt.gui.imageio")) {
+            category->setEnabled(QtWarningMsg, true);
+        }
+    }
+
+    static void heed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (listening != nullptr && (type == QtWarningMsg || type == QtCriticalMsg)) {
+            listening->heard_ = true;
+            return;
+        }
+        // Waits for install() if it is still under way on another thread.
+        std::call_once(installed, install);
+        if (usualHandler != nullptr) usualHandler(type, context, message);
+    }
+
+    static inline std::once_flag installed;
+    static inline std::atomic<QLoggingCategory::CategoryFilter> usualFilter = nullptr;
+    static inline QtMessageHandler usualHandler = nullptr;
+    static inline thread_local ReaderWarnings* listening = nullptr;
+
+    ReaderWarnings* outer_;
+    bool heard_ = false;
+};
+
 }  // namespace
 
 void limitDecoderMemory() { QImageReader::setAllocationLimit(kDecoderMegabytes); }
@@ -204,8 +254,9 @@ QImage decodeImage(const QByteArray& bytes, QSize enough, Qt::AspectRatioMode mo
     QImageReader reader(&buffer, shape.format);
     reader.setAutoDetectImageFormat(false);
     if (decoded != shape.size) reader.setScaledSize(decoded);
+    const ReaderWarnings warnings;
     QImage image = reader.read();
-    if (image.size() != decoded) throw Refusal(Status::BadRequest, "the picture is damaged");
+    if (image.size() != decoded || warnings.heard()) throw Refusal(Status::BadRequest, "the picture is damaged");
     return image;
 }
 

@@ -31,9 +31,9 @@ PictureShape pictureShape(const QByteArray& bytes);
 // The size that the header of the JPEG or PNG in that file claims, reading no further; empty for anything else.
 QSize headerSize(const QString& path);
 
-// Throws a Refusal unless `bytes` are a whole JPEG or PNG that decodes, 413 before any decoding when its header claims
-// more than the app ever sends. Only as much is decoded as covers `enough` (or fits into it, by `mode`), and never more
-// than the picture holds: for a JPEG that spares most of the work.
+// Throws a Refusal unless `bytes` are a whole JPEG or PNG that decodes without a warning from the decoder, 413 before
+// any decoding when its header claims more than the app ever sends. Only as much is decoded as covers `enough` (or fits
+// into it, by `mode`), and never more than the picture holds: for a JPEG that spares most of the work.
 QImage decodeImage(const QByteArray& bytes, QSize enough = {},
                    Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
 
