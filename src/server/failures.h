@@ -17,11 +17,12 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     InternalError = 500,
+    Unavailable = 503,
     InsufficientStorage = 507,
 };
 
-// Ends a request with its status, 4xx but for a full disk's 507, and undoes its transaction. The reason is sent and
-// logged, so it never quotes the request.
+// Ends a request with its status, 4xx but for a full disk's 507 and busy workers' 503, and undoes its transaction. The
+// reason is sent and logged, so it never quotes the request.
 class Refusal : public std::runtime_error {
 public:
     Refusal(Status status, const QString& reason) : std::runtime_error(reason.toStdString()), status_(status) {}

@@ -51,6 +51,18 @@ struct Held {
         return changed.wait_for(lock, kPatience, [&] { return count >= wanted; });
     }
 
+    // Counts a handler that has run.
+    void arrive() {
+        const std::scoped_lock lock(mutex);
+        ++arrived;
+        changed.notify_all();
+    }
+
+    bool arrivals(int wanted) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, kPatience, [&] { return arrived >= wanted; });
+    }
+
     void release() {
         std::vector<Answer> kept;
         {
@@ -66,6 +78,7 @@ struct Held {
     std::condition_variable changed;
     std::vector<Answer> answers;
     int count = 0;
+    int arrived = 0;
     bool released = false;
 };
 
@@ -93,6 +106,7 @@ server::Subject testSubject() {
              [](const Call&) { return answerLater([](Answer answer) { held->keep(answer); }); }},
             {"compute", Access::Anyone,
              [](const Call&) {
+                 held->arrive();
                  return computeLater([] {
                      held->block();
                      return Reply("computed");
@@ -224,6 +238,41 @@ TEST_F(Serving, RepliesThatWaitHoldUpNoOtherRequest) {
     EXPECT_EQ(replyOn(*waiting[32]), "written");
     EXPECT_EQ(replyOn(*waiting[33]), "marked");
     EXPECT_EQ(client.call("count").text(), "2");
+}
+
+TEST_F(Serving, TheWorkersTakeAFewJobsOfEachClientAndABoundedNumberInAll) {
+    using server::kMostWork;
+    using server::kMostWorkPerClient;
+    // The writer settles the jobs of its handlers in their order: once the next handler has run, the work of the one
+    // before it has been taken or refused.
+    int sent = 0;
+    const auto send = [&](int host) {
+        auto connection = start("compute", host);
+        EXPECT_TRUE(holding.arrivals(++sent));
+        return connection;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> taken;
+    // One client fills both workers and the rest of its share, and is refused beyond it at once.
+    for (int i = 0; i < kMostWorkPerClient; ++i) taken.push_back(send(2));
+    ASSERT_TRUE(holding.reaches(2));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(replyOn(*send(2)), "too many of your pictures are waiting, try again soon");
+    // Another's job is taken meanwhile, and waits behind no more than that share.
+    taken.push_back(send(3));
+    for (int host = 4; std::ssize(taken) < kMostWork; ++host) {
+        for (int i = 0; i < kMostWorkPerClient && std::ssize(taken) < kMostWork; ++i) taken.push_back(send(host));
+    }
+    EXPECT_EQ(replyOn(*send(100)), "the server is busy with pictures, try again soon");
+    const auto stillOpen = [](const auto& connection) {
+        return connection->state() == QAbstractSocket::ConnectedState;
+    };
+    EXPECT_TRUE(std::ranges::all_of(taken, stillOpen));
+
+    holding.release();
+    for (auto& connection : taken) EXPECT_EQ(replyOn(*connection), "computed");
+    // Each job gave its place back.
+    for (int i = 0; i < kMostWorkPerClient + 1; ++i) EXPECT_EQ(replyOn(*start("compute", 2)), "computed");
+    const std::scoped_lock lock(logMutex);
+    EXPECT_EQ(log.filter("503 compute: ").size(), 3);
 }
 
 TEST_F(Serving, AReplyThatComesLaterGoesOnAfterItsTransaction) {

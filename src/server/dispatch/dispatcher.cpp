@@ -70,7 +70,8 @@ Dispatcher::Dispatcher(Store& store, GameStatusProber& gameStatus, const std::ve
       log_(std::move(log)),
       readers_(readerCount()),
       writer_(store),
-      workers_(kWorkerCount) {
+      workers_(kWorkerCount),
+      workShares_(kMostWorkPerClient, kMostWork) {
     for (const Subject& subject : subjects) {
         for (const Action& action : subject.actions) {
             const bool isNew = actions_.emplace(action.name, action).second;
@@ -124,7 +125,8 @@ Dispatcher::Job Dispatcher::scriptJob(const Request& request) const {
     if (found == actions_.end()) throw Refusal(Status::NotFound, "no such action");
 
     const Action& action = found->second;
-    return {action.kind, found->first, siteOf(request), [&action, scrambled = form->value](const Serving& serving) {
+    return {action.kind, found->first, siteOf(request), request.client,
+            [&action, scrambled = form->value](const Serving& serving) {
                 const Params params = unscramble(scrambled);
                 const QString device = deviceHash(params.textOr("identifier"));
                 return action.handle({serving, params, admit(serving, action.access, params.player(), device), device});
@@ -134,7 +136,7 @@ Dispatcher::Job Dispatcher::scriptJob(const Request& request) const {
 Dispatcher::Job Dispatcher::siteJob(const Request& request) const {
     const Route* route = findRoute(request);
     const Kind kind = route ? route->kind : Kind::Read;
-    return {kind, loggedPath(request), siteOf(request),
+    return {kind, loggedPath(request), siteOf(request), request.client,
             [this, request](const Serving& serving) { return visit(serving, request); }};
 }
 
@@ -206,17 +208,14 @@ Reply Dispatcher::run(const Job& job) {
 
 void Dispatcher::settle(const Job& job, Reply reply, const Answer& answer) {
     if (!reply.later) return answer(std::move(reply));
-    std::visit(
-        Overloaded{
-            [&](const std::function<void(Answer)>& start) { startLater(job, start, answer); },
-            [&](const std::function<Reply()>& compute) {
-                workers_.post([this, job, compute, answer] { settle(job, guarded(job.topic, compute), answer); });
-            },
-            [&](const Later::Transaction& transaction) {
-                post({transaction.kind, job.topic, job.site, transaction.step}, answer);
-            },
-        },
-        reply.later->next);
+    std::visit(Overloaded{
+                   [&](const std::function<void(Answer)>& start) { startLater(job, start, answer); },
+                   [&](const std::function<Reply()>& work) { compute(job, work, answer); },
+                   [&](const Later::Transaction& transaction) {
+                       post({transaction.kind, job.topic, job.site, job.client, transaction.step}, answer);
+                   },
+               },
+               reply.later->next);
 }
 
 void Dispatcher::startLater(const Job& job, const std::function<void(Answer)>& start, const Answer& answer) {
@@ -231,6 +230,22 @@ void Dispatcher::startLater(const Job& job, const std::function<void(Answer)>& s
         return Reply();
     });
     if (!started) next(std::move(failed));
+}
+
+void Dispatcher::compute(const Job& job, const std::function<Reply()>& work, const Answer& answer) {
+    bool isCounted = false;
+    Reply refused = guarded(job.topic, [&] {
+        workShares_.add(job.client);
+        isCounted = true;
+        return Reply();
+    });
+    if (!isCounted) return answer(std::move(refused));
+    workers_.post([this, job, work, answer] {
+        Reply reply = guarded(job.topic, work);
+        // Before what follows, which may be work of its own.
+        workShares_.remove(job.client);
+        settle(job, std::move(reply), answer);
+    });
 }
 
 Reply Dispatcher::guarded(const QString& topic, const std::function<Reply()>& serve) const {

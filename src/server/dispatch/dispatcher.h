@@ -9,6 +9,7 @@
 
 #include "server/dispatch/pool.h"
 #include "server/dispatch/subject.h"
+#include "server/dispatch/work_shares.h"
 #include "server/dispatch/writer.h"
 #include "server/http/listener.h"
 
@@ -38,6 +39,8 @@ private:
         // What its log lines are about.
         QString topic;
         QString site;
+        // As Request::client names it.
+        QByteArray client;
         std::function<Reply(const Serving&)> serve;
     };
 
@@ -57,6 +60,7 @@ private:
     // Answers with `reply`, or goes on with the work that it still waits for.
     void settle(const Job& job, Reply reply, const Answer& answer);
     void startLater(const Job& job, const std::function<void(Answer)>& start, const Answer& answer);
+    void compute(const Job& job, const std::function<Reply()>& work, const Answer& answer);
 
     // Turns what `serve` throws into a reply and a log line about `topic`.
     Reply guarded(const QString& topic, const std::function<Reply()>& serve) const;
@@ -69,6 +73,7 @@ private:
     Pool readers_;
     Writer writer_;
     Pool workers_;
+    WorkShares workShares_;
 };
 
 }  // namespace tollundra::server

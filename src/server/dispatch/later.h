@@ -19,7 +19,15 @@ namespace tollundra::server {
 // server does not stop while a request waits.
 Reply answerLater(std::function<void(Answer answer)> start);
 
-// Runs `job` outside any transaction, on threads that serve no requests.
+// Work of one client that the workers take at once, waiting or under way: as many as the requests that one app sends
+// at a time, so that a phone that shows a list of new pictures is never refused.
+inline constexpr int kMostWorkPerClient = 6;
+// And of all clients.
+inline constexpr int kMostWork = 32;
+
+// Runs `job` outside any transaction, on threads that serve no requests. Beyond the bounds above, the request is
+// refused with 503 instead, though the handler's transaction has committed: the handlers of pictures write nothing
+// before their work.
 Reply computeLater(std::function<Reply()> job);
 
 // Runs `step` as a transaction of its own, of that kind.

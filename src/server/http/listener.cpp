@@ -90,6 +90,7 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     Request& request = exchange->request;
     request.method = methodOf(method);
     request.path = normalizedPath(url);
+    request.client = clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
     MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
 

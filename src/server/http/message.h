@@ -24,6 +24,8 @@ struct Request {
     QHash<QString, QString> query;
     QHash<QString, QString> headers;
     QByteArray body;
+    // Whom it counts as where a bound is per client, as clientOf() gives it (server/http/socket.h).
+    QByteArray client;
 };
 
 // Percent-decoded, without empty segments and so without a slash at either end.
