@@ -20,6 +20,7 @@
 #include "server/model/reactions.h"
 #include "server/rights.h"
 #include "server/storage/images.h"
+#include "server/storage/picture_copies.h"
 #include "support/full_disk.h"
 #include "support/test_pictures.h"
 
@@ -356,6 +357,27 @@ TEST(PictureFolder, KeepsTheNewestFilesWithinACountAndASize) {
     EXPECT_THAT(folder.names("*"), ElementsAre("0", "1", "2"));
     folder.keepNewest(3, 25);
     EXPECT_THAT(folder.names("*"), ElementsAre("0", "1"));
+}
+
+TEST(PictureFolder, FindsAndForgetsCopiesOnceTheDataFolderHasMoved) {
+    const QTemporaryDir root;
+    const auto data = [&](const QString& name, const QString& folder) {
+        return Folder(root.path() + '/' + name + '/' + folder, Durability::Unsynced);
+    };
+    const QSize size(40, 30);
+    for (const char* folder : {"pictures", "site"}) {
+        data("before", folder).write("PC/a.jpg", "original");
+        PictureCopies(data("before", "pictures")).keep(*Original::of(data("before", folder), "PC/a.jpg"), size, "copy");
+    }
+    ASSERT_TRUE(QDir(root.path()).rename("before", "after"));
+
+    const PictureCopies copies(data("after", "pictures"));
+    for (const char* folder : {"pictures", "site"}) {
+        const Original original = *Original::of(data("after", folder), "PC/a.jpg");
+        EXPECT_EQ(copies.find(original, size), "copy") << folder;
+        copies.forget(data("after", folder), {"PC/a.jpg"});
+        EXPECT_EQ(copies.find(original, size), std::nullopt) << folder;
+    }
 }
 
 TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {

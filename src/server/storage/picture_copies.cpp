@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <mutex>
 
 namespace tollundra::server {
@@ -16,14 +17,8 @@ QString digestOf(const QString& text) {
 }
 
 // One file has one path, however it was reached.
-QString pathOf(const Folder& folder, const QString& name) { return QDir::cleanPath(folder.path(name)); }
-
-// The first part names the original's file, so that its copies can be told by their names alone.
-QString nameOf(const Original& original, QSize size) {
-    return QString("%1-%2-%3x%4")
-        .arg(digestOf(original.path), digestOf(original.version))
-        .arg(size.width())
-        .arg(size.height());
+QString pathOf(const Folder& folder, const QString& name) {
+    return QDir::cleanPath(QFileInfo(folder.path(name)).absoluteFilePath());
 }
 
 }  // namespace
@@ -35,7 +30,17 @@ std::optional<Original> Original::of(const Folder& folder, const QString& name) 
 }
 
 // Thrown away whenever the host likes, so never synced.
-PictureCopies::PictureCopies(const Folder& pictures) : folder_(pictures.subfolder(kFolder).unsynced()) {}
+PictureCopies::PictureCopies(const Folder& pictures)
+    : folder_(pictures.subfolder(kFolder).unsynced()), pictures_(pathOf(pictures, ".")) {}
+
+QString PictureCopies::keyOf(const QString& path) const { return digestOf(pictures_.relativeFilePath(path)); }
+
+QString PictureCopies::nameOf(const Original& original, QSize size) const {
+    return QString("%1-%2-%3x%4")
+        .arg(keyOf(original.path), digestOf(original.version))
+        .arg(size.width())
+        .arg(size.height());
+}
 
 std::optional<QByteArray> PictureCopies::find(const Original& original, QSize size) const {
     auto copy = folder_.read(nameOf(original, size));
@@ -55,7 +60,7 @@ void PictureCopies::keep(const Original& original, QSize size, const QByteArray&
 void PictureCopies::forget(const Folder& folder, const QStringList& names) const {
     if (names.isEmpty()) return;
     QSet<QString> originals;
-    for (const QString& name : names) originals.insert(digestOf(pathOf(folder, name)));
+    for (const QString& name : names) originals.insert(keyOf(pathOf(folder, name)));
     for (const QString& copy : folder_.names("*")) {
         if (originals.contains(copy.section('-', 0, 0))) folder_.remove(copy);
     }

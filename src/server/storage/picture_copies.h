@@ -1,6 +1,7 @@
 // Resized copies of the site's pictures, so that each size of a picture is made only once.
 #pragma once
 
+#include <QDir>
 #include <QSize>
 
 #include "server/storage/folder.h"
@@ -12,14 +13,16 @@ struct Original {
     // Nothing when there is no such file.
     static std::optional<Original> of(const Folder& folder, const QString& name);
 
+    // Absolute.
     QString path;
     // As Folder::version() gives it.
     QString version;
 };
 
 // A copy is named by its original's file, the version of that file and its size, so that it is found without reading
-// the original, and an original that is replaced gets new copies. Only the newest copies are kept, within a count and a
-// total size.
+// the original, and an original that is replaced gets new copies. The file is named by its path from the folder of the
+// pictures, so that copies stay found when the data folder is moved. Only the newest copies are kept, within a count
+// and a total size.
 class PictureCopies {
 public:
     // In the folder of the pictures.
@@ -32,7 +35,12 @@ public:
     void forget(const Folder& folder, const QStringList& names) const;
 
 private:
+    // The first part of a copy's name, by which the copies of one file are told apart from the others.
+    QString keyOf(const QString& path) const;
+    QString nameOf(const Original& original, QSize size) const;
+
     Folder folder_;
+    QDir pictures_;
 };
 
 // Removes those files of `folder` together with their copies.
