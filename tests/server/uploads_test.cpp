@@ -380,6 +380,29 @@ TEST(PictureFolder, FindsAndForgetsCopiesOnceTheDataFolderHasMoved) {
     }
 }
 
+TEST(PictureFolder, KeepsResizedCopiesWithinTheirCountLookingThroughThemOnlyNowAndThen) {
+    constexpr qsizetype kMostCopies = 2000;
+    const QTemporaryDir root;
+    const Folder pictures(root.path(), Durability::Unsynced);
+    const Folder resized = pictures.subfolder("resized");
+    // What an earlier run left, and which the first copy of this one cuts.
+    for (int i = 0; i < kMostCopies + 10; ++i) resized.write("left-" + QString::number(i), "copy");
+    const PictureCopies copies(pictures);
+    const auto keep = [&](int number) { copies.keep({QString::number(number), "1"}, {1, 1}, "copy"); };
+    keep(0);
+    EXPECT_LT(resized.names("*").size(), kMostCopies);
+
+    qsizetype most = 0;
+    for (int number = 1; number <= kMostCopies; ++number) {
+        keep(number);
+        if (number % 25 == 0) most = std::max(most, resized.names("*").size());
+    }
+    EXPECT_LE(most, kMostCopies);
+    // Not cut at every copy, which would leave it at the count of the last cut each time.
+    EXPECT_GT(most, resized.names("*").size());
+    EXPECT_TRUE(copies.find({QString::number(kMostCopies), "1"}, {1, 1}));
+}
+
 TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {
     community.setSetting("holdUploadsForApproval", true);
     const qint64 id = community.addUpload({.title = "Held", .owner = owner});

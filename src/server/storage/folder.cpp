@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "server/failures.h"
 
@@ -110,9 +113,17 @@ void Folder::removeHidden() const {
 }
 
 void Folder::keepNewest(qsizetype count, qint64 bytes) const {
+    // Each file is looked at once: sorted by QDir, a file's time would be read again at each comparison.
+    QFileInfoList files = QDir(root_).entryInfoList(QDir::Files, QDir::Unsorted);
+    std::vector<std::pair<QDateTime, qsizetype>> ages;
+    ages.reserve(files.size());
+    for (qsizetype index = 0; index < files.size(); ++index) ages.emplace_back(files[index].lastModified(), index);
+    std::ranges::sort(ages, std::greater());
+
     qint64 total = 0;
     qsizetype kept = 0;
-    for (const QFileInfo& file : QDir(root_).entryInfoList(QDir::Files, QDir::Time)) {
+    for (const auto& [age, index] : ages) {
+        const QFileInfo& file = files[index];
         total += file.size();
         if (++kept > count || total > bytes) QFile::remove(file.filePath());
     }

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 #include <mutex>
 
 namespace tollundra::server {
@@ -11,6 +12,10 @@ namespace {
 constexpr char kFolder[] = "resized";
 constexpr qsizetype kMostCopies = 2000;
 constexpr qint64 kMostCopyBytes = 256 << 20;
+// Looking through the copies takes a look at each, so it is done only once this many have been kept since the last
+// time, or this many bytes of them; the copies are then cut to the bounds less as much, so that they stay within them.
+constexpr int kCopiesBetweenTrims = 50;
+constexpr qint64 kBytesBetweenTrims = 16 << 20;
 
 QString digestOf(const QString& text) {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
@@ -19,6 +24,23 @@ QString digestOf(const QString& text) {
 // One file has one path, however it was reached.
 QString pathOf(const Folder& folder, const QString& name) {
     return QDir::cleanPath(QFileInfo(folder.path(name)).absoluteFilePath());
+}
+
+// Whether a copy of `bytes` that has just been kept into `folder` is the one after which the copies are cut to their
+// bounds: also the first copy of each folder that a process keeps, after what an earlier one left.
+bool isTrimDue(const Folder& folder, qint64 bytes) {
+    struct SinceTrim {
+        int copies = kCopiesBetweenTrims - 1;
+        qint64 bytes = 0;
+    };
+    static std::mutex mutex;
+    static std::map<QString, SinceTrim> folders;
+    const std::scoped_lock lock(mutex);
+    SinceTrim& since = folders[folder.path(".")];
+    since.bytes += bytes;
+    if (++since.copies < kCopiesBetweenTrims && since.bytes < kBytesBetweenTrims) return false;
+    since = {0, 0};
+    return true;
 }
 
 }  // namespace
@@ -50,7 +72,9 @@ std::optional<QByteArray> PictureCopies::find(const Original& original, QSize si
 
 void PictureCopies::keep(const Original& original, QSize size, const QByteArray& copy) const try {
     folder_.write(nameOf(original, size), copy);
-    folder_.keepNewest(kMostCopies, kMostCopyBytes);
+    if (isTrimDue(folder_, copy.size())) {
+        folder_.keepNewest(kMostCopies - kCopiesBetweenTrims, kMostCopyBytes - kBytesBetweenTrims);
+    }
 } catch (const std::exception& failure) {
     // The copy is only spared work, and is served all the same: a full disk would say so at every resize.
     static std::once_flag told;

@@ -22,7 +22,7 @@ struct Original {
 // A copy is named by its original's file, the version of that file and its size, so that it is found without reading
 // the original, and an original that is replaced gets new copies. The file is named by its path from the folder of the
 // pictures, so that copies stay found when the data folder is moved. Only the newest copies are kept, within a count
-// and a total size.
+// and a total size: the copies are looked through only every so often, and then cut to a little less.
 class PictureCopies {
 public:
     // In the folder of the pictures.
