@@ -237,6 +237,19 @@ TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {
                       " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(resize(copy).status, 404);
     EXPECT_EQ(copies.names("*").size(), 2);
+
+    // The image host keeps only its newest few, and their copies go with the others.
+    const auto shrink = [&] {
+        const QJsonValue data =
+            community.post("imagehost/3/upload", encodeImage(filled({8, 6}, Qt::red))).object()["data"];
+        return QUrl(data["link"].toString()).path().mid(1).replace(".jpg", "h.jpg");
+    };
+    const QString oldest = shrink();
+    EXPECT_EQ(resize(oldest).status, 200);
+    EXPECT_EQ(copies.names("*").size(), 3);
+    for (int sent = 0; sent < 100 && community.get(oldest).status == 200; ++sent) shrink();
+    EXPECT_EQ(community.get(oldest).status, 404);
+    EXPECT_EQ(copies.names("*").size(), 2);
 }
 
 TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {

@@ -112,7 +112,7 @@ void Folder::removeHidden() const {
     }
 }
 
-void Folder::keepNewest(qsizetype count, qint64 bytes) const {
+QStringList Folder::keepNewest(qsizetype count, qint64 bytes) const {
     // Each file is looked at once: sorted by QDir, a file's time would be read again at each comparison.
     QFileInfoList files = QDir(root_).entryInfoList(QDir::Files, QDir::Unsorted);
     std::vector<std::pair<QDateTime, qsizetype>> ages;
@@ -120,13 +120,15 @@ void Folder::keepNewest(qsizetype count, qint64 bytes) const {
     for (qsizetype index = 0; index < files.size(); ++index) ages.emplace_back(files[index].lastModified(), index);
     std::ranges::sort(ages, std::greater());
 
+    QStringList removed;
     qint64 total = 0;
     qsizetype kept = 0;
     for (const auto& [age, index] : ages) {
         const QFileInfo& file = files[index];
         total += file.size();
-        if (++kept > count || total > bytes) QFile::remove(file.filePath());
+        if ((++kept > count || total > bytes) && QFile::remove(file.filePath())) removed.append(file.fileName());
     }
+    return removed;
 }
 
 }  // namespace tollundra::server

@@ -36,8 +36,8 @@ public:
     void removeAllBut(const QSet<QString>& kept) const;
     // Removes the hidden files of the folder, such as those that a write cut short by a crash leaves behind.
     void removeHidden() const;
-    // Removes the oldest files until at most `count` are left, of at most `bytes` in all.
-    void keepNewest(qsizetype count, qint64 bytes) const;
+    // Removes the oldest files until at most `count` are left, of at most `bytes` in all, and returns their names.
+    QStringList keepNewest(qsizetype count, qint64 bytes) const;
 
 private:
     QString root_;

@@ -27,13 +27,14 @@ Reply upload(const Visit& visit) {
     const QString deleteHash = QUuid::createUuid().toString(QUuid::Id128);
     const QString name = QString::number(visit.now) + '-' + idOf(deleteHash);
     const QString link = visit.site + "imagehost/" + name + ".jpg";
-    return computeLater([folder = copies(visit), name, link, deleteHash, bytes = visit.request.body] {
-        const QImage shrunk = decodeImage(bytes, kLargestCopy, Qt::KeepAspectRatio);
-        // The app asks for the link's large thumbnail, by an "h" before the extension.
-        folder.write(name + "h.jpg", encodeImage(shrunk.convertToFormat(QImage::Format_RGB32)));
-        folder.keepNewest(kMostCopies, std::numeric_limits<qint64>::max());
-        return Reply(QJsonObject{{"data", QJsonObject{{"link", link}, {"deletehash", deleteHash}}}});
-    });
+    return computeLater(
+        [folder = copies(visit), pictures = visit.pictures, name, link, deleteHash, bytes = visit.request.body] {
+            const QImage shrunk = decodeImage(bytes, kLargestCopy, Qt::KeepAspectRatio);
+            // The app asks for the link's large thumbnail, by an "h" before the extension.
+            folder.write(name + "h.jpg", encodeImage(shrunk.convertToFormat(QImage::Format_RGB32)));
+            PictureCopies(pictures).forget(folder, folder.keepNewest(kMostCopies, std::numeric_limits<qint64>::max()));
+            return Reply(QJsonObject{{"data", QJsonObject{{"link", link}, {"deletehash", deleteHash}}}});
+        });
 }
 
 PictureSource fetched(const Visit& visit) { return PictureFile{copies(visit), visit.rest}; }
