@@ -252,6 +252,9 @@ TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {
     EXPECT_EQ(copies.names("*").size(), 2);
 }
 
+// After its coded data, before its end marker.
+QByteArray withStrayBytes(QByteArray jpeg) { return jpeg.insert(jpeg.size() - 2, "some stray bytes"); }
+
 TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {
     QImage photo(300, 200, QImage::Format_ARGB32);
     photo.fill(QColor(20, 120, 40, 100));
@@ -269,6 +272,8 @@ TEST(PictureCheck, TakesEveryWholeFormOfAPictureAndRefusesItsFirstHalf) {
         {"a JPEG", written("jpeg")},
         {"a progressive JPEG", written("jpeg", true)},
         {"a JPEG followed by other bytes", written("jpeg") + "trailer"},
+        // As some cameras write them; the reader warns of them, and reads on.
+        {"a JPEG with stray bytes after its coded data", withStrayBytes(written("jpeg"))},
         {"a PNG with transparency", written("png")},
     };
     for (const auto& [what, bytes] : cases) {

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -197,8 +198,16 @@ private:
         }
     }
 
+    // Some warnings tell of the way a file is written, not of pixels lost: stray bytes between its parts, as some
+    // cameras leave, or a header of a revision or colour transform that the reader does not know and reads past.
+    static bool isDamage(const QString& message) {
+        static const QStringList kHarmless{"extraneous bytes before marker", "unknown JFIF revision number",
+                                           "Unknown Adobe color transform code"};
+        return std::ranges::none_of(kHarmless, [&](const QString& harmless) { return message.contains(harmless); });
+    }
+
     static void heed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (listening != nullptr && (type == QtWarningMsg || type == QtCriticalMsg)) {
+        if (listening != nullptr && (type == QtWarningMsg || type == QtCriticalMsg) && isDamage(message)) {
             listening->heard_ = true;
             return;
         }
