@@ -524,7 +524,7 @@ TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneL
     EXPECT_TRUE(trickling->readAll().isEmpty());
 }
 
-TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {
+TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {
     const QByteArray form = QString(client.callRequest("count")).section("\r\n\r\n", 1).toUtf8();
     const auto post = [&](const QByteArray& lengths, const QByteArray& body) {
         return "POST /api/802/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n" + lengths + "\r\n\r\n" + body;
@@ -532,6 +532,13 @@ TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) 
     const QByteArray length = "Content-Length: " + QByteArray::number(form.size());
     const QByteArray chunked = "Transfer-Encoding: chunked";
     const QByteArray lastChunk = "0\r\n\r\n";
+    // Whatever the server might take for a request behind the refused one is never served.
+    const QByteArray smuggled = client.callRequest("mark");
+    // A request whose body, of that length, is another: a server that takes no length from the header serves it.
+    const auto carrying = [&](const QByteArray& name, const QByteArray& folded = "") {
+        return "POST /api/802/ HTTP/1.1\r\nHost: a\r\n" + name + QByteArray::number(smuggled.size()) + folded +
+               "\r\n\r\n" + smuggled;
+    };
     const struct {
         QByteArray request;
         const char* status;
@@ -543,14 +550,22 @@ TEST_F(Connections, ALengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) 
         {post(chunked + "\r\nContent-Length: 3", lastChunk), "400"},
         {post("Content-Length: 3\r\n" + chunked, lastChunk), "400"},
         {post(chunked, lastChunk), "411"},
+        // Names that are no plain token, and lines folded onto the one before, which the library glues onto that
+        // header's name.
+        {carrying("Content-Length : "), "400"},
+        {carrying("Content-Length\t: "), "400"},
+        {carrying("X-A: b\r\n Content-Length: "), "400"},
+        {carrying("Content-Lengt: ", "\r\n h"), "400"},
+        {carrying("Content-Length: ", "\r\nX-A: b\r\n\t"), "400"},
+        {carrying("X-\xc3\xa9: b\r\nContent-Length: "), "400"},
     };
-    // Whatever the server might take for a request behind the refused one is never served.
-    const QByteArray smuggled = client.callRequest("mark");
     for (const auto& [request, status] : cases) {
         const auto connection = open(request + smuggled, 2);
         EXPECT_TRUE(connection->waitForDisconnected(std::chrono::milliseconds(kPatience).count()))
             << request.toStdString();
-        EXPECT_TRUE(connection->readAll().startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
+        const QByteArray reply = connection->readAll();
+        EXPECT_TRUE(reply.startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
+        EXPECT_FALSE(reply.contains("marked")) << request.toStdString();
     }
     EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
 }

@@ -5,11 +5,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "protocol/escaping.h"
 #include "server/http/deadlines.h"
@@ -65,6 +68,34 @@ MHD_Result takeValue(void* closure, MHD_ValueKind kind, const char* key, const c
     return MHD_YES;
 }
 
+// A name as RFC 9110 has it: letters, digits and a few marks, with no space or colon.
+bool isToken(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+}
+
+// The library glues a line that continues the one before (an obsolete folding) onto the name of that header, in memory
+// of its own, so that "Content-Lengt: 3" and " h" make a length that a proxy before the server would not see. Any other
+// name lies where it came, just before its value on the same line.
+MHD_Result checkName(void* closure, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+    constexpr std::uintptr_t kMostSpaceBeforeValue = 64;
+    const std::string_view name(key);
+    const auto gap = reinterpret_cast<std::uintptr_t>(value) - reinterpret_cast<std::uintptr_t>(key) - name.size() - 1;
+    if (isToken(name) && gap <= kMostSpaceBeforeValue) return MHD_YES;
+    *static_cast<bool*>(closure) = false;
+    return MHD_NO;
+}
+
+// A header that a proxy before the server could read otherwise, such as "Content-Length : 3", is refused: the two would
+// find the end of the body in different places.
+bool hasPlainHeaders(MHD_Connection* connection) {
+    bool isPlain = true;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, checkName, &isPlain);
+    return isPlain;
+}
+
 MHD_Result countLength(void* closure, MHD_ValueKind /*kind*/, const char* key, const char* /*value*/) {
     if (strcasecmp(key, "Content-Length") == 0) ++*static_cast<int*>(closure);
     return MHD_YES;
@@ -98,7 +129,10 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     // What follows a body whose end is not plainly declared cannot be told apart from it, so such a refusal also
     // ends the connection: a proxy before the server might read the body's end elsewhere, and pass on what the
     // server would take for another request.
-    if (request.headers.contains("transfer-encoding")) {
+    if (!hasPlainHeaders(connection)) {
+        exchange->refusal.emplace(Status::BadRequest, "each header must be a plain name and its value, on one line");
+        exchange->endsConnection = true;
+    } else if (request.headers.contains("transfer-encoding")) {
         if (request.headers.contains("content-length")) {
             exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared one way");
         } else {
