@@ -521,7 +521,12 @@ TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneL
     trickling->write("a");
     now += 6;
     EXPECT_TRUE(isClosed(*trickling));
-    EXPECT_TRUE(trickling->readAll().isEmpty());
+    const QByteArray late = trickling->readAll();
+    EXPECT_TRUE(late.startsWith("HTTP/1.1 400 ")) << late.toStdString();
+    EXPECT_TRUE(late.endsWith("\r\n\r\nthe body is shorter than its Content-Length")) << late.toStdString();
+    const std::scoped_lock lock(logMutex);
+    EXPECT_TRUE(log.contains("400 /api/802: the body is shorter than its Content-Length"))
+        << log.join('\n').toStdString();
 }
 
 TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {

@@ -17,6 +17,12 @@ struct Deadlines::Link {
     std::chrono::steady_clock::time_point deadline;
     bool isAnswering = false;
     bool isShut = false;
+    // Of the body, once its request's headers have arrived.
+    qint64 expected = 0;
+    qint64 received = 0;
+    std::chrono::steady_clock::time_point lastArrival;
+    // Set while the body arrives.
+    LateReply lateReply;
     std::list<Link>::iterator place;
 };
 
@@ -43,9 +49,18 @@ void Deadlines::remove(Link* link) {
     links_.erase(link->place);
 }
 
-void Deadlines::expect(Link* link, qint64 bytes) {
+void Deadlines::expect(Link* link, qint64 bytes, LateReply lateReply) {
     const std::scoped_lock lock(mutex_);
     link->deadline += std::chrono::milliseconds(bytes * 1000 / limits_.slowestBodyRate);
+    link->expected = bytes;
+    link->lastArrival = limits_.clock();
+    link->lateReply = std::move(lateReply);
+}
+
+void Deadlines::receive(Link* link, qint64 bytes) {
+    const std::scoped_lock lock(mutex_);
+    link->received += bytes;
+    link->lastArrival = limits_.clock();
 }
 
 void Deadlines::drain(Link* link) {
@@ -53,15 +68,19 @@ void Deadlines::drain(Link* link) {
     link->deadline = std::min(link->deadline, limits_.clock() + limits_.drain);
 }
 
-void Deadlines::answer(Link* link) {
+bool Deadlines::answer(Link* link) {
     const std::scoped_lock lock(mutex_);
     link->isAnswering = true;
+    return !link->isShut;
 }
 
 void Deadlines::ready(Link* link) {
     const std::scoped_lock lock(mutex_);
     link->isAnswering = false;
     link->deadline = limits_.clock() + limits_.arrival;
+    link->expected = 0;
+    link->received = 0;
+    link->lateReply = nullptr;
 }
 
 // The listener closes a connection that has been shut down as soon as it sees that, and forgets it.
@@ -70,7 +89,14 @@ void Deadlines::watch() {
     while (!stopping_.wait_for(lock, kWatchInterval, [this] { return isStopping_; })) {
         const auto now = limits_.clock();
         for (Link& link : links_) {
-            if (link.isShut || link.isAnswering || now <= link.deadline) continue;
+            // While a body arrives, the library does not watch for a connection that falls silent.
+            const auto due = link.lateReply ? std::min(link.deadline, link.lastArrival + limits_.idle) : link.deadline;
+            if (link.isShut || link.isAnswering || now <= due) continue;
+            // The library reads the connection meanwhile, but writes nothing to it until the body has arrived.
+            if (link.lateReply && link.received < link.expected) {
+                const QByteArray reply = link.lateReply();
+                send(link.descriptor, reply.constData(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
             shutdown(link.descriptor, SHUT_RDWR);
             link.isShut = true;
         }

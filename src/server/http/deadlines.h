@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -24,12 +25,19 @@ public:
     Link* add(int descriptor);
     void remove(Link* link);
 
-    // The connection's request has declared a body of that size, which it may take its time to send.
-    void expect(Link* link, qint64 bytes);
+    // The reply to a request whose body has not arrived whole in time, made on the thread that watches.
+    using LateReply = std::function<QByteArray()>;
+
+    // The connection's request has declared a body of that size, which it may take its time to send. If the time runs
+    // out before all of it has arrived, `lateReply` is written to the connection before it is shut down.
+    void expect(Link* link, qint64 bytes, LateReply lateReply);
+    // That much more of the body has arrived.
+    void receive(Link* link, qint64 bytes);
     // The request is refused, and what is left of its body may take a short time more to arrive.
     void drain(Link* link);
-    // The request has arrived, and the reply is being made and sent: no deadline runs meanwhile.
-    void answer(Link* link);
+    // The request has arrived, and the reply is being made and sent: no deadline runs meanwhile. False if the
+    // connection has already been given a late reply, and is shut down.
+    bool answer(Link* link);
     // The reply has gone, and the next request's time begins.
     void ready(Link* link);
 

@@ -4,6 +4,8 @@
 #include <microhttpd.h>
 #include <sys/resource.h>
 
+#include <QDateTime>
+#include <QLocale>
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
@@ -159,6 +161,16 @@ MHD_Result send(MHD_Connection* connection, Reply reply, bool endsConnection = f
     return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
 
+// A reply written to a connection by hand, while the library waits to read the rest of its request.
+QByteArray written(const Reply& reply) {
+    const auto status = static_cast<unsigned>(reply.status);
+    const QString date = QLocale::c().toString(QDateTime::currentDateTimeUtc(), "ddd, dd MMM yyyy hh:mm:ss 'GMT'");
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + MHD_get_reason_phrase_for(status) +
+           "\r\nDate: " + date.toLatin1() + "\r\nConnection: close\r\nContent-Type: " + reply.type +
+           "\r\nX-Content-Type-Options: nosniff\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+           "\r\n\r\n" + reply.body;
+}
+
 // The library's own decoding would cut a path short at an escaped zero byte.
 size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text) { return std::strlen(text); }
 
@@ -167,7 +179,10 @@ size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text
 class Listener::State {
 public:
     State(Responder& responder, const ListenerLimits& limits)
-        : responder_(responder), deadlines_(limits), connectionsPerClient_(limits.connectionsPerAddress) {}
+        : responder_(responder),
+          deadlines_(limits),
+          idle_(static_cast<unsigned>(limits.idle.count())),
+          connectionsPerClient_(limits.connectionsPerAddress) {}
 
     // Each connection from a client beyond its bound is closed at once.
     static MHD_Result onAccepting(void* closure, const sockaddr* address, socklen_t /*size*/) {
@@ -226,14 +241,17 @@ private:
                 deadlines_.drain(exchange->link);
                 exchange->endsConnection = true;
             } else {
-                deadlines_.expect(exchange->link, exchange->declaredSize);
+                expect(connection, *exchange);
             }
             return MHD_YES;
         }
         auto& exchange = *static_cast<Exchange*>(*state);
         if (*size != 0) {
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
-            if (!exchange.refusal) exchange.request.body.append(data, count);
+            if (!exchange.refusal) {
+                exchange.request.body.append(data, count);
+                deadlines_.receive(exchange.link, count);
+            }
             return MHD_YES;
         }
         if (exchange.slot) {
@@ -243,13 +261,23 @@ private:
         return exchange.refusal ? refuse(connection, exchange) : handOn(connection, exchange);
     }
 
+    // Until the body has arrived, only the deadlines watch the connection, so that one that stops short is answered.
+    void expect(MHD_Connection* connection, const Exchange& exchange) {
+        deadlines_.expect(exchange.link, exchange.declaredSize, [this, head = exchange.request] {
+            return written(
+                responder_.refuse(head, Refusal(Status::BadRequest, "the body is shorter than its Content-Length")));
+        });
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, 0U);
+    }
+
     MHD_Result refuse(MHD_Connection* connection, const Exchange& exchange) {
-        deadlines_.answer(exchange.link);
+        if (!deadlines_.answer(exchange.link)) return MHD_NO;
         return send(connection, responder_.refuse(exchange.request, *exchange.refusal), exchange.endsConnection);
     }
 
     MHD_Result handOn(MHD_Connection* connection, Exchange& exchange) {
-        deadlines_.answer(exchange.link);
+        if (!deadlines_.answer(exchange.link)) return MHD_NO;
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, idle_);
         {
             const std::scoped_lock lock(mutex_);
             if (stopping_) return send(connection, Refusal(Status::InternalError, "the server is stopping"));
@@ -287,6 +315,8 @@ private:
 
     Responder& responder_;
     Deadlines deadlines_;
+    // In seconds.
+    const unsigned idle_;
     const int connectionsPerClient_;
     // How many connections each client holds.
     std::map<QByteArray, int> clients_;

@@ -21,7 +21,8 @@ public:
     virtual qsizetype bodyLimit(const Request& request) const = 0;
     // Called on the listener's thread once the request has arrived whole.
     virtual void respond(Request request, Answer answer) = 0;
-    // For a request whose body was not accepted, on the listener's thread.
+    // For a request whose body was not accepted, on the listener's thread, or whose body has not arrived whole in
+    // time, on another. That one has no body.
     virtual Reply refuse(const Request& request, const Refusal& refusal) = 0;
 };
 
