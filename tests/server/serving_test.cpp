@@ -453,11 +453,8 @@ TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {
 class Connections : public Serving {
 protected:
     Connections()
-        : Serving({.connectionsPerAddress = 4,
-                   .arrival = 30s,
-                   .slowestBodyRate = 1000,
-                   .drain = 5s,
-                   .idle = std::chrono::hours(1)}) {}
+        : Serving(
+              {.connectionsPerAddress = 4, .arrival = 30s, .slowestBodyRate = 1000, .idle = std::chrono::hours(1)}) {}
 
     // A connection that has sent the headers of a body of `size` bytes, and been told to go on.
     std::unique_ptr<QTcpSocket> declare(qsizetype size, int host) const {
@@ -501,17 +498,29 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     EXPECT_EQ(again, "0");
 }
 
-TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneLittle) {
+TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneNone) {
     // 30 s, and 20 s for the body.
     const auto honest = declare(20000, 3);
     const auto trickling = declare(20000, 4);
-    const auto refused = declare(server::kFormBodyLimit + 1, 5);
-    for (const auto* connection : {&honest, &trickling, &refused}) {
+    for (const auto* connection : {&honest, &trickling}) {
         (*connection)->write(QByteArray(10000, 'a'));
         (*connection)->flush();
     }
-    now += 6;
-    EXPECT_TRUE(isClosed(*refused));
+
+    // Refused as soon as its headers have come. A client that waits to be told to go on sends no body; the body of one
+    // that does not is read for a little while after the refusal, so that it may still see the refusal.
+    const QByteArray tooLarge(server::kFormBodyLimit + 1, 'a');
+    const auto waiting =
+        open(client.request("POST", "api/802/", tooLarge, {{"Expect", "100-continue"}}).chopped(tooLarge.size()), 5);
+    EXPECT_TRUE(isClosed(*waiting));
+    EXPECT_TRUE(waiting->readAll().startsWith("HTTP/1.1 413 "));
+    const auto sending = open(client.request("POST", "api/802/", tooLarge, {}).chopped(100000), 5);
+    ASSERT_TRUE(sending->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+    EXPECT_TRUE(sending->readAll().startsWith("HTTP/1.1 413 "));
+    now += 4;
+    sending->write(QByteArray(50000, 'a'));
+    now += 2;
+    EXPECT_TRUE(isClosed(*sending));
 
     now += 39;
     honest->write(QByteArray(10000, 'a'));

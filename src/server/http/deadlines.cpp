@@ -10,6 +10,11 @@ namespace {
 // How late a connection may be closed after its deadline.
 constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 
+// A reply of a few hundred bytes, on a connection to which nothing else is being written, fits at once.
+void write(int descriptor, const QByteArray& reply) {
+    send(descriptor, reply.constData(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
 }  // namespace
 
 struct Deadlines::Link {
@@ -63,8 +68,9 @@ void Deadlines::receive(Link* link, qint64 bytes) {
     link->lastArrival = limits_.clock();
 }
 
-void Deadlines::drain(Link* link) {
+void Deadlines::refuse(Link* link, const QByteArray& reply) {
     const std::scoped_lock lock(mutex_);
+    write(link->descriptor, reply);
     link->deadline = std::min(link->deadline, limits_.clock() + limits_.drain);
 }
 
@@ -92,11 +98,8 @@ void Deadlines::watch() {
             // While a body arrives, the library does not watch for a connection that falls silent.
             const auto due = link.lateReply ? std::min(link.deadline, link.lastArrival + limits_.idle) : link.deadline;
             if (link.isShut || link.isAnswering || now <= due) continue;
-            // The library reads the connection meanwhile, but writes nothing to it until the body has arrived.
-            if (link.lateReply && link.received < link.expected) {
-                const QByteArray reply = link.lateReply();
-                send(link.descriptor, reply.constData(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            }
+            // The library reads the connection meanwhile, but writes nothing to it before the body has arrived.
+            if (link.lateReply && link.received < link.expected) write(link.descriptor, link.lateReply());
             shutdown(link.descriptor, SHUT_RDWR);
             link.isShut = true;
         }

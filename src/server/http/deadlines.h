@@ -33,8 +33,9 @@ public:
     void expect(Link* link, qint64 bytes, LateReply lateReply);
     // That much more of the body has arrived.
     void receive(Link* link, qint64 bytes);
-    // The request is refused, and what is left of its body may take a short time more to arrive.
-    void drain(Link* link);
+    // The request is refused with `reply`, which is written at once, and what is left of its body may take a short time
+    // more to arrive.
+    void refuse(Link* link, const QByteArray& reply);
     // The request has arrived, and the reply is being made and sent: no deadline runs meanwhile. False if the
     // connection has already been given a late reply, and is shut down.
     bool answer(Link* link);

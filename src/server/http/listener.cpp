@@ -23,8 +23,8 @@
 namespace tollundra::server {
 namespace {
 
-// A refused body is still read up to this size, and for a short time: a client that is cut off while sending never sees
-// the reply.
+// A refused body is still read up to this size, and for a short time after its reply: a client that is cut off while
+// sending may never see the reply.
 constexpr qint64 kMostBytesDrained = 64 << 20;
 
 // Each connection holds a descriptor. Without a bound below the process's own, a flood of idle connections would leave
@@ -235,14 +235,19 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
-            if (exchange->refusal && exchange->declaredSize > kMostBytesDrained) exchange->endsConnection = true;
-            if (exchange->endsConnection) return refuse(connection, *exchange);
-            if (exchange->refusal) {
-                deadlines_.drain(exchange->link);
-                exchange->endsConnection = true;
-            } else {
+            if (!exchange->refusal) {
                 expect(connection, *exchange);
+                return MHD_YES;
             }
+            // The library reads no more of a request that it has a reply for, and closes the connection once the reply
+            // has gone, and so before the client has read it if the client is still sending. That is for a client that
+            // waits to be told to go on, and for what cannot be read as a body.
+            const Request& request = exchange->request;
+            if (exchange->endsConnection || request.headers.contains("expect") ||
+                exchange->declaredSize > kMostBytesDrained) {
+                return refuse(connection, *exchange);
+            }
+            deadlines_.refuse(exchange->link, written(responder_.refuse(request, *exchange->refusal)));
             return MHD_YES;
         }
         auto& exchange = *static_cast<Exchange*>(*state);
@@ -258,7 +263,8 @@ private:
             const std::scoped_lock lock(exchange.slot->mutex);
             return send(connection, *std::move(exchange.slot->reply));
         }
-        return exchange.refusal ? refuse(connection, exchange) : handOn(connection, exchange);
+        // A refused body has been read to its end, and its reply has gone.
+        return exchange.refusal ? MHD_NO : handOn(connection, exchange);
     }
 
     // Until the body has arrived, only the deadlines watch the connection, so that one that stops short is answered.
@@ -272,7 +278,7 @@ private:
 
     MHD_Result refuse(MHD_Connection* connection, const Exchange& exchange) {
         if (!deadlines_.answer(exchange.link)) return MHD_NO;
-        return send(connection, responder_.refuse(exchange.request, *exchange.refusal), exchange.endsConnection);
+        return send(connection, responder_.refuse(exchange.request, *exchange.refusal), true);
     }
 
     MHD_Result handOn(MHD_Connection* connection, Exchange& exchange) {

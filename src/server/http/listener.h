@@ -29,8 +29,9 @@ public:
 // What a connection may take. A connection is ready for a request once it has been accepted or has sent its last
 // reply; then its request must have arrived whole within `arrival`, plus a second for each `slowestBodyRate` bytes of
 // the body it declares, or the connection is closed. That ends idle connections as well as those that trickle, while a
-// slow phone that keeps sending has the time its body needs. A body that is refused is read only for `drain` after its
-// refusal, so that the client may see the reply, and then the connection is closed.
+// slow phone that keeps sending has the time its body needs. A request that its headers refuse is answered at once,
+// and what is left of its body is read only for `drain` after that, so that a client that sends it before reading may
+// see the reply; then the connection is closed.
 struct ListenerLimits {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
