@@ -21,8 +21,8 @@ enum class Status {
     InsufficientStorage = 507,
 };
 
-// Ends a request with its status, 4xx but for a full disk's 507 and busy workers' 503, and undoes its transaction. The
-// reason is sent and logged, so it never quotes the request.
+// Ends a request with its status, 4xx but for a full disk's 507 and the 503 of a server that holds all the bodies or
+// pictures it takes, and undoes its transaction. The reason is sent and logged, so it never quotes the request.
 class Refusal : public std::runtime_error {
 public:
     Refusal(Status status, const QString& reason) : std::runtime_error(reason.toStdString()), status_(status) {}

@@ -233,7 +233,7 @@ TEST_F(EveryRequest, PicturesAreTakenOnlyWholeAndFromTheRightSender) {
     const QMap<QString, int> senders{
         {kUploadImagePath, kOwner}, {kProfilePicturePath, kPlayers}, {"imagehost/3/upload", kAnyone}};
     for (const server::Route& route : routes()) {
-        if (route.bodyLimit == server::kFormBodyLimit) continue;
+        if (!route.bodyLimit) continue;
         SCOPED_TRACE(qPrintable(route.pattern));
         ASSERT_TRUE(senders.contains(route.pattern));
         const QMap<QString, QString> sound = world->pictureHeadersOf(kOwner);

@@ -452,23 +452,49 @@ TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {
 
 class Connections : public Serving {
 protected:
+    // Bodies of 40 KB at most for each client, and of 200 KB in all.
     Connections()
-        : Serving(
-              {.connectionsPerAddress = 4, .arrival = 30s, .slowestBodyRate = 1000, .idle = std::chrono::hours(1)}) {}
+        : Serving({.connectionsPerAddress = 4,
+                   .arrival = 30s,
+                   .slowestBodyRate = 1000,
+                   .drain = 5s,
+                   .bodyBytes = 200000,
+                   .bodyBytesPerConnection = 10000,
+                   .idle = 20s}) {}
 
-    // A connection that has sent the headers of a body of `size` bytes, and been told to go on.
-    std::unique_ptr<QTcpSocket> declare(qsizetype size, int host) const {
+    // A connection that has sent the headers of a body of `size` bytes, from a client that waits to be told to go on,
+    // and the reply's beginning: what it was told.
+    std::pair<std::unique_ptr<QTcpSocket>, QByteArray> announce(qsizetype size, int host) const {
         const QByteArray head =
             client.request("POST", "api/802/", QByteArray(size, 'a'), {{"Expect", "100-continue"}}).chopped(size);
         auto connection = open(head, host);
         EXPECT_TRUE(connection->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
-        EXPECT_TRUE(connection->readAll().startsWith("HTTP/1.1 100 "));
-        return connection;
+        QByteArray told = connection->readAll();
+        return {std::move(connection), told};
+    }
+
+    // One that has been told to go on.
+    std::unique_ptr<QTcpSocket> declare(qsizetype size, int host) const {
+        auto [connection, told] = announce(size, host);
+        EXPECT_TRUE(told.startsWith("HTTP/1.1 100 ")) << told.toStdString();
+        return std::move(connection);
+    }
+
+    static void send(QTcpSocket& connection, qsizetype size) {
+        connection.write(QByteArray(size, 'a'));
+        connection.flush();
     }
 
     static bool isClosed(QTcpSocket& connection) {
         return connection.state() == QAbstractSocket::UnconnectedState ||
                connection.waitForDisconnected(std::chrono::milliseconds(kPatience).count());
+    }
+
+    // Closed with the reply to a body that has not arrived in time.
+    static bool isAnsweredShort(QTcpSocket& connection) {
+        const QByteArray reply = isClosed(connection) ? connection.readAll() : "still open";
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 400 ")) << reply.toStdString();
+        return reply.endsWith("\r\n\r\nthe body is shorter than its Content-Length");
     }
 };
 
@@ -498,44 +524,79 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     EXPECT_EQ(again, "0");
 }
 
-TEST_F(Connections, ABodyHasTheTimeItsLengthNeedsAtTheSlowestRateAndARefusedOneNone) {
-    // 30 s, and 20 s for the body.
-    const auto honest = declare(20000, 3);
-    const auto trickling = declare(20000, 4);
-    for (const auto* connection : {&honest, &trickling}) {
-        (*connection)->write(QByteArray(10000, 'a'));
-        (*connection)->flush();
+TEST_F(Connections, ABodyMustKeepToTheSlowestRateFromAnyMomentOn) {
+    // The listener has read what was sent before, as it reads in turns.
+    const auto settle = [&] { EXPECT_EQ(replyOn(*start("count", 7)), "0"); };
+    // 30 s, and 40 s more for the body.
+    const auto steady = declare(40000, 3);
+    const auto ahead = declare(40000, 4);
+    const auto trickling = declare(40000, 5);
+    const auto silent = declare(40000, 6);
+    send(*ahead, 30000);
+    send(*silent, 1000);
+    settle();
+    for (int step = 0; step < 3; ++step) {
+        now += 10;
+        send(*steady, 10000);
+        send(*ahead, 100);
+        send(*trickling, 100);
+        settle();
     }
+    // Nothing has arrived for 20 s, though it is not yet behind the slowest rate.
+    EXPECT_TRUE(isAnsweredShort(*silent));
 
-    // Refused as soon as its headers have come. A client that waits to be told to go on sends no body; the body of one
-    // that does not is read for a little while after the refusal, so that it may still see the refusal.
+    // Sending most of a body at once earns no time for the rest: the one that did so had to keep on at the slowest
+    // rate, not only to finish within the time of the whole body.
+    now += 20;
+    send(*steady, 10000);
+    ASSERT_TRUE(steady->waitForDisconnected(std::chrono::milliseconds(kPatience).count()));
+    // Served: what it sent is no form.
+    EXPECT_TRUE(steady->readAll().startsWith("HTTP/1.1 400 "));
+    EXPECT_TRUE(isAnsweredShort(*ahead));
+    EXPECT_TRUE(isAnsweredShort(*trickling));
+    const std::scoped_lock lock(logMutex);
+    EXPECT_EQ(log.count("400 /api/802: the body is shorter than its Content-Length"), 3)
+        << log.join('\n').toStdString();
+}
+
+TEST_F(Connections, ARequestThatItsHeadersRefuseIsAnsweredAtOnce) {
+    // A client that waits to be told to go on sends no body, and its connection is closed at once; the body of one that
+    // does not wait is read for a little while after the refusal, so that the client may see it.
     const QByteArray tooLarge(server::kFormBodyLimit + 1, 'a');
-    const auto waiting =
-        open(client.request("POST", "api/802/", tooLarge, {{"Expect", "100-continue"}}).chopped(tooLarge.size()), 5);
+    const auto [waiting, told] = announce(tooLarge.size(), 2);
+    EXPECT_TRUE(told.startsWith("HTTP/1.1 413 ")) << told.toStdString();
     EXPECT_TRUE(isClosed(*waiting));
-    EXPECT_TRUE(waiting->readAll().startsWith("HTTP/1.1 413 "));
-    const auto sending = open(client.request("POST", "api/802/", tooLarge, {}).chopped(100000), 5);
+    const auto sending = open(client.request("POST", "api/802/", tooLarge, {}).chopped(100000), 2);
     ASSERT_TRUE(sending->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
     EXPECT_TRUE(sending->readAll().startsWith("HTTP/1.1 413 "));
     now += 4;
-    sending->write(QByteArray(50000, 'a'));
+    send(*sending, 50000);
     now += 2;
     EXPECT_TRUE(isClosed(*sending));
+}
 
-    now += 39;
-    honest->write(QByteArray(10000, 'a'));
-    ASSERT_TRUE(honest->waitForDisconnected(std::chrono::milliseconds(kPatience).count()));
-    // Served: what it sent is no form.
-    EXPECT_TRUE(honest->readAll().startsWith("HTTP/1.1 400 "));
-    trickling->write("a");
-    now += 6;
-    EXPECT_TRUE(isClosed(*trickling));
-    const QByteArray late = trickling->readAll();
-    EXPECT_TRUE(late.startsWith("HTTP/1.1 400 ")) << late.toStdString();
-    EXPECT_TRUE(late.endsWith("\r\n\r\nthe body is shorter than its Content-Length")) << late.toStdString();
-    const std::scoped_lock lock(logMutex);
-    EXPECT_TRUE(log.contains("400 /api/802: the body is shorter than its Content-Length"))
-        << log.join('\n').toStdString();
+TEST_F(Connections, BodiesHeldAtOnceAreBoundedForEachClientAndInAll) {
+    const auto refusal = [&](qsizetype size, int host) {
+        auto [connection, told] = announce(size, host);
+        return QString(told).section("\r\n\r\n", 1);
+    };
+    const auto first = declare(30000, 2);
+    EXPECT_EQ(refusal(20000, 2), "too many uploads at once from one address");
+    std::vector<std::unique_ptr<QTcpSocket>> others;
+    for (int host = 3; host < 7; ++host) others.push_back(declare(40000, host));
+    EXPECT_EQ(refusal(20000, 7), "too many uploads at once");
+    // A smaller body still fits, and then any request without one.
+    const auto last = declare(10000, 7);
+    const auto bodiless = open("GET /nothing HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", 7);
+    EXPECT_TRUE(isClosed(*bodiless));
+    EXPECT_TRUE(bodiless->readAll().startsWith("HTTP/1.1 404 "));
+
+    // What a body held is free once its connection has gone.
+    first->abort();
+    bool isTaken = false;
+    for (int host = 8; host < 100 && !isTaken; ++host)
+        isTaken = announce(20000, host).second.startsWith("HTTP/1.1 100 ");
+    EXPECT_TRUE(isTaken);
 }
 
 TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {

@@ -84,7 +84,7 @@ Dispatcher::Dispatcher(Store& store, GameStatusProber& gameStatus, const std::ve
 
 qsizetype Dispatcher::bodyLimit(const Request& request) const {
     const Route* route = findRoute(request);
-    return route ? route->bodyLimit : kFormBodyLimit;
+    return route && route->bodyLimit ? route->bodyLimit(store_.replaceableContent()) : kFormBodyLimit;
 }
 
 void Dispatcher::respond(Request request, Answer answer) {

@@ -16,12 +16,12 @@ User pictureSender(const Visit& visit) {
     return *sender;
 }
 
-void requireSendableSize(const Visit& visit, PictureSending sending) {
-    const QJsonObject& app = visit.content.settings().app;
+qsizetype sendableSize(const Content& content, PictureSending sending) {
+    const QJsonObject& app = content.settings().app;
     qint64 most = json::integer(app["imageSizeLimit"], kDefaultImageSizeLimit);
     const auto lightEnough = json::optionalInteger(app["maxImageUploadSize"]);
     if (sending == PictureSending::AsPosted && lightEnough) most = std::min(most, *lightEnough);
-    if (visit.request.body.size() > most) throw Refusal(Status::TooLarge, "a larger picture than the app sends");
+    return std::clamp<qint64>(most, 0, kPictureBodyLimit);
 }
 
 }  // namespace tollundra::server

@@ -12,7 +12,7 @@ User pictureSender(const Visit& visit);
 // The app sends a photo that is too heavy to its image host first, and posts it only once it is light enough.
 enum class PictureSending { ToShrink, AsPosted };
 
-// Throws a 413 when the request's body is a larger file than the app would send, by the settings it is given.
-void requireSendableSize(const Visit& visit, PictureSending sending);
+// The largest file that the app sends so, by the settings it is given, and at most kPictureBodyLimit.
+qsizetype sendableSize(const Content& content, PictureSending sending);
 
 }  // namespace tollundra::server

@@ -78,7 +78,11 @@ struct Visit : Serving {
 };
 
 inline constexpr qsizetype kFormBodyLimit = 256 << 10;
+// Whatever the host's settings let the app send.
 inline constexpr qsizetype kPictureBodyLimit = 16 << 20;
+
+// The largest body that a route takes, by the host's settings. Read before the body, and so before any transaction.
+using BodyLimit = qsizetype (*)(const Content& content);
 
 // Open to anyone. A GET that no route takes is answered from the site's files.
 struct Route {
@@ -86,7 +90,8 @@ struct Route {
     // A path without a slash at either end, or the beginning of one followed by "*". The longest match wins.
     QString pattern;
     Reply (*handle)(const Visit&) = nullptr;
-    qsizetype bodyLimit = kFormBodyLimit;
+    // A form's when empty.
+    BodyLimit bodyLimit = nullptr;
     Kind kind = method == Method::Get ? Kind::Read : Kind::Write;
     // In place of `handle`, for a GET of a picture: where it is found. The server serves it from there, painting it on
     // the workers, and the resize proxy looks for its copies without reading it.

@@ -18,14 +18,20 @@ void write(int descriptor, const QByteArray& reply) {
 }  // namespace
 
 struct Deadlines::Link {
+    using Time = std::chrono::steady_clock::time_point;
+
     int descriptor;
-    std::chrono::steady_clock::time_point deadline;
+    // Of the headers, or of a refused body.
+    Time deadline;
+    // Whence the slowest rate counts: when the connection was ready for its request, or earlier by as much as the body
+    // has been ahead of that rate at its most, so that being ahead earns no time for the rest.
+    Time pace;
     bool isAnswering = false;
     bool isShut = false;
     // Of the body, once its request's headers have arrived.
     qint64 expected = 0;
     qint64 received = 0;
-    std::chrono::steady_clock::time_point lastArrival;
+    Time lastArrival;
     // Set while the body arrives.
     LateReply lateReply;
     std::list<Link>::iterator place;
@@ -44,7 +50,8 @@ Deadlines::~Deadlines() {
 
 Deadlines::Link* Deadlines::add(int descriptor) {
     const std::scoped_lock lock(mutex_);
-    Link& link = links_.emplace_back(Link{descriptor, limits_.clock() + limits_.arrival});
+    const auto now = limits_.clock();
+    Link& link = links_.emplace_back(Link{.descriptor = descriptor, .deadline = now + limits_.arrival, .pace = now});
     link.place = std::prev(links_.end());
     return &link;
 }
@@ -56,7 +63,6 @@ void Deadlines::remove(Link* link) {
 
 void Deadlines::expect(Link* link, qint64 bytes, LateReply lateReply) {
     const std::scoped_lock lock(mutex_);
-    link->deadline += std::chrono::milliseconds(bytes * 1000 / limits_.slowestBodyRate);
     link->expected = bytes;
     link->lastArrival = limits_.clock();
     link->lateReply = std::move(lateReply);
@@ -66,6 +72,11 @@ void Deadlines::receive(Link* link, qint64 bytes) {
     const std::scoped_lock lock(mutex_);
     link->received += bytes;
     link->lastArrival = limits_.clock();
+    link->pace = std::min(link->pace, link->lastArrival - timeFor(link->received));
+}
+
+std::chrono::milliseconds Deadlines::timeFor(qint64 bytes) const {
+    return std::chrono::milliseconds(bytes * 1000 / limits_.slowestBodyRate);
 }
 
 void Deadlines::refuse(Link* link, const QByteArray& reply) {
@@ -83,7 +94,8 @@ bool Deadlines::answer(Link* link) {
 void Deadlines::ready(Link* link) {
     const std::scoped_lock lock(mutex_);
     link->isAnswering = false;
-    link->deadline = limits_.clock() + limits_.arrival;
+    link->pace = limits_.clock();
+    link->deadline = link->pace + limits_.arrival;
     link->expected = 0;
     link->received = 0;
     link->lateReply = nullptr;
@@ -96,7 +108,9 @@ void Deadlines::watch() {
         const auto now = limits_.clock();
         for (Link& link : links_) {
             // While a body arrives, the library does not watch for a connection that falls silent.
-            const auto due = link.lateReply ? std::min(link.deadline, link.lastArrival + limits_.idle) : link.deadline;
+            const auto due = link.lateReply ? std::min(link.pace + limits_.arrival + timeFor(link.received),
+                                                       link.lastArrival + limits_.idle)
+                                            : link.deadline;
             if (link.isShut || link.isAnswering || now <= due) continue;
             // The library reads the connection meanwhile, but writes nothing to it before the body has arrived.
             if (link.lateReply && link.received < link.expected) write(link.descriptor, link.lateReply());

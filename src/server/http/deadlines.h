@@ -28,8 +28,9 @@ public:
     // The reply to a request whose body has not arrived whole in time, made on the thread that watches.
     using LateReply = std::function<QByteArray()>;
 
-    // The connection's request has declared a body of that size, which it may take its time to send. If the time runs
-    // out before all of it has arrived, `lateReply` is written to the connection before it is shut down.
+    // The connection's request has declared a body of that size, which it may take its time to send, as long as it
+    // keeps to the slowest rate. If the time runs out before all of it has arrived, `lateReply` is written to the
+    // connection before it is shut down.
     void expect(Link* link, qint64 bytes, LateReply lateReply);
     // That much more of the body has arrived.
     void receive(Link* link, qint64 bytes);
@@ -43,6 +44,8 @@ public:
     void ready(Link* link);
 
 private:
+    // At the slowest rate.
+    std::chrono::milliseconds timeFor(qint64 bytes) const;
     void watch();
 
     const ListenerLimits limits_;

@@ -49,6 +49,9 @@ struct Exchange {
     // After a refusal of the framing itself, what follows on the connection cannot be told apart from the body.
     bool endsConnection = false;
     qint64 declaredSize = 0;
+    // Whose it is, and how much of the bodies that may be held at once it holds.
+    QByteArray client;
+    qint64 heldBytes = 0;
     Deadlines::Link* link = nullptr;
     // Set once the request has been handed on.
     std::shared_ptr<Slot> slot;
@@ -120,6 +123,7 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
                                 const char* method) {
     auto exchange = std::make_unique<Exchange>();
     exchange->link = linkOf(connection);
+    exchange->client = clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
     Request& request = exchange->request;
     request.method = methodOf(method);
     request.path = normalizedPath(url);
@@ -182,13 +186,17 @@ public:
         : responder_(responder),
           deadlines_(limits),
           idle_(static_cast<unsigned>(limits.idle.count())),
-          connectionsPerClient_(limits.connectionsPerAddress) {}
+          connectionsPerClient_(limits.connectionsPerAddress),
+          bodyBytes_(limits.bodyBytes),
+          bodyBytesPerClient_(
+              std::min(limits.bodyBytes, limits.bodyBytesPerConnection * limits.connectionsPerAddress)) {}
 
     // Each connection from a client beyond its bound is closed at once.
     static MHD_Result onAccepting(void* closure, const sockaddr* address, socklen_t /*size*/) {
         const State& state = *static_cast<State*>(closure);
         const auto client = state.clients_.find(clientOf(*address));
-        return client == state.clients_.end() || client->second < state.connectionsPerClient_ ? MHD_YES : MHD_NO;
+        return client == state.clients_.end() || client->second.connections < state.connectionsPerClient_ ? MHD_YES
+                                                                                                          : MHD_NO;
     }
 
     // Called once for the headers, once for each part of the body, once at its end, and once more when the reply has
@@ -211,11 +219,12 @@ public:
         const QByteArray client =
             clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            ++state.clients_[client];
+            ++state.clients_[client].connections;
             *link = state.deadlines_.add(
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
         } else {
-            if (--state.clients_[client] == 0) state.clients_.erase(client);
+            --state.clients_[client].connections;
+            state.forgetIfGone(client);
             state.deadlines_.remove(static_cast<Deadlines::Link*>(*link));
         }
     }
@@ -235,6 +244,7 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
+            if (!exchange->refusal) exchange->refusal = hold(*exchange);
             if (!exchange->refusal) {
                 expect(connection, *exchange);
                 return MHD_YES;
@@ -299,7 +309,35 @@ private:
 
     void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
         deadlines_.ready(linkOf(connection));
-        if (exchange && exchange->slot) changeCount(unfinished_, -1);
+        if (!exchange) return;
+        if (exchange->slot) changeCount(unfinished_, -1);
+        heldBytes_ -= exchange->heldBytes;
+        clients_[exchange->client].heldBytes -= exchange->heldBytes;
+        forgetIfGone(exchange->client);
+    }
+
+    // A body that would take more memory than is left for bodies is refused before it arrives. Each is held in one
+    // block of the length it declares.
+    std::optional<Refusal> hold(Exchange& exchange) {
+        const qint64 bytes = exchange.declaredSize;
+        Client& client = clients_[exchange.client];
+        if (heldBytes_ + bytes > bodyBytes_) return Refusal(Status::Unavailable, "too many uploads at once");
+        if (client.heldBytes + bytes > bodyBytesPerClient_) {
+            return Refusal(Status::Unavailable, "too many uploads at once from one address");
+        }
+        heldBytes_ += bytes;
+        client.heldBytes += bytes;
+        exchange.heldBytes = bytes;
+        exchange.request.body.reserve(bytes);
+        return std::nullopt;
+    }
+
+    // Only the listener's thread calls onConnection and onEnded, and neither comes first for sure.
+    void forgetIfGone(const QByteArray& name) {
+        const auto client = clients_.find(name);
+        if (client != clients_.end() && client->second.connections == 0 && client->second.heldBytes == 0) {
+            clients_.erase(client);
+        }
     }
 
     // On any thread.
@@ -324,8 +362,14 @@ private:
     // In seconds.
     const unsigned idle_;
     const int connectionsPerClient_;
-    // How many connections each client holds.
-    std::map<QByteArray, int> clients_;
+    const qint64 bodyBytes_;
+    const qint64 bodyBytesPerClient_;
+    struct Client {
+        int connections = 0;
+        qint64 heldBytes = 0;
+    };
+    std::map<QByteArray, Client> clients_;
+    qint64 heldBytes_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
     // Requests handed on whose replies have not been sent, and replies being handed back.

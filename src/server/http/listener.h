@@ -27,11 +27,12 @@ public:
 };
 
 // What a connection may take. A connection is ready for a request once it has been accepted or has sent its last
-// reply; then its request must have arrived whole within `arrival`, plus a second for each `slowestBodyRate` bytes of
-// the body it declares, or the connection is closed. That ends idle connections as well as those that trickle, while a
-// slow phone that keeps sending has the time its body needs. A request that its headers refuse is answered at once,
-// and what is left of its body is read only for `drain` after that, so that a client that sends it before reading may
-// see the reply; then the connection is closed.
+// reply; then its headers must have arrived within `arrival`, and its body at `slowestBodyRate` bytes a second at
+// least, never more than `arrival` behind that rate from any moment on, or the connection is closed. That ends idle
+// connections as well as those that trickle, and those that send the most of a body quickly to hold it, while a slow
+// phone that keeps sending has the time its body needs: `arrival` and a second for each `slowestBodyRate` bytes. A
+// request that its headers refuse is answered at once, and what is left of its body is read only for `drain` after
+// that, so that a client that sends it before reading may see the reply; then the connection is closed.
 struct ListenerLimits {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -39,6 +40,11 @@ struct ListenerLimits {
     std::chrono::seconds arrival{30};
     qint64 slowestBodyRate = 8 << 10;
     std::chrono::seconds drain{5};
+    // The bodies held at once, from their headers until their replies have gone, counted at the length they declare:
+    // at most `bodyBytes` in all, and `bodyBytesPerConnection` for each connection one client may hold. Beyond that a
+    // request is refused with 503.
+    qint64 bodyBytes = 128 << 20;
+    qint64 bodyBytesPerConnection = 1 << 20;
     // Nothing at all arrives for this long.
     std::chrono::seconds idle{15};
     // The steady clock when empty.

@@ -113,13 +113,14 @@ Reply checkAlert(const Visit& visit) {
 }  // namespace
 
 Subject appInfoSubject() {
-    return {.actions =
-                {
-                    {"getAppInfo", Access::Anyone, getAppInfo, Kind::Read},
-                    {"check_banner_images", Access::Anyone, checkBannerImages, Kind::Read},
-                    {"tapped_ad", Access::Anyone, tappedAd, Kind::Read},
-                },
-            .routes = {{Method::Post, kAnnouncementPath, checkAlert, kFormBodyLimit, Kind::Read}}};
+    return {
+        .actions =
+            {
+                {"getAppInfo", Access::Anyone, getAppInfo, Kind::Read},
+                {"check_banner_images", Access::Anyone, checkBannerImages, Kind::Read},
+                {"tapped_ad", Access::Anyone, tappedAd, Kind::Read},
+            },
+        .routes = {{.method = Method::Post, .pattern = kAnnouncementPath, .handle = checkAlert, .kind = Kind::Read}}};
 }
 
 }  // namespace tollundra::server

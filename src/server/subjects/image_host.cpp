@@ -23,7 +23,6 @@ QString idOf(const QString& deleteHash) {
 
 // The copy is made on the workers.
 Reply upload(const Visit& visit) {
-    requireSendableSize(visit, PictureSending::ToShrink);
     const QString deleteHash = QUuid::createUuid().toString(QUuid::Id128);
     const QString name = QString::number(visit.now) + '-' + idOf(deleteHash);
     const QString link = visit.site + "imagehost/" + name + ".jpg";
@@ -50,7 +49,8 @@ Reply remove(const Visit& visit) {
 Subject imageHostSubject() {
     return {.routes = {
                 // Only files are written.
-                {Method::Post, "imagehost/3/upload", upload, kPictureBodyLimit, Kind::Read},
+                {Method::Post, "imagehost/3/upload", upload,
+                 [](const Content& content) { return sendableSize(content, PictureSending::ToShrink); }, Kind::Read},
                 {.method = Method::Get, .pattern = "imagehost/*", .picture = fetched},
                 {Method::Delete, "imagehost/3/image/*", remove},
             }};

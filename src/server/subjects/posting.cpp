@@ -92,7 +92,6 @@ Reply receivePicture(const Visit& visit) {
     const qint64 id = request.header("FILEUPLOADID").toLongLong();
     const int number = request.header("IMAGENR").toInt();
     requirePictureSlot(visit, ownUpload(visit, ownerId, id), number);
-    requireSendableSize(visit, PictureSending::AsPosted);
     return computeLater([ownerId, id, number, bytes = request.body] {
         const auto store = [ownerId, id, number, picture = UploadPicture::prepare(bytes)](const Serving& serving) {
             const Upload upload = ownUpload(serving, ownerId, id);
@@ -112,7 +111,9 @@ Subject postingSubject() {
                     {"checkSeed", Access::Anyone, checkSeed, Kind::Read},
                     {"postUpload", Access::Player, postRecord},
                 },
-            .routes = {{Method::Post, kUploadImagePath, receivePicture, kPictureBodyLimit, Kind::Read}}};
+            .routes = {{Method::Post, kUploadImagePath, receivePicture,
+                        [](const Content& content) { return sendableSize(content, PictureSending::AsPosted); },
+                        Kind::Read}}};
 }
 
 }  // namespace tollundra::server

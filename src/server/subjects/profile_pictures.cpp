@@ -72,7 +72,8 @@ Subject profilePicturesSubject() {
                     {"reportProfilePicture", Access::Moderator, reportProfilePicture},
                 },
             .routes = {
-                {Method::Post, kProfilePicturePath, receivePicture, kLargestPicture, Kind::Read},
+                {Method::Post, kProfilePicturePath, receivePicture, [](const Content&) { return kLargestPicture; },
+                 Kind::Read},
                 {.method = Method::Get, .pattern = QString(kProfilePicturesFolder) + '*', .picture = servedPicture},
             }};
 }

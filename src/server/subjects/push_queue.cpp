@@ -53,7 +53,7 @@ Reply fetchPushes(const Visit& visit) {
 }  // namespace
 
 Subject pushQueueSubject() {
-    return {.routes = {{Method::Post, kPushFetchPath, fetchPushes, kFormBodyLimit, Kind::Read}}};
+    return {.routes = {{.method = Method::Post, .pattern = kPushFetchPath, .handle = fetchPushes, .kind = Kind::Read}}};
 }
 
 }  // namespace tollundra::server
