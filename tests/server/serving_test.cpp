@@ -452,9 +452,10 @@ TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {
 
 class Connections : public Serving {
 protected:
-    // Bodies of 40 KB at most for each client, and of 200 KB in all.
+    // 12 connections in all, bodies of 40 KB at most for each client, and of 200 KB in all.
     Connections()
-        : Serving({.connectionsPerAddress = 4,
+        : Serving({.connections = 12,
+                   .connectionsPerAddress = 4,
                    .arrival = 30s,
                    .slowestBodyRate = 1000,
                    .drain = 5s,
@@ -522,6 +523,36 @@ TEST_F(Connections, OneAddressCannotShutOutAnotherNorKeepWhatItDoesNotUse) {
     QString again;
     for (int attempt = 0; attempt < 100 && again != "0"; ++attempt) again = replyOn(*start("count", 2));
     EXPECT_EQ(again, "0");
+}
+
+TEST_F(Connections, ANewcomerToAFullServerTakesTheLongestIdleConnectionOfTheClientThatHoldsTheMost) {
+    const auto keptAlive = [&](int host) {
+        auto connection =
+            open(client.callRequest("count").replace("Connection: close", "Connection: keep-alive"), host);
+        EXPECT_TRUE(connection->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+        EXPECT_TRUE(connection->readAll().endsWith("\r\n\r\n0"));
+        return connection;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> busy;
+    for (int i = 0; i < 4; ++i) busy.push_back(start("wait", 2));
+    ASSERT_TRUE(holding.reaches(4));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (const int host : {3, 3, 3, 3, 4, 4}) idle.push_back(open("", host));
+    idle.push_back(keptAlive(5));
+    // The twelfth.
+    idle.push_back(open("", 6));
+
+    // Served at once, each in the place of the longest idle connection of the client that holds the most of any that
+    // has one idle: those that are busy are kept.
+    const auto newcomer = keptAlive(7);
+    EXPECT_TRUE(isClosed(*idle[0]));
+    EXPECT_EQ(replyOn(*start("count", 8)), "0");
+    EXPECT_TRUE(isClosed(*idle[1]));
+    for (auto& connection : idle | std::views::drop(2)) {
+        EXPECT_EQ(connection->state(), QAbstractSocket::ConnectedState);
+    }
+    holding.release();
+    for (auto& connection : busy) EXPECT_EQ(replyOn(*connection), "answered");
 }
 
 TEST_F(Connections, ABodyMustKeepToTheSlowestRateFromAnyMomentOn) {
@@ -645,30 +676,35 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
     EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
 }
 
-TEST(Clients, AreAnIpv4AddressOrAnIpv6NetworkOf64) {
-    const auto client = [](const char* ip) {
+TEST(Clients, AreAnIpv4AddressOrAnIpv6NetworkOf64InOneOf56) {
+    const auto of = [](const char* ip, QByteArray (*kind)(const sockaddr&)) {
         sockaddr_in6 address6{.sin6_family = AF_INET6};
-        if (inet_pton(AF_INET6, ip, &address6.sin6_addr) == 1) {
-            return server::clientOf(reinterpret_cast<const sockaddr&>(address6));
-        }
+        if (inet_pton(AF_INET6, ip, &address6.sin6_addr) == 1) return kind(reinterpret_cast<const sockaddr&>(address6));
         sockaddr_in address4{.sin_family = AF_INET};
         EXPECT_EQ(inet_pton(AF_INET, ip, &address4.sin_addr), 1) << ip;
-        return server::clientOf(reinterpret_cast<const sockaddr&>(address4));
+        return kind(reinterpret_cast<const sockaddr&>(address4));
     };
     const struct {
         const char* one;
         const char* other;
-        bool isSame;
+        bool isSameClient;
+        bool isSameNetwork;
     } cases[] = {
-        {"127.0.0.1", "127.0.0.2", false},
-        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
-        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
-        {"::ffff:10.0.0.1", "10.0.0.1", true},
-        {"::ffff:10.0.0.1", "::ffff:10.0.0.2", false},
-        {"::a00:1", "10.0.0.1", false},
+        {"127.0.0.1", "127.0.0.2", false, true},
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true, true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false, true},
+        {"2001:db8:1:2::1", "2001:db8:1:ff::1", false, true},
+        {"2001:db8:1:2::1", "2001:db8:1:102::1", false, false},
+        {"::ffff:10.0.0.1", "10.0.0.1", true, true},
+        {"::ffff:10.0.0.1", "::ffff:10.0.0.2", false, true},
+        {"::a00:1", "10.0.0.1", false, false},
     };
-    for (const auto& [one, other, isSame] : cases)
-        EXPECT_EQ(client(one) == client(other), isSame) << one << ' ' << other;
+    for (const auto& [one, other, isSameClient, isSameNetwork] : cases) {
+        EXPECT_EQ(of(one, server::clientOf) == of(other, server::clientOf), isSameClient) << one << ' ' << other;
+        EXPECT_EQ(of(one, server::networkOf) == of(other, server::networkOf), isSameNetwork) << one << ' ' << other;
+    }
+    // No IPv4 address has a network of its own.
+    EXPECT_TRUE(of("10.0.0.1", server::networkOf).isEmpty());
 }
 
 }  // namespace

@@ -101,6 +101,12 @@ void Deadlines::ready(Link* link) {
     link->lateReply = nullptr;
 }
 
+void Deadlines::shut(Link* link) {
+    const std::scoped_lock lock(mutex_);
+    shutdown(link->descriptor, SHUT_RDWR);
+    link->isShut = true;
+}
+
 // The listener closes a connection that has been shut down as soon as it sees that, and forgets it.
 void Deadlines::watch() {
     std::unique_lock lock(mutex_);

@@ -42,6 +42,8 @@ public:
     bool answer(Link* link);
     // The reply has gone, and the next request's time begins.
     void ready(Link* link);
+    // The connection is to be closed now.
+    void shut(Link* link);
 
 private:
     // At the slowest rate.

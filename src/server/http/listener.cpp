@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,13 +28,30 @@ namespace {
 // sending may never see the reply.
 constexpr qint64 kMostBytesDrained = 64 << 20;
 
+// An IPv6 network of /56 may hold this many times the connections of one client in it.
+constexpr int kClientsPerNetwork = 4;
+
 // Each connection holds a descriptor. Without a bound below the process's own, a flood of idle connections would leave
 // none for the database, the pictures and the host's files, and every write in progress would fail.
-unsigned connectionLimit() {
-    constexpr rlim_t kMostConnections = 1000;
+int connectionLimit(int most) {
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
-    return static_cast<unsigned>(std::clamp<rlim_t>(descriptors.rlim_cur / 2, 1, kMostConnections));
+    return static_cast<int>(std::clamp<rlim_t>(descriptors.rlim_cur / 2, 1, most));
+}
+
+// One connection, from its start to its close.
+struct Peer {
+    QByteArray client;
+    QByteArray network;
+    Deadlines::Link* link = nullptr;
+    // Among its client's connections that are between requests, while it is.
+    std::optional<std::list<Peer*>::iterator> idlePlace;
+    // Closed to make room for another.
+    bool isMakingRoom = false;
+};
+
+Peer& peerOf(MHD_Connection* connection) {
+    return *static_cast<Peer*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
 }
 
 // A reply given on another thread, waiting for the listener's to send it.
@@ -49,10 +67,9 @@ struct Exchange {
     // After a refusal of the framing itself, what follows on the connection cannot be told apart from the body.
     bool endsConnection = false;
     qint64 declaredSize = 0;
-    // Whose it is, and how much of the bodies that may be held at once it holds.
-    QByteArray client;
+    // How much of the bodies that may be held at once it holds.
     qint64 heldBytes = 0;
-    Deadlines::Link* link = nullptr;
+    Peer* peer = nullptr;
     // Set once the request has been handed on.
     std::shared_ptr<Slot> slot;
 };
@@ -114,16 +131,10 @@ bool isDeclaredOnce(MHD_Connection* connection) {
     return count <= 1;
 }
 
-Deadlines::Link* linkOf(MHD_Connection* connection) {
-    return static_cast<Deadlines::Link*>(
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
-}
-
 std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* connection, const char* url,
                                 const char* method) {
     auto exchange = std::make_unique<Exchange>();
-    exchange->link = linkOf(connection);
-    exchange->client = clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    exchange->peer = &peerOf(connection);
     Request& request = exchange->request;
     request.method = methodOf(method);
     request.path = normalizedPath(url);
@@ -186,17 +197,24 @@ public:
         : responder_(responder),
           deadlines_(limits),
           idle_(static_cast<unsigned>(limits.idle.count())),
+          connectionsInAll_(connectionLimit(limits.connections)),
           connectionsPerClient_(limits.connectionsPerAddress),
           bodyBytes_(limits.bodyBytes),
           bodyBytesPerClient_(
               std::min(limits.bodyBytes, limits.bodyBytesPerConnection * limits.connectionsPerAddress)) {}
 
-    // Each connection from a client beyond its bound is closed at once.
+    // The library takes one more than the bound in all, so that a newcomer is seen and another makes room for it.
+    int libraryLimit() const { return connectionsInAll_ + 1; }
+
+    // Each connection from a client or a network beyond its bound is closed at once.
     static MHD_Result onAccepting(void* closure, const sockaddr* address, socklen_t /*size*/) {
         const State& state = *static_cast<State*>(closure);
         const auto client = state.clients_.find(clientOf(*address));
-        return client == state.clients_.end() || client->second.connections < state.connectionsPerClient_ ? MHD_YES
-                                                                                                          : MHD_NO;
+        if (client != state.clients_.end() && client->second.connections >= state.connectionsPerClient_) return MHD_NO;
+        const auto network = state.networks_.find(networkOf(*address));
+        const bool isFull =
+            network != state.networks_.end() && network->second >= state.connectionsPerClient_ * kClientsPerNetwork;
+        return isFull ? MHD_NO : MHD_YES;
     }
 
     // Called once for the headers, once for each part of the body, once at its end, and once more when the reply has
@@ -213,19 +231,21 @@ public:
     }
 
     // Always on the listener's thread, as is onAccepting.
-    static void onConnection(void* closure, MHD_Connection* connection, void** link,
+    static void onConnection(void* closure, MHD_Connection* connection, void** context,
                              MHD_ConnectionNotificationCode code) {
         State& state = *static_cast<State*>(closure);
-        const QByteArray client =
-            clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            ++state.clients_[client].connections;
-            *link = state.deadlines_.add(
+            const sockaddr& address =
+                *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+            auto* peer = new Peer{.client = clientOf(address), .network = networkOf(address)};
+            *context = peer;
+            peer->link = state.deadlines_.add(
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+            state.arrive(*peer);
         } else {
-            --state.clients_[client].connections;
-            state.forgetIfGone(client);
-            state.deadlines_.remove(static_cast<Deadlines::Link*>(*link));
+            const std::unique_ptr<Peer> peer(static_cast<Peer*>(std::exchange(*context, nullptr)));
+            state.leave(*peer);
+            state.deadlines_.remove(peer->link);
         }
     }
 
@@ -244,6 +264,7 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
+            setIdle(*exchange->peer, false);
             if (!exchange->refusal) exchange->refusal = hold(*exchange);
             if (!exchange->refusal) {
                 expect(connection, *exchange);
@@ -257,7 +278,7 @@ private:
                 exchange->declaredSize > kMostBytesDrained) {
                 return refuse(connection, *exchange);
             }
-            deadlines_.refuse(exchange->link, written(responder_.refuse(request, *exchange->refusal)));
+            deadlines_.refuse(exchange->peer->link, written(responder_.refuse(request, *exchange->refusal)));
             return MHD_YES;
         }
         auto& exchange = *static_cast<Exchange*>(*state);
@@ -265,7 +286,7 @@ private:
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
             if (!exchange.refusal) {
                 exchange.request.body.append(data, count);
-                deadlines_.receive(exchange.link, count);
+                deadlines_.receive(exchange.peer->link, count);
             }
             return MHD_YES;
         }
@@ -279,7 +300,7 @@ private:
 
     // Until the body has arrived, only the deadlines watch the connection, so that one that stops short is answered.
     void expect(MHD_Connection* connection, const Exchange& exchange) {
-        deadlines_.expect(exchange.link, exchange.declaredSize, [this, head = exchange.request] {
+        deadlines_.expect(exchange.peer->link, exchange.declaredSize, [this, head = exchange.request] {
             return written(
                 responder_.refuse(head, Refusal(Status::BadRequest, "the body is shorter than its Content-Length")));
         });
@@ -287,12 +308,12 @@ private:
     }
 
     MHD_Result refuse(MHD_Connection* connection, const Exchange& exchange) {
-        if (!deadlines_.answer(exchange.link)) return MHD_NO;
+        if (!deadlines_.answer(exchange.peer->link)) return MHD_NO;
         return send(connection, responder_.refuse(exchange.request, *exchange.refusal), true);
     }
 
     MHD_Result handOn(MHD_Connection* connection, Exchange& exchange) {
-        if (!deadlines_.answer(exchange.link)) return MHD_NO;
+        if (!deadlines_.answer(exchange.peer->link)) return MHD_NO;
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, idle_);
         {
             const std::scoped_lock lock(mutex_);
@@ -308,19 +329,66 @@ private:
     }
 
     void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
-        deadlines_.ready(linkOf(connection));
+        Peer& peer = peerOf(connection);
+        deadlines_.ready(peer.link);
+        setIdle(peer, true);
+        makeRoom();
         if (!exchange) return;
         if (exchange->slot) changeCount(unfinished_, -1);
         heldBytes_ -= exchange->heldBytes;
-        clients_[exchange->client].heldBytes -= exchange->heldBytes;
-        forgetIfGone(exchange->client);
+        clients_[peer.client].heldBytes -= exchange->heldBytes;
+        forgetIfGone(peer.client);
+    }
+
+    void arrive(Peer& peer) {
+        ++connections_;
+        ++clients_[peer.client].connections;
+        if (!peer.network.isEmpty()) ++networks_[peer.network];
+        setIdle(peer, true);
+        makeRoom();
+    }
+
+    void leave(Peer& peer) {
+        setIdle(peer, false);
+        if (peer.isMakingRoom) --makingRoom_;
+        --connections_;
+        --clients_[peer.client].connections;
+        forgetIfGone(peer.client);
+        if (!peer.network.isEmpty() && --networks_[peer.network] == 0) networks_.erase(peer.network);
+    }
+
+    // Between requests, or not: from its start or its last reply until its next request's headers have arrived.
+    void setIdle(Peer& peer, bool isIdle) {
+        if (peer.idlePlace.has_value() == isIdle) return;
+        auto& idle = clients_[peer.client].idle;
+        if (isIdle) {
+            peer.idlePlace = idle.insert(idle.end(), &peer);
+        } else {
+            idle.erase(*std::exchange(peer.idlePlace, std::nullopt));
+        }
+    }
+
+    // With one connection more than the bound, the client that holds the most, of those that have one between requests,
+    // gives up the one that has been so the longest: a crowd of idle connections delays nobody.
+    void makeRoom() {
+        if (connections_ - makingRoom_ <= connectionsInAll_) return;
+        Client* most = nullptr;
+        for (auto& [name, client] : clients_) {
+            if (!client.idle.empty() && (most == nullptr || client.connections > most->connections)) most = &client;
+        }
+        if (most == nullptr) return;
+        Peer& peer = *most->idle.front();
+        setIdle(peer, false);
+        peer.isMakingRoom = true;
+        ++makingRoom_;
+        deadlines_.shut(peer.link);
     }
 
     // A body that would take more memory than is left for bodies is refused before it arrives. Each is held in one
     // block of the length it declares.
     std::optional<Refusal> hold(Exchange& exchange) {
         const qint64 bytes = exchange.declaredSize;
-        Client& client = clients_[exchange.client];
+        Client& client = clients_[exchange.peer->client];
         if (heldBytes_ + bytes > bodyBytes_) return Refusal(Status::Unavailable, "too many uploads at once");
         if (client.heldBytes + bytes > bodyBytesPerClient_) {
             return Refusal(Status::Unavailable, "too many uploads at once from one address");
@@ -335,7 +403,8 @@ private:
     // Only the listener's thread calls onConnection and onEnded, and neither comes first for sure.
     void forgetIfGone(const QByteArray& name) {
         const auto client = clients_.find(name);
-        if (client != clients_.end() && client->second.connections == 0 && client->second.heldBytes == 0) {
+        if (client != clients_.end() && client->second.connections == 0 && client->second.heldBytes == 0 &&
+            client->second.idle.empty()) {
             clients_.erase(client);
         }
     }
@@ -361,14 +430,21 @@ private:
     Deadlines deadlines_;
     // In seconds.
     const unsigned idle_;
+    const int connectionsInAll_;
     const int connectionsPerClient_;
     const qint64 bodyBytes_;
     const qint64 bodyBytesPerClient_;
     struct Client {
         int connections = 0;
         qint64 heldBytes = 0;
+        std::list<Peer*> idle;
     };
     std::map<QByteArray, Client> clients_;
+    // Of the networks of IPv6 clients.
+    std::map<QByteArray, int> networks_;
+    int connections_ = 0;
+    // Of those, how many have been closed to make room, and are yet to go.
+    int makingRoom_ = 0;
     qint64 heldBytes_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -384,13 +460,13 @@ Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits li
     // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
     // limit of connections it could miss the end of those it held, and then served nobody again.
     state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, State::onAccepting,
-                                      state_.get(), State::onProgress, state_.get(),                              //
-                                      MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),   //
-                                      MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),                             //
-                                      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),  //
-                                      MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),            //
-                                      MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                  //
-                                      MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                         //
+                                      state_.get(), State::onProgress, state_.get(),                               //
+                                      MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),    //
+                                      MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(state_->libraryLimit()),  //
+                                      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),   //
+                                      MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),             //
+                                      MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                   //
+                                      MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                          //
                                       MHD_OPTION_END);
     if (state_->daemon == nullptr) throw Fault("cannot serve on " + socket.authority());
 }

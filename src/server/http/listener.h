@@ -28,14 +28,18 @@ public:
 
 // What a connection may take. A connection is ready for a request once it has been accepted or has sent its last
 // reply; then its headers must have arrived within `arrival`, and its body at `slowestBodyRate` bytes a second at
-// least, never more than `arrival` behind that rate from any moment on, or the connection is closed. That ends idle
-// connections as well as those that trickle, and those that send the most of a body quickly to hold it, while a slow
-// phone that keeps sending has the time its body needs: `arrival` and a second for each `slowestBodyRate` bytes. A
-// request that its headers refuse is answered at once, and what is left of its body is read only for `drain` after
-// that, so that a client that sends it before reading may see the reply; then the connection is closed.
+// least, never more than `arrival` behind that rate from any moment on, or the connection is closed (after a 400 that
+// says the body is short, once the headers have arrived). That ends idle connections as well as those that trickle,
+// and those that send the most of a body quickly to hold it, while a slow phone that keeps sending has the time its
+// body needs: `arrival` and a second for each `slowestBodyRate` bytes. A request that its headers refuse is answered
+// at once, and what is left of its body is read only for `drain` after that, so that a client that sends it before
+// reading may see the reply; then the connection is closed.
 struct ListenerLimits {
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
+    // In all, and never more than half the files that the process may open. A newcomer beyond it takes the place of a
+    // connection that is between requests.
+    int connections = 1000;
     int connectionsPerAddress = 32;
     std::chrono::seconds arrival{30};
     qint64 slowestBodyRate = 8 << 10;

@@ -37,6 +37,13 @@ QByteArray clientOf(const sockaddr& address) {
     return IN6_IS_ADDR_V4MAPPED(&ip) ? bytes.last(4) : '6' + bytes.first(kNetwork);
 }
 
+QByteArray networkOf(const sockaddr& address) {
+    if (address.sa_family != AF_INET6) return {};
+    const auto& ip = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    constexpr qsizetype kNetwork = 7;
+    return IN6_IS_ADDR_V4MAPPED(&ip) ? QByteArray() : QByteArray(reinterpret_cast<const char*>(&ip), kNetwork);
+}
+
 Socket::Socket(const QString& host, quint16 port) {
     const auto fault = [&](const QString& why) {
         return Fault("cannot listen on " + authorityOf(host, port) + ": " + why);

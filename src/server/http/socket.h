@@ -12,6 +12,10 @@ namespace tollundra::server {
 // provider hands one to a phone or a home whole. An IPv4 address mapped into IPv6 counts as that IPv4 address.
 QByteArray clientOf(const sockaddr& address);
 
+// The IPv6 network of /56 that a client's address lies in, as a provider may hand one to a home whole; empty for an
+// IPv4 address.
+QByteArray networkOf(const sockaddr& address);
+
 class Socket {
 public:
     // Port 0 picks a free one. Throws a Fault when the address cannot be had.
