@@ -653,6 +653,10 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
         {post(length + "\r\nContent-Length: 1", form), "400"},
         // Refused by the library, as any length that is not plain digits.
         {post("Content-Length: +" + QByteArray::number(form.size()), form), "400"},
+        // Lengths the library takes that are beyond any body, up to 2^64 - 1, and one beyond that.
+        {post("Content-Length: 9223372036854775808", form), "413"},
+        {post("Content-Length: 18446744073709551615", form), "413"},
+        {post("Content-Length: 18446744073709551616", form), "413"},
         {post(chunked + "\r\nContent-Length: 3", lastChunk), "400"},
         {post("Content-Length: 3\r\n" + chunked, lastChunk), "400"},
         {post(chunked, lastChunk), "411"},

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
@@ -67,6 +68,8 @@ struct Exchange {
     // After a refusal of the framing itself, what follows on the connection cannot be told apart from the body.
     bool endsConnection = false;
     qint64 declaredSize = 0;
+    // The most its route takes.
+    qint64 bodyLimit = 0;
     // How much of the bodies that may be held at once it holds.
     qint64 heldBytes = 0;
     Peer* peer = nullptr;
@@ -142,7 +145,15 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
 
-    exchange->declaredSize = request.header("Content-Length").toLongLong();
+    // The library takes any plain digits up to 2^64 - 1 for a length; one beyond what a body may be is too large.
+    if (request.headers.contains("content-length")) {
+        bool isNumber = false;
+        const qulonglong declared = request.header("Content-Length").toULongLong(&isNumber);
+        exchange->declaredSize = isNumber && declared <= std::numeric_limits<qint64>::max()
+                                     ? static_cast<qint64>(declared)
+                                     : std::numeric_limits<qint64>::max();
+    }
+    exchange->bodyLimit = responder.bodyLimit(request);
     // What follows a body whose end is not plainly declared cannot be told apart from it, so such a refusal also
     // ends the connection: a proxy before the server might read the body's end elsewhere, and pass on what the
     // server would take for another request.
@@ -159,7 +170,7 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     } else if (!isDeclaredOnce(connection)) {
         exchange->refusal.emplace(Status::BadRequest, "the body's length must be declared once");
         exchange->endsConnection = true;
-    } else if (exchange->declaredSize > responder.bodyLimit(request)) {
+    } else if (exchange->declaredSize > exchange->bodyLimit) {
         exchange->refusal.emplace(Status::TooLarge, "body too large");
     }
     return exchange;
@@ -285,6 +296,9 @@ private:
         if (*size != 0) {
             const auto count = static_cast<qsizetype>(std::exchange(*size, 0));
             if (!exchange.refusal) {
+                // The library reads no more than the length declared; should it ever, the connection ends.
+                const qint64 size = exchange.request.body.size() + count;
+                if (size > exchange.declaredSize || size > exchange.bodyLimit) return MHD_NO;
                 exchange.request.body.append(data, count);
                 deadlines_.receive(exchange.peer->link, count);
             }
