@@ -555,6 +555,15 @@ TEST_F(Connections, ANewcomerToAFullServerTakesTheLongestIdleConnectionOfTheClie
     for (auto& connection : busy) EXPECT_EQ(replyOn(*connection), "answered");
 }
 
+TEST_F(Connections, ANewcomerToAServerFullOfBodiesOnTheirWayIsServedAndClosesNoneOfThem) {
+    std::vector<std::unique_ptr<QTcpSocket>> sending;
+    for (int host = 2; host < 8; ++host) {
+        for (int i = 0; i < 2; ++i) sending.push_back(declare(1000, host));
+    }
+    EXPECT_EQ(replyOn(*start("count", 8)), "0");
+    for (auto& connection : sending) EXPECT_EQ(connection->state(), QAbstractSocket::ConnectedState);
+}
+
 TEST_F(Connections, ABodyMustKeepToTheSlowestRateFromAnyMomentOn) {
     // The listener has read what was sent before, as it reads in turns.
     const auto settle = [&] { EXPECT_EQ(replyOn(*start("count", 7)), "0"); };

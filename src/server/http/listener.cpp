@@ -359,7 +359,7 @@ private:
         ++clients_[peer.client].connections;
         if (!peer.network.isEmpty()) ++networks_[peer.network];
         setIdle(peer, true);
-        makeRoom();
+        makeRoom(&peer);
     }
 
     void leave(Peer& peer) {
@@ -383,12 +383,15 @@ private:
     }
 
     // With one connection more than the bound, the client that holds the most, of those that have one between requests,
-    // gives up the one that has been so the longest: a crowd of idle connections delays nobody.
-    void makeRoom() {
+    // gives up the one that has been so the longest: a crowd of idle connections delays nobody. A newcomer is never
+    // the one to go, as it has not had its chance yet: it keeps the spare place, and later ones wait.
+    void makeRoom(const Peer* newcomer = nullptr) {
         if (connections_ - makingRoom_ <= connectionsInAll_) return;
         Client* most = nullptr;
         for (auto& [name, client] : clients_) {
-            if (!client.idle.empty() && (most == nullptr || client.connections > most->connections)) most = &client;
+            // The newcomer is the last of its client's idle ones.
+            const bool hasIdle = !client.idle.empty() && client.idle.front() != newcomer;
+            if (hasIdle && (most == nullptr || client.connections > most->connections)) most = &client;
         }
         if (most == nullptr) return;
         Peer& peer = *most->idle.front();
