@@ -197,6 +197,14 @@ QByteArray written(const Reply& reply) {
            "\r\n\r\n" + reply.body;
 }
 
+// A request without its body. A copy that shared the body would take a block of its own, of the length reserved, once
+// the rest arrived.
+Request headOf(const Request& request) {
+    Request head = request;
+    head.body = QByteArray();
+    return head;
+}
+
 // The library's own decoding would cut a path short at an escaped zero byte.
 size_t keepEscaped(void* /*closure*/, MHD_Connection* /*connection*/, char* text) { return std::strlen(text); }
 
@@ -314,7 +322,7 @@ private:
 
     // Until the body has arrived, only the deadlines watch the connection, so that one that stops short is answered.
     void expect(MHD_Connection* connection, const Exchange& exchange) {
-        deadlines_.expect(exchange.peer->link, exchange.declaredSize, [this, head = exchange.request] {
+        deadlines_.expect(exchange.peer->link, exchange.declaredSize, [this, head = headOf(exchange.request)] {
             return written(
                 responder_.refuse(head, Refusal(Status::BadRequest, "the body is shorter than its Content-Length")));
         });
