@@ -686,6 +686,11 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
         EXPECT_TRUE(reply.startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
         EXPECT_FALSE(reply.contains("marked")) << request.toStdString();
     }
+    // Any space before a value, or none after the colon, is plain.
+    for (const QByteArray& header : {"X-A:" + QByteArray(65, ' ') + "b", "X-A: \t" + QByteArray(100, ' ') + "\tb",
+                                     "X-A:" + QByteArray(80, ' '), QByteArray("X-A:")}) {
+        EXPECT_EQ(replyOn(*open(post(header + "\r\n" + length, form), 2)), "0") << header.toStdString();
+    }
     EXPECT_EQ(replyOn(*open(post(length, form), 2)), "0");
 }
 

@@ -101,14 +101,21 @@ bool isToken(std::string_view name) {
     });
 }
 
-// The library glues a line that continues the one before (an obsolete folding) onto the name of that header, in memory
-// of its own, so that "Content-Lengt: 3" and " h" make a length that a proxy before the server would not see. Any other
-// name lies where it came, just before its value on the same line.
+// The most memory the library takes for each connection, its read buffer among it.
+constexpr std::uintptr_t kConnectionMemory = 32 << 10;
+
+// This version of the library leaves a header's name and value where they came in its read buffer, with the name's
+// end where its colon was, so that only spaces and tabs lie between the two. A line that continues the one before (an
+// obsolete folding) it glues onto the name of that header, in memory of its own, so that "Content-Lengt: 3" and " h"
+// make a length that a proxy before the server would not see: such a name lies after its value, or far from it, or
+// with other bytes between.
 MHD_Result checkName(void* closure, MHD_ValueKind /*kind*/, const char* key, const char* value) {
-    constexpr std::uintptr_t kMostSpaceBeforeValue = 64;
     const std::string_view name(key);
-    const auto gap = reinterpret_cast<std::uintptr_t>(value) - reinterpret_cast<std::uintptr_t>(key) - name.size() - 1;
-    if (isToken(name) && gap <= kMostSpaceBeforeValue) return MHD_YES;
+    const auto end = reinterpret_cast<std::uintptr_t>(key) + name.size();
+    const auto start = reinterpret_cast<std::uintptr_t>(value);
+    const bool isInPlace = start > end && start - end <= kConnectionMemory &&
+                           std::all_of(key + name.size() + 1, value, [](char c) { return c == ' ' || c == '\t'; });
+    if (isToken(name) && isInPlace) return MHD_YES;
     *static_cast<bool*>(closure) = false;
     return MHD_NO;
 }
@@ -489,6 +496,7 @@ Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits li
                                       MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),    //
                                       MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(state_->libraryLimit()),  //
                                       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),   //
+                                      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(kConnectionMemory),  //
                                       MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),             //
                                       MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                   //
                                       MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                          //
