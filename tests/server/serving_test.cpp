@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <condition_variable>
@@ -723,6 +724,27 @@ TEST(Clients, AreAnIpv4AddressOrAnIpv6NetworkOf64InOneOf56) {
     }
     // No IPv4 address has a network of its own.
     EXPECT_TRUE(of("10.0.0.1", server::networkOf).isEmpty());
+}
+
+TEST(Clients, MayHoldAsManyConnectionsAsTheirBoundAllowsHoweverHighItIs) {
+    struct Answering : server::Responder {
+        qsizetype bodyLimit(const server::Request& /*request*/) const override { return 0; }
+        void respond(server::Request /*request*/, Answer answer) override { answer("answered"); }
+        Reply refuse(const server::Request& /*request*/, const server::Refusal& refusal) override { return refusal; }
+    } responder;
+    // Four times the bound, for the IPv6 network, is beyond an int.
+    const server::Socket socket("::1", 0);
+    const server::Listener listener(socket, responder, {.connectionsPerAddress = std::numeric_limits<int>::max()});
+    std::vector<std::unique_ptr<QTcpSocket>> connections;
+    for (int i = 0; i < 3; ++i) {
+        auto& connection = *connections.emplace_back(std::make_unique<QTcpSocket>());
+        connection.setProxy(QNetworkProxy::NoProxy);
+        connection.connectToHost(QHostAddress::LocalHostIPv6, QUrl("http://" + socket.authority()).port());
+        ASSERT_TRUE(connection.waitForConnected(std::chrono::milliseconds(kPatience).count()));
+        connection.write("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_TRUE(connection.waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+        EXPECT_TRUE(connection.readAll().endsWith("\r\n\r\nanswered"));
+    }
 }
 
 }  // namespace

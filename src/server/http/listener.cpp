@@ -238,8 +238,8 @@ public:
         const auto client = state.clients_.find(clientOf(*address));
         if (client != state.clients_.end() && client->second.connections >= state.connectionsPerClient_) return MHD_NO;
         const auto network = state.networks_.find(networkOf(*address));
-        const bool isFull =
-            network != state.networks_.end() && network->second >= state.connectionsPerClient_ * kClientsPerNetwork;
+        const bool isFull = network != state.networks_.end() &&
+                            network->second >= qint64{state.connectionsPerClient_} * kClientsPerNetwork;
         return isFull ? MHD_NO : MHD_YES;
     }
 
