@@ -51,8 +51,10 @@ struct Peer {
     bool isMakingRoom = false;
 };
 
-Peer& peerOf(MHD_Connection* connection) {
-    return *static_cast<Peer*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+// None once the library has told of the connection's end.
+Peer* peerOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info == nullptr ? nullptr : static_cast<Peer*>(info->socket_context);
 }
 
 // A reply given on another thread, waiting for the listener's to send it.
@@ -73,6 +75,8 @@ struct Exchange {
     // How much of the bodies that may be held at once it holds.
     qint64 heldBytes = 0;
     Peer* peer = nullptr;
+    // The peer's, which may go first.
+    QByteArray client;
     // Set once the request has been handed on.
     std::shared_ptr<Slot> slot;
 };
@@ -144,7 +148,8 @@ bool isDeclaredOnce(MHD_Connection* connection) {
 std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* connection, const char* url,
                                 const char* method) {
     auto exchange = std::make_unique<Exchange>();
-    exchange->peer = &peerOf(connection);
+    exchange->peer = peerOf(connection);
+    exchange->client = exchange->peer->client;
     Request& request = exchange->request;
     request.method = methodOf(method);
     request.path = normalizedPath(url);
@@ -358,15 +363,16 @@ private:
     }
 
     void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
-        Peer& peer = peerOf(connection);
-        deadlines_.ready(peer.link);
-        setIdle(peer, true);
-        makeRoom();
+        if (Peer* peer = peerOf(connection)) {
+            deadlines_.ready(peer->link);
+            setIdle(*peer, true);
+            makeRoom();
+        }
         if (!exchange) return;
         if (exchange->slot) changeCount(unfinished_, -1);
         heldBytes_ -= exchange->heldBytes;
-        clients_[peer.client].heldBytes -= exchange->heldBytes;
-        forgetIfGone(peer.client);
+        clients_[exchange->client].heldBytes -= exchange->heldBytes;
+        forgetIfGone(exchange->client);
     }
 
     void arrive(Peer& peer) {
@@ -432,7 +438,8 @@ private:
         return std::nullopt;
     }
 
-    // Only the listener's thread calls onConnection and onEnded, and neither comes first for sure.
+    // Only the listener's thread calls onConnection and onEnded. A request's end may be told after its connection's,
+    // so a client is forgotten by whichever of the two leaves it with no connection and no body held.
     void forgetIfGone(const QByteArray& name) {
         const auto client = clients_.find(name);
         if (client != clients_.end() && client->second.connections == 0 && client->second.heldBytes == 0 &&
