@@ -451,6 +451,28 @@ TEST_F(Writing, AFailureThatEndsTheTransactionFailsEveryWriteOfIt) {
     EXPECT_EQ(markCount(), 2);
 }
 
+TEST_F(Writing, AStepAfterTheCommitThatFailsIsToldAndTheWorkIsStillDone) {
+    const auto failingAfterCommit = [](const server::Context& context) {
+        mark(context);
+        context.db.afterCommit([] { throw std::runtime_error("a step that fails"); });
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(afterOneThatHolds([&] {
+                  post("a", failingAfterCommit);
+                  post("b");
+              }),
+              QStringList({"first", "first committed", "first done", "a", "b", "a committed", "b committed", "a done",
+                           "b done"}));
+    // In a transaction of its own.
+    EXPECT_NO_THROW(store.transact([&](const server::Context& context) {
+        failingAfterCommit(context);
+        context.db.afterCommit([this] { note("alone committed"); });
+    }));
+    EXPECT_EQ(events, QStringList{"alone committed"});
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()).count("a step that fails"), 2);
+    EXPECT_EQ(markCount(), 4);
+}
+
 class Connections : public Serving {
 protected:
     // 12 connections in all, bodies of 40 KB at most for each client, and of 200 KB in all.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "server/failures.h"
 
@@ -96,6 +97,19 @@ void stopCountingMemory() {
     });
 }
 
+// The work before them is committed whatever they do, so a failing step is only told, and the next ones still run.
+void runAfterCommit(const std::vector<std::function<void()>>& steps) {
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            qWarning("a step after a commit failed: %s", failure.what());
+        } catch (...) {
+            qWarning("a step after a commit failed with a failure of no known kind");
+        }
+    }
+}
+
 }  // namespace
 
 class Database::Connection : public SQLite::Database {
@@ -159,7 +173,7 @@ void Database::transact(const std::function<void()>& work) {
     }
     commit();
     rollBack.dismiss();
-    for (const auto& step : afterCommit_) step();
+    runAfterCommit(std::exchange(afterCommit_, {}));
 }
 
 std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::function<void()>>& works,
@@ -205,7 +219,7 @@ std::vector<std::exception_ptr> Database::transactEach(const std::vector<std::fu
     rollBack.dismiss();
     afterCommit_.clear();
     afterRollback_.clear();
-    for (const auto& step : steps) step();
+    runAfterCommit(steps);
     return failures;
 }
 

@@ -38,7 +38,8 @@ public:
                                                  const std::function<bool()>& isFull);
 
     // Puts `step` off until the running transaction has committed, and drops it if that fails: for what no rollback
-    // could undo, such as removing a file.
+    // could undo, such as removing a file. A step that throws is told on standard error, and the work that committed
+    // still counts as done.
     void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
     // Undoes, when the running transaction fails, what the rollback cannot, such as writing a file.
     void afterRollback(std::function<void()> step) { afterRollback_.push_back(std::move(step)); }
