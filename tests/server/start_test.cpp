@@ -113,7 +113,7 @@ TEST_F(Start, TheProgramSaysWhereItListensTakesCommandsAndStopsCleanly) {
 TEST_F(Start, PictureFilesThatNoRowNamesAreCleared) {
     ASSERT_EQ(fault(), "");
     // Copies need no row, but a crash may cut the writing of one short.
-    QStringList kept{"pictures/videos/a1.jpg", "pictures/resized/0a-1b-40x30", "pictures/imagehost/1-2ch.jpg"};
+    QStringList kept{"pictures/videos/a1.jpg", "pictures/resized/0a/1b-40x30", "pictures/imagehost/1-2ch.jpg"};
     Store(options.store).transact([&](const Context& context) {
         const User owner = createUser(context, {.udid = "G:1", .nickname = "Alex", .usertag = "alex"}, "device");
         const QByteArray jpeg = encodeImage(QImage(kProfilePictureRes, QImage::Format_RGB32));
@@ -125,11 +125,10 @@ TEST_F(Start, PictureFilesThatNoRowNamesAreCleared) {
              << "pictures/thumbnails/" + upload.filename + ".jpg"
              << "pictures/profiles/" + picture + ".jpg";
     });
-    const QStringList strays{"pictures/a1.jpg",
-                             "pictures/.a1.jpg.Xy12Zw",
-                             "pictures/thumbnails/a.jpg",
-                             "pictures/profiles/b.jpg",
-                             "pictures/resized/.0a-1b-40x30.Xy12Zw",
+    const QStringList strays{"pictures/a1.jpg", "pictures/.a1.jpg.Xy12Zw", "pictures/thumbnails/a.jpg",
+                             "pictures/profiles/b.jpg", "pictures/resized/0a/.1b-40x30.Xy12Zw",
+                             // As earlier servers laid copies out.
+                             "pictures/resized/0a-1b-40x30", "pictures/resized/.0a-1b-40x30.Xy12Zw",
                              "pictures/imagehost/.1-2ch.jpg.Xy12Zw"};
     for (const QString& name : strays + kept.first(3)) data.write(name, "stray");
 

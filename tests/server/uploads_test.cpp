@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -48,6 +49,15 @@ QColor colorOf(const ServerReply& reply) {
     const QColor color = image.pixelColor(image.width() / 2, image.height() / 2);
     const auto rounded = [](int value) { return value < 64 ? 0 : value > 192 ? 255 : value; };
     return QColor(rounded(color.red()), rounded(color.green()), rounded(color.blue()));
+}
+
+// The resized copies below `folder`, as paths from it.
+QStringList copiesIn(const QString& folder) {
+    QStringList copies;
+    for (QDirIterator each(folder, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        copies.append(QDir(folder).relativeFilePath(each.next()));
+    }
+    return copies;
 }
 
 class Uploads : public Rights {
@@ -169,19 +179,19 @@ TEST_F(Uploads, AResizedCopyIsMadeOnceAndThenFoundWithoutItsPicture) {
     const UploadPicture skin = picture({64, 32}, QImage::Format_ARGB32);
     send(begun, 1);
     send(begun, 2, skin);
-    const Folder copies(community.dataDir() + "/pictures/resized");
+    const QString copies = community.dataDir() + "/pictures/resized";
 
     const ServerReply made = resize(pictureOf(begun, 1));
     EXPECT_EQ(QImage::fromData(made.body).size(), QSize(40, 30));
     EXPECT_TRUE(resize(pictureOf(begun, 2)).body == skin.bytes);
-    const QStringList kept = copies.names("*");
+    const QStringList kept = copiesIn(copies);
     ASSERT_EQ(kept.size(), 1);
     {
         // A copy that finds no room is served all the same.
         const FullDisk full;
         EXPECT_EQ(QImage::fromData(resize(pictureOf(begun, 1), {20, 15}).body).size(), QSize(20, 15));
     }
-    EXPECT_EQ(copies.names("*"), kept);
+    EXPECT_EQ(copiesIn(copies), kept);
 
     // Spoilt in place, where the server cannot tell, the picture would no longer decode: its copy is served unread.
     const QByteArray original = QFile::encodeName(community.dataDir() + "/pictures/" + begun.filename + "1.jpg");
@@ -208,35 +218,35 @@ TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {
     send(begun, 2);
     const Upload other = begin(1);
     send(other, 1);
-    const Folder copies(community.dataDir() + "/pictures/resized");
+    const QString copies = community.dataDir() + "/pictures/resized";
     for (const QSize size : {QSize(40, 30), QSize(20, 15)}) {
         for (const QString& path : {pictureOf(begun, 1), pictureOf(begun, 2), pictureOf(other, 1)}) {
             EXPECT_EQ(resize(path, size).status, 200);
         }
     }
-    ASSERT_EQ(copies.names("*").size(), 6);
+    ASSERT_EQ(copiesIn(copies).size(), 6);
 
     // Sent again before the upload is complete.
     send(begun, 1, picture({80, 60}, QImage::Format_RGB32, Qt::yellow));
-    EXPECT_EQ(copies.names("*").size(), 4);
+    EXPECT_EQ(copiesIn(copies).size(), 4);
     EXPECT_EQ(colorOf(resize(pictureOf(begun, 1))), QColor(Qt::yellow));
 
     send(begun, 3);
     community.call("delete_seed", {{"seedid", begun.id}}, owner);
     EXPECT_EQ(resize(pictureOf(begun, 1)).status, 404);
-    EXPECT_EQ(copies.names("*").size(), 2);
+    EXPECT_EQ(copiesIn(copies).size(), 2);
     EXPECT_EQ(resize(pictureOf(other, 1)).status, 200);
-    EXPECT_EQ(copies.names("*").size(), 2);
+    EXPECT_EQ(copiesIn(copies).size(), 2);
 
     const QJsonValue shrunk =
         community.post("imagehost/3/upload", encodeImage(filled({80, 60}, Qt::red))).object()["data"];
     const QString copy = QUrl(shrunk["link"].toString()).path().mid(1).replace(".jpg", "h.jpg");
     EXPECT_EQ(resize(copy).status, 200);
-    EXPECT_EQ(copies.names("*").size(), 3);
+    EXPECT_EQ(copiesIn(copies).size(), 3);
     community.sendRaw("DELETE /imagehost/3/image/" + shrunk["deletehash"].toString().toUtf8() +
                       " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(resize(copy).status, 404);
-    EXPECT_EQ(copies.names("*").size(), 2);
+    EXPECT_EQ(copiesIn(copies).size(), 2);
 
     // The image host keeps only its newest few, and their copies go with the others.
     const auto shrink = [&] {
@@ -246,10 +256,12 @@ TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {
     };
     const QString oldest = shrink();
     EXPECT_EQ(resize(oldest).status, 200);
-    EXPECT_EQ(copies.names("*").size(), 3);
+    EXPECT_EQ(copiesIn(copies).size(), 3);
     for (int sent = 0; sent < 100 && community.get(oldest).status == 200; ++sent) shrink();
     EXPECT_EQ(community.get(oldest).status, 404);
-    EXPECT_EQ(copies.names("*").size(), 2);
+    EXPECT_EQ(copiesIn(copies).size(), 2);
+    // The copies of one picture share a folder, which goes with them.
+    EXPECT_EQ(QDir(copies).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
 // After its coded data, before its end marker.
@@ -403,22 +415,25 @@ TEST(PictureFolder, KeepsResizedCopiesWithinTheirCountLookingThroughThemOnlyNowA
     const QTemporaryDir root;
     const Folder pictures(root.path(), Durability::Unsynced);
     const Folder resized = pictures.subfolder("resized");
+    const auto copyCount = [&] { return copiesIn(resized.path(".")).size(); };
     // What an earlier run left, and which the first copy of this one cuts.
-    for (int i = 0; i < kMostCopies + 10; ++i) resized.write("left-" + QString::number(i), "copy");
+    for (int i = 0; i < kMostCopies + 10; ++i) resized.write("left-" + QString::number(i) + "/1-1x1", "copy");
     const PictureCopies copies(pictures);
     const auto keep = [&](int number) { copies.keep({QString::number(number), "1"}, {1, 1}, "copy"); };
     keep(0);
-    EXPECT_LT(resized.names("*").size(), kMostCopies);
+    EXPECT_LT(copyCount(), kMostCopies);
 
     qsizetype most = 0;
     for (int number = 1; number <= kMostCopies; ++number) {
         keep(number);
-        if (number % 25 == 0) most = std::max(most, resized.names("*").size());
+        if (number % 25 == 0) most = std::max(most, copyCount());
     }
     EXPECT_LE(most, kMostCopies);
     // Not cut at every copy, which would leave it at the count of the last cut each time.
-    EXPECT_GT(most, resized.names("*").size());
+    EXPECT_GT(most, copyCount());
     EXPECT_TRUE(copies.find({QString::number(kMostCopies), "1"}, {1, 1}));
+    // A picture whose last copy went leaves no folder behind.
+    EXPECT_EQ(resized.subfolders().size(), copyCount());
 }
 
 TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {

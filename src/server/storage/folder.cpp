@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
@@ -73,6 +74,10 @@ QString Folder::path(const QString& name) const {
 
 QStringList Folder::names(const QString& pattern) const { return QDir(root_).entryList({pattern}, QDir::Files); }
 
+QStringList Folder::subfolders() const {
+    return QDir(root_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 bool Folder::exists(const QString& name) const { return QFile::exists(path(name)); }
 
 std::optional<QByteArray> Folder::read(const QString& name) const {
@@ -100,6 +105,8 @@ void Folder::write(const QString& name, const QByteArray& bytes) const {
 
 void Folder::remove(const QString& name) const { QFile::remove(path(name)); }
 
+void Folder::removeTree() const { QDir(root_).removeRecursively(); }
+
 void Folder::removeAllBut(const QSet<QString>& kept) const {
     for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
         if (!kept.contains(name)) remove(name);
@@ -114,20 +121,30 @@ void Folder::removeHidden() const {
 
 QStringList Folder::keepNewest(qsizetype count, qint64 bytes) const {
     // Each file is looked at once: sorted by QDir, a file's time would be read again at each comparison.
-    QFileInfoList files = QDir(root_).entryInfoList(QDir::Files, QDir::Unsorted);
+    QFileInfoList files;
+    for (QDirIterator each(root_, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        files.append(each.nextFileInfo());
+    }
     std::vector<std::pair<QDateTime, qsizetype>> ages;
     ages.reserve(files.size());
     for (qsizetype index = 0; index < files.size(); ++index) ages.emplace_back(files[index].lastModified(), index);
     std::ranges::sort(ages, std::greater());
 
+    const QDir root(root_);
     QStringList removed;
+    QSet<QString> thinned;
     qint64 total = 0;
     qsizetype kept = 0;
     for (const auto& [age, index] : ages) {
         const QFileInfo& file = files[index];
         total += file.size();
-        if ((++kept > count || total > bytes) && QFile::remove(file.filePath())) removed.append(file.fileName());
+        if ((++kept > count || total > bytes) && QFile::remove(file.filePath())) {
+            removed.append(root.relativeFilePath(file.filePath()));
+            if (removed.last().contains('/')) thinned.insert(file.path());
+        }
     }
+    // Only an empty folder can be removed, so one that still holds a file stays.
+    for (const QString& folder : thinned) root.rmdir(folder);
     return removed;
 }
 

@@ -20,7 +20,10 @@ public:
     // Throws a Refusal when `name` would lead outside.
     QString path(const QString& name) const;
 
+    // The files directly in the folder.
     QStringList names(const QString& pattern) const;
+    // The folders directly in it, hidden ones too.
+    QStringList subfolders() const;
     bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     // Tells the file under `name` from any that stood there before, without reading it: it changes when the file is
@@ -32,11 +35,14 @@ public:
     // the file is in place, when the folder does not sync.
     void write(const QString& name, const QByteArray& bytes) const;
     void remove(const QString& name) const;
+    // Removes the folder itself, with all that it holds.
+    void removeTree() const;
     // Removes every file of the folder, hidden ones too, but those that `kept` names.
     void removeAllBut(const QSet<QString>& kept) const;
     // Removes the hidden files of the folder, such as those that a write cut short by a crash leaves behind.
     void removeHidden() const;
-    // Removes the oldest files until at most `count` are left, of at most `bytes` in all, and returns their names.
+    // Removes the oldest files of the folder and of the folders within it until at most `count` are left, of at most
+    // `bytes` in all, and returns their names, as paths from the folder. A folder within that this empties goes too.
     QStringList keepNewest(qsizetype count, qint64 bytes) const;
 
 private:

@@ -58,7 +58,7 @@ PictureCopies::PictureCopies(const Folder& pictures)
 QString PictureCopies::keyOf(const QString& path) const { return digestOf(pictures_.relativeFilePath(path)); }
 
 QString PictureCopies::nameOf(const Original& original, QSize size) const {
-    return QString("%1-%2-%3x%4")
+    return QString("%1/%2-%3x%4")
         .arg(keyOf(original.path), digestOf(original.version))
         .arg(size.width())
         .arg(size.height());
@@ -82,12 +82,7 @@ void PictureCopies::keep(const Original& original, QSize size, const QByteArray&
 }
 
 void PictureCopies::forget(const Folder& folder, const QStringList& names) const {
-    if (names.isEmpty()) return;
-    QSet<QString> originals;
-    for (const QString& name : names) originals.insert(keyOf(pathOf(folder, name)));
-    for (const QString& copy : folder_.names("*")) {
-        if (originals.contains(copy.section('-', 0, 0))) folder_.remove(copy);
-    }
+    for (const QString& name : names) folder_.subfolder(keyOf(pathOf(folder, name))).removeTree();
 }
 
 void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures) {
@@ -99,7 +94,10 @@ void removeWithCopies(const Folder& folder, const QStringList& names, const Fold
 Folder imageHostCopies(const Folder& pictures) { return pictures.subfolder("imagehost").unsynced(); }
 
 void clearUnfinishedCopies(const Folder& pictures) {
-    pictures.subfolder(kFolder).removeHidden();
+    const Folder copies = pictures.subfolder(kFolder);
+    // Earlier servers kept every copy directly in the folder, where none is looked for now.
+    copies.removeAllBut({});
+    for (const QString& original : copies.subfolders()) copies.subfolder(original).removeHidden();
     imageHostCopies(pictures).removeHidden();
 }
 

@@ -20,9 +20,10 @@ struct Original {
 };
 
 // A copy is named by its original's file, the version of that file and its size, so that it is found without reading
-// the original, and an original that is replaced gets new copies. The file is named by its path from the folder of the
-// pictures, so that copies stay found when the data folder is moved. Only the newest copies are kept, within a count
-// and a total size: the copies are looked through only every so often, and then cut to a little less.
+// the original, and an original that is replaced gets new copies. The copies of one file share a folder, named by the
+// file's path from the folder of the pictures, so that they stay found when the data folder is moved and go together
+// at once. Only the newest copies are kept, within a count and a total size: the copies are looked through only every
+// so often, and then cut to a little less.
 class PictureCopies {
 public:
     // In the folder of the pictures.
@@ -31,11 +32,11 @@ public:
     std::optional<QByteArray> find(const Original& original, QSize size) const;
     // Keeps no copy, and says so once, when it cannot be written.
     void keep(const Original& original, QSize size, const QByteArray& copy) const;
-    // Removes every copy of those files of `folder`, of whichever version, looking through the copies once.
+    // Removes every copy of those files of `folder`, of whichever version, without looking at the others.
     void forget(const Folder& folder, const QStringList& names) const;
 
 private:
-    // The first part of a copy's name, by which the copies of one file are told apart from the others.
+    // The name of the folder that holds the copies of the file at `path`.
     QString keyOf(const QString& path) const;
     QString nameOf(const Original& original, QSize size) const;
 
@@ -49,7 +50,8 @@ void removeWithCopies(const Folder& folder, const QStringList& names, const Fold
 // The copies of photos that the image host has shrunk, in the folder of the pictures.
 Folder imageHostCopies(const Folder& pictures);
 
-// Removes what writes of copies left behind when a crash cut them short. Whole copies need no row, so they stay.
+// Removes what writes of copies left behind when a crash cut them short, and copies laid out as earlier servers did.
+// Whole copies need no row, so they stay.
 void clearUnfinishedCopies(const Folder& pictures);
 
 }  // namespace tollundra::server
