@@ -60,6 +60,31 @@ QStringList copiesIn(const QString& folder) {
     return copies;
 }
 
+struct stat statOf(const QByteArray& path) {
+    struct stat file {};
+    EXPECT_EQ(::stat(path.constData(), &file), 0);
+    return file;
+}
+
+// Writes `bytes` over the file where it stands, keeping its inode, as an editor may, and returns the file's state. On
+// some systems file times move on by the ticks of a coarse clock, so the write is made again until its change time has.
+struct stat overwrite(const QByteArray& path, const QByteArray& bytes) {
+    const struct stat before = statOf(path);
+    struct stat after = before;
+    const auto isChanged = [&] {
+        return after.st_ctim.tv_sec != before.st_ctim.tv_sec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+    };
+    for (int tries = 0; tries < 100'000 && !isChanged(); ++tries) {
+        QFile file(QFile::decodeName(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        after = statOf(path);
+    }
+    EXPECT_TRUE(isChanged());
+    return after;
+}
+
 class Uploads : public Rights {
 protected:
     QJsonArray records(const Player& viewer, const Sql& condition, const QString& search = {}) {
@@ -193,23 +218,34 @@ TEST_F(Uploads, AResizedCopyIsMadeOnceAndThenFoundWithoutItsPicture) {
     }
     EXPECT_EQ(copiesIn(copies), kept);
 
-    // Spoilt in place, where the server cannot tell, the picture would no longer decode: its copy is served unread.
-    const QByteArray original = QFile::encodeName(community.dataDir() + "/pictures/" + begun.filename + "1.jpg");
-    struct stat before {};
-    ASSERT_EQ(::stat(original.constData(), &before), 0);
-    QFile spoilt(QFile::decodeName(original));
-    ASSERT_TRUE(spoilt.open(QIODevice::ReadWrite));
-    spoilt.write(QByteArray(spoilt.size(), 'x'));
-    spoilt.close();
-    const std::array times{before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, original.constData(), times.data(), 0), 0);
-    EXPECT_TRUE(resize(pictureOf(begun, 1)).body == made.body);
+    // What is served is the copy as it was kept, not one made again.
+    QFile copy(copies + '/' + kept.first());
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write("the kept copy");
+    copy.close();
+    EXPECT_EQ(resize(pictureOf(begun, 1)).body, "the kept copy");
 
-    // A file that the host changes is told apart by its size and time.
-    community.setSiteFile("banners/sky.jpg", encodeImage(filled({80, 60}, Qt::red)));
-    EXPECT_EQ(colorOf(resize("banners/sky.jpg")), QColor(Qt::red));
-    community.setSiteFile("banners/sky.jpg", encodeImage(filled({80, 60}, Qt::yellow)));
-    EXPECT_EQ(colorOf(resize("banners/sky.jpg")), QColor(Qt::yellow));
+    // A file that the host writes over in place, to the same size, is told apart by its times, even when they are set
+    // back, as a copy that keeps them sets them: the time of the change itself cannot be set.
+    const QString sky = "banners/sky.jpg";
+    const QByteArray path = QFile::encodeName(community.dataDir() + "/site/" + sky);
+    QByteArray red = encodeImage(filled({80, 60}, Qt::red));
+    QByteArray yellow = encodeImage(filled({80, 60}, Qt::yellow));
+    // After the end of the picture, where they are not read.
+    const qsizetype size = std::max(red.size(), yellow.size());
+    red.resize(size, '\0');
+    yellow.resize(size, '\0');
+    community.setSiteFile(sky, red);
+    EXPECT_EQ(colorOf(resize(sky)), QColor(Qt::red));
+    const struct stat set = statOf(path);
+    const struct stat overwritten = overwrite(path, yellow);
+    EXPECT_EQ(overwritten.st_ino, set.st_ino);
+    EXPECT_EQ(overwritten.st_size, set.st_size);
+    EXPECT_EQ(colorOf(resize(sky)), QColor(Qt::yellow));
+    overwrite(path, red);
+    const std::array times{overwritten.st_atim, overwritten.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times.data(), 0), 0);
+    EXPECT_EQ(colorOf(resize(sky)), QColor(Qt::red));
 }
 
 TEST_F(Uploads, AResizedCopyGoesWhenItsPictureIsReplacedOrRemoved) {

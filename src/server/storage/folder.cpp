@@ -89,8 +89,16 @@ std::optional<QByteArray> Folder::read(const QString& name) const {
 std::optional<QString> Folder::version(const QString& name) const {
     struct stat file {};
     if (::stat(QFile::encodeName(path(name)).constData(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
-    // A file renamed over another has a number of its own, since both existed at once.
-    return QString("%1.%2.%3.%4").arg(file.st_ino).arg(file.st_mtim.tv_sec).arg(file.st_mtim.tv_nsec).arg(file.st_size);
+    // The times are what tell files apart. The number of the file does not: a removed file's number is given to the
+    // next file made. Any write moves the change time on, which, unlike the time of the last write, nobody can set
+    // back.
+    return QString("%1.%2.%3.%4.%5.%6")
+        .arg(file.st_ino)
+        .arg(file.st_mtim.tv_sec)
+        .arg(file.st_mtim.tv_nsec)
+        .arg(file.st_ctim.tv_sec)
+        .arg(file.st_ctim.tv_nsec)
+        .arg(file.st_size);
 }
 
 void Folder::write(const QString& name, const QByteArray& bytes) const {

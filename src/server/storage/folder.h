@@ -27,7 +27,8 @@ public:
     bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     // Tells the file under `name` from any that stood there before, without reading it: it changes when the file is
-    // replaced, and when it is written to at another time or to another size. Nothing when there is no such file.
+    // replaced or written to, unless twice within one tick of the clock by which the system times files, to the same
+    // size. Nothing when there is no such file.
     std::optional<QString> version(const QString& name) const;
 
     // Puts the whole file in place, or leaves what was there: a crash or a full disk leaves no part of it. Makes the
