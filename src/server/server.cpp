@@ -35,6 +35,8 @@ Server::Server(const ServerOptions& options)
         clearStrayUploadPictures(context);
         clearStrayProfilePictures(context);
         clearUnfinishedCopies(context.pictures);
+        // The sample writes some of the site's files, and a crash may cut that short.
+        context.siteFiles.removeUnfinishedWrites();
         if (options.sample) {
             makeSample(context, store_.replaceableContent(), Folder(options.store.shareDir + "/server/sample"));
         }

@@ -137,6 +137,25 @@ TEST_F(Start, PictureFilesThatNoRowNamesAreCleared) {
     for (const QString& name : strays) EXPECT_FALSE(data.exists(name)) << qPrintable(name);
 }
 
+TEST_F(Start, WhatACrashLeftOfTheSitesFilesIsClearedAndNoHiddenFileIsServed) {
+    // As the sample writes them.
+    const QStringList parts{"site/tweets/.a.jpg.Xy12Zw", "site/tollundra/news/.1.jpg.Ab34Cd"};
+    const QStringList kept{"site/tweets/a.jpg", "site/.the-hosts-own", "site/tweets/.the-hosts-own.jpg"};
+    for (const QString& name : parts + kept) data.write(name, encodeImage(QImage(80, 60, QImage::Format_RGB32)));
+    const Server server(options);
+    for (const QString& name : kept) EXPECT_TRUE(data.exists(name)) << qPrintable(name);
+    for (const QString& name : parts) EXPECT_FALSE(data.exists(name)) << qPrintable(name);
+
+    // One under way.
+    data.write(parts.first(), "part");
+    const ServerClient client{server.site()};
+    EXPECT_EQ(client.get("tweets/a.jpg").status, 200);
+    for (const char* path : {"tweets/.a.jpg.Xy12Zw", ".the-hosts-own", "tweets/.the-hosts-own.jpg"}) {
+        EXPECT_EQ(client.get(path).status, 404) << path;
+        EXPECT_EQ(client.get("resize?resize_w=40&resize_h=30&url=" + server.site() + path).status, 404) << path;
+    }
+}
+
 TEST(SampleCommunity, FillsEveryPlaceOnceAndWelcomesNewcomers) {
     Community community(Community::Start::WithSample);
     community.transact([](const Context& context) {

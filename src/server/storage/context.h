@@ -39,7 +39,7 @@ struct Context {
     const Content& content;
     // The pictures of uploads.
     const Folder& pictures;
-    // Served to anyone, at the same path below the site root.
+    // Served to anyone, at the same path below the site root, but for its hidden files.
     const Folder& siteFiles;
     UnixTime now;
 };

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
@@ -39,12 +40,19 @@ bool writeAll(int descriptor, const QByteArray& bytes) {
     return true;
 }
 
+// What a write is made in until it is whole: hidden, beside its file, with six letters of mkostemp's making.
+QString partOf(const QString& name) { return '.' + name + ".XXXXXX"; }
+bool isPart(const QString& name) {
+    static const QRegularExpression kPart(QRegularExpression::anchoredPattern(R"(\..+\.[A-Za-z0-9]{6})"));
+    return kPart.match(name).hasMatch();
+}
+
 // Into a hidden file beside the target, which is then renamed over it. Returns 0 or the failure's errno.
 int replaceWhole(const QString& target, const QByteArray& bytes, Durability durability) {
     const QByteArray path = QFile::encodeName(target);
     const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.path());
-    QByteArray part = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    QByteArray part = folder + '/' + QFile::encodeName(partOf(info.fileName()));
     const int descriptor = ::mkostemp(part.data(), O_CLOEXEC);
     if (descriptor < 0) return errno;
     auto removePart = qScopeGuard([&] { ::unlink(part.constData()); });
@@ -124,6 +132,12 @@ void Folder::removeAllBut(const QSet<QString>& kept) const {
 void Folder::removeHidden() const {
     for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
         if (name.startsWith('.')) remove(name);
+    }
+}
+
+void Folder::removeUnfinishedWrites() const {
+    for (QDirIterator each(root_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        if (isPart(each.nextFileInfo().fileName())) QFile::remove(each.filePath());
     }
 }
 

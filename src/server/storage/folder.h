@@ -42,6 +42,9 @@ public:
     void removeAllBut(const QSet<QString>& kept) const;
     // Removes the hidden files of the folder, such as those that a write cut short by a crash leaves behind.
     void removeHidden() const;
+    // Removes, from the folder and the folders within it, what writes cut short by a crash left behind, and no other
+    // file: for a folder of files that are not the server's own.
+    void removeUnfinishedWrites() const;
     // Removes the oldest files of the folder and of the folders within it until at most `count` are left, of at most
     // `bytes` in all, and returns their names, as paths from the folder. A folder within that this empties goes too.
     QStringList keepNewest(qsizetype count, qint64 bytes) const;

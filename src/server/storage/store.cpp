@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "server/storage/migrations.h"
 
@@ -60,6 +61,9 @@ std::unique_ptr<Database> Store::takeReader() {
 }
 
 std::optional<Folder> Store::siteFolderOf(const QString& path) const {
+    if (std::ranges::any_of(path.split('/'), [](const QString& step) { return step.startsWith('.'); })) {
+        return std::nullopt;
+    }
     for (const Folder& folder : {siteFiles_, shippedSiteFiles_}) {
         if (folder.version(path)) return folder;
     }

@@ -39,7 +39,8 @@ public:
     // served would race with them: this is for the sample, before serving begins, and for tests, between requests.
     Content& replaceableContent() { return content_; }
 
-    // The folder of the host's own file at that path of the site, else of the one that came with the server.
+    // The folder of the host's own file at that path of the site, else of the one that came with the server. A hidden
+    // file, such as a write under way, is none of the site's.
     std::optional<Folder> siteFolderOf(const QString& path) const;
 
 private:
