@@ -221,6 +221,28 @@ protected:
     ServerClient client{"http://" + socket.authority() + '/'};
 };
 
+TEST_F(Serving, ATableThatCouldNotBeServedStopsTheStart) {
+    using server::Method;
+    const server::Action action{"a", server::Access::Anyone, [](const Call&) { return Reply(); }};
+    const auto page = [](const server::Visit&) { return Reply("page"); };
+    const auto picture = [](const server::Visit&) -> server::PictureSource { return server::PicturePainter(); };
+    const struct {
+        const char* what;
+        server::Subject subject;
+    } cases[] = {
+        {"two actions of one name", {.actions = {action, action}}},
+        {"a route without a handler or a picture", {.routes = {{Method::Get, "a"}}}},
+        {"a route with both",
+         {.routes = {{.method = Method::Get, .pattern = "a", .handle = page, .picture = picture}}}},
+    };
+    const auto start = [&](const server::Subject& subject) {
+        const server::Dispatcher started(store, gameStatus, {subject}, [](const QString&) {});
+    };
+    for (const auto& [what, subject] : cases) EXPECT_THROW(start(subject), std::logic_error) << what;
+    EXPECT_NO_THROW(
+        start({.routes = {{Method::Get, "a", page}, {.method = Method::Get, .pattern = "b", .picture = picture}}}));
+}
+
 TEST_F(Serving, RepliesThatWaitHoldUpNoOtherRequest) {
     std::vector<std::unique_ptr<QTcpSocket>> waiting;
     for (int i = 0; i < 30; ++i) waiting.push_back(start("wait"));

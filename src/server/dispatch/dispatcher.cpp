@@ -77,6 +77,11 @@ Dispatcher::Dispatcher(Store& store, GameStatusProber& gameStatus, const std::ve
             const bool isNew = actions_.emplace(action.name, action).second;
             if (!isNew) throw std::logic_error(std::string("two actions are named ") + action.name);
         }
+        for (const Route& route : subject.routes) {
+            if ((route.handle == nullptr) == (route.picture == nullptr)) {
+                throw std::logic_error("the route " + route.pattern.toStdString() + " needs a handler or a picture");
+            }
+        }
         routes_.insert(routes_.end(), subject.routes.begin(), subject.routes.end());
     }
     std::ranges::stable_sort(routes_, std::greater(), [](const Route& route) { return route.pattern.size(); });

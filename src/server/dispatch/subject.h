@@ -94,7 +94,8 @@ struct Route {
     BodyLimit bodyLimit = nullptr;
     Kind kind = method == Method::Get ? Kind::Read : Kind::Write;
     // In place of `handle`, for a GET of a picture: where it is found. The server serves it from there, painting it on
-    // the workers, and the resize proxy looks for its copies without reading it.
+    // the workers, and the resize proxy looks for its copies without reading it. The dispatcher refuses to start with
+    // a route that has both or neither.
     PictureSource (*picture)(const Visit&) = nullptr;
 };
 
