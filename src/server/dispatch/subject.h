@@ -72,8 +72,10 @@ struct Visit : Serving {
     const Request& request;
     // What the "*" of the route's pattern stands for.
     QString rest;
-    // Where a GET of another path of this site finds its picture, which is neither read nor painted yet. Throws a
-    // Refusal when there is none, or when that path serves no picture.
+    // Where a GET of another path of this site would find its picture, which is neither read nor painted yet. The file
+    // it gives may be missing, which shows only when it is read. Throws a Refusal when that path serves no picture, or
+    // when its route finds none, as for a file of the site that does not exist or a video that does not. It refers to
+    // this Visit's transaction, so it is to be called only while the handler runs, not by work that comes later.
     std::function<PictureSource(const QString& path)> pictureAt;
 };
 
