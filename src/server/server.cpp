@@ -6,7 +6,7 @@
 #include "server/model/upload_pictures.h"
 #include "server/sample/sample.h"
 #include "server/storage/images.h"
-#include "server/storage/picture_copies.h"
+#include "server/storage/resized_copies.h"
 
 namespace tollundra::server {
 namespace {
@@ -34,8 +34,10 @@ Server::Server(const ServerOptions& options)
         clearAbandonedUploads(context);
         clearStrayUploadPictures(context);
         clearStrayProfilePictures(context);
-        clearUnfinishedCopies(context.pictures);
-        // The sample writes some of the site's files, and a crash may cut that short.
+        clearOutdatedCopies(context.pictures);
+        // Copies need no row, so whole ones stay, but a crash may have cut short the writing of any picture, and of
+        // the site's files that the sample writes.
+        context.pictures.removeUnfinishedWrites();
         context.siteFiles.removeUnfinishedWrites();
         if (options.sample) {
             makeSample(context, store_.replaceableContent(), Folder(options.store.shareDir + "/server/sample"));

@@ -129,7 +129,7 @@ TEST_F(Start, PictureFilesThatNoRowNamesAreCleared) {
                              "pictures/profiles/b.jpg", "pictures/resized/0a/.1b-40x30.Xy12Zw",
                              // As earlier servers laid copies out.
                              "pictures/resized/0a-1b-40x30", "pictures/resized/.0a-1b-40x30.Xy12Zw",
-                             "pictures/imagehost/.1-2ch.jpg.Xy12Zw"};
+                             "pictures/imagehost/.1-2ch.jpg.Xy12Zw", "pictures/videos/.a1.jpg.Xy12Zw"};
     for (const QString& name : strays + kept.first(3)) data.write(name, "stray");
 
     ASSERT_EQ(fault(), "");

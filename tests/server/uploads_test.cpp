@@ -21,7 +21,7 @@
 #include "server/model/reactions.h"
 #include "server/rights.h"
 #include "server/storage/images.h"
-#include "server/storage/picture_copies.h"
+#include "server/storage/resized_copies.h"
 #include "support/full_disk.h"
 #include "support/test_pictures.h"
 
@@ -433,13 +433,14 @@ TEST(PictureFolder, FindsAndForgetsCopiesOnceTheDataFolderHasMoved) {
     const QSize size(40, 30);
     for (const char* folder : {"pictures", "site"}) {
         data("before", folder).write("PC/a.jpg", "original");
-        PictureCopies(data("before", "pictures")).keep(*Original::of(data("before", folder), "PC/a.jpg"), size, "copy");
+        ResizedCopies(data("before", "pictures"))
+            .keep(*CopiedPicture::of(data("before", folder), "PC/a.jpg"), size, "copy");
     }
     ASSERT_TRUE(QDir(root.path()).rename("before", "after"));
 
-    const PictureCopies copies(data("after", "pictures"));
+    const ResizedCopies copies(data("after", "pictures"));
     for (const char* folder : {"pictures", "site"}) {
-        const Original original = *Original::of(data("after", folder), "PC/a.jpg");
+        const CopiedPicture original = *CopiedPicture::of(data("after", folder), "PC/a.jpg");
         EXPECT_EQ(copies.find(original, size), "copy") << folder;
         copies.forget(data("after", folder), {"PC/a.jpg"});
         EXPECT_EQ(copies.find(original, size), std::nullopt) << folder;
@@ -454,7 +455,7 @@ TEST(PictureFolder, KeepsResizedCopiesWithinTheirCountLookingThroughThemOnlyNowA
     const auto copyCount = [&] { return copiesIn(resized.path(".")).size(); };
     // What an earlier run left, and which the first copy of this one cuts.
     for (int i = 0; i < kMostCopies + 10; ++i) resized.write("left-" + QString::number(i) + "/1-1x1", "copy");
-    const PictureCopies copies(pictures);
+    const ResizedCopies copies(pictures);
     const auto keep = [&](int number) { copies.keep({QString::number(number), "1"}, {1, 1}, "copy"); };
     keep(0);
     EXPECT_LT(copyCount(), kMostCopies);
@@ -469,7 +470,7 @@ TEST(PictureFolder, KeepsResizedCopiesWithinTheirCountLookingThroughThemOnlyNowA
     EXPECT_GT(most, copyCount());
     EXPECT_TRUE(copies.find({QString::number(kMostCopies), "1"}, {1, 1}));
     // A picture whose last copy went leaves no folder behind.
-    EXPECT_EQ(resized.subfolders().size(), copyCount());
+    EXPECT_EQ(QDir(resized.path(".")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), copyCount());
 }
 
 TEST_F(Uploads, TheHostApprovesFeaturesAndAppoints) {

@@ -6,7 +6,7 @@
 #include "server/storage/content.h"
 #include "server/storage/database.h"
 #include "server/storage/folder.h"
-#include "server/storage/picture_copies.h"
+#include "server/storage/resized_copies.h"
 
 namespace tollundra::server {
 
@@ -26,13 +26,13 @@ struct Context {
         const bool isNew = !folder.exists(name);
         if (isNew) db.afterRollback([folder, name] { folder.remove(name); });
         folder.write(name, bytes);
-        if (!isNew) PictureCopies(pictures).forget(folder, {name});
+        if (!isNew) ResizedCopies(pictures).forget(folder, {name});
     }
 
     // The files and their resized copies go only once the transaction has committed, so that a failed one loses
     // nothing.
     void removePictures(const QStringList& names) const {
-        db.afterCommit([folder = pictures, names] { removeWithCopies(folder, names, folder); });
+        db.afterCommit([folder = pictures, names] { removeWithResizedCopies(folder, names, folder); });
     }
 
     Database& db;

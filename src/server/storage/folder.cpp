@@ -82,10 +82,6 @@ QString Folder::path(const QString& name) const {
 
 QStringList Folder::names(const QString& pattern) const { return QDir(root_).entryList({pattern}, QDir::Files); }
 
-QStringList Folder::subfolders() const {
-    return QDir(root_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 bool Folder::exists(const QString& name) const { return QFile::exists(path(name)); }
 
 std::optional<QByteArray> Folder::read(const QString& name) const {
@@ -126,12 +122,6 @@ void Folder::removeTree() const { QDir(root_).removeRecursively(); }
 void Folder::removeAllBut(const QSet<QString>& kept) const {
     for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
         if (!kept.contains(name)) remove(name);
-    }
-}
-
-void Folder::removeHidden() const {
-    for (const QString& name : QDir(root_).entryList(QDir::Files | QDir::Hidden)) {
-        if (name.startsWith('.')) remove(name);
     }
 }
 

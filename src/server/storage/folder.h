@@ -22,8 +22,6 @@ public:
 
     // The files directly in the folder.
     QStringList names(const QString& pattern) const;
-    // The folders directly in it, hidden ones too.
-    QStringList subfolders() const;
     bool exists(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     // Tells the file under `name` from any that stood there before, without reading it: it changes when the file is
@@ -40,10 +38,8 @@ public:
     void removeTree() const;
     // Removes every file of the folder, hidden ones too, but those that `kept` names.
     void removeAllBut(const QSet<QString>& kept) const;
-    // Removes the hidden files of the folder, such as those that a write cut short by a crash leaves behind.
-    void removeHidden() const;
     // Removes, from the folder and the folders within it, what writes cut short by a crash left behind, and no other
-    // file: for a folder of files that are not the server's own.
+    // file, hidden or not: the host's own files may lie among them.
     void removeUnfinishedWrites() const;
     // Removes the oldest files of the folder and of the folders within it until at most `count` are left, of at most
     // `bytes` in all, and returns their names, as paths from the folder. A folder within that this empties goes too.

@@ -20,14 +20,14 @@ int side(const Visit& visit, const QString& key) {
 }
 
 // A file's copy is made once, and then found without reading the file; a painted picture is painted again.
-Reply resized(const PictureSource& source, const PictureCopies& copies, QSize size) {
+Reply resized(const PictureSource& source, const ResizedCopies& copies, QSize size) {
     if (const auto* paint = std::get_if<PicturePainter>(&source)) {
         return computeLater([paint = *paint, size] {
             return Reply::file(encodeImage(cropToFill(paint().convertToFormat(QImage::Format_RGB32), size)));
         });
     }
     const PictureFile file = std::get<PictureFile>(source);
-    const Original original = found(Original::of(file.folder, file.name), "picture");
+    const CopiedPicture original = found(CopiedPicture::of(file.folder, file.name), "picture");
     if (auto copy = copies.find(original, size)) return Reply::file(*std::move(copy));
     // The app knows a skin by its size, and enlarges it by itself. Since no skin has a copy, only the header of a
     // picture without one is read here.
@@ -47,7 +47,7 @@ Reply resize(const Visit& visit) {
     const QSize size(side(visit, "resize_w"), side(visit, "resize_h"));
     const QUrl url(visit.request.query.value("url"));
     if (url.authority() != QUrl(visit.site).authority()) throw Refusal(Status::BadRequest, "url must lie on this site");
-    return resized(visit.pictureAt(normalizedPath(url.path(QUrl::FullyEncoded))), PictureCopies(visit.pictures), size);
+    return resized(visit.pictureAt(normalizedPath(url.path(QUrl::FullyEncoded))), ResizedCopies(visit.pictures), size);
 }
 
 }  // namespace

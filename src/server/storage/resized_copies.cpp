@@ -1,4 +1,4 @@
-#include "server/storage/picture_copies.h"
+#include "server/storage/resized_copies.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -45,32 +45,32 @@ bool isTrimDue(const Folder& folder, qint64 bytes) {
 
 }  // namespace
 
-std::optional<Original> Original::of(const Folder& folder, const QString& name) {
+std::optional<CopiedPicture> CopiedPicture::of(const Folder& folder, const QString& name) {
     auto version = folder.version(name);
     if (!version) return std::nullopt;
-    return Original{pathOf(folder, name), *std::move(version)};
+    return CopiedPicture{pathOf(folder, name), *std::move(version)};
 }
 
 // Thrown away whenever the host likes, so never synced.
-PictureCopies::PictureCopies(const Folder& pictures)
+ResizedCopies::ResizedCopies(const Folder& pictures)
     : folder_(pictures.subfolder(kFolder).unsynced()), pictures_(pathOf(pictures, ".")) {}
 
-QString PictureCopies::keyOf(const QString& path) const { return digestOf(pictures_.relativeFilePath(path)); }
+QString ResizedCopies::keyOf(const QString& path) const { return digestOf(pictures_.relativeFilePath(path)); }
 
-QString PictureCopies::nameOf(const Original& original, QSize size) const {
+QString ResizedCopies::nameOf(const CopiedPicture& original, QSize size) const {
     return QString("%1/%2-%3x%4")
         .arg(keyOf(original.path), digestOf(original.version))
         .arg(size.width())
         .arg(size.height());
 }
 
-std::optional<QByteArray> PictureCopies::find(const Original& original, QSize size) const {
+std::optional<QByteArray> ResizedCopies::find(const CopiedPicture& original, QSize size) const {
     auto copy = folder_.read(nameOf(original, size));
     // A power cut may leave an empty file behind.
     return copy && !copy->isEmpty() ? copy : std::nullopt;
 }
 
-void PictureCopies::keep(const Original& original, QSize size, const QByteArray& copy) const try {
+void ResizedCopies::keep(const CopiedPicture& original, QSize size, const QByteArray& copy) const try {
     folder_.write(nameOf(original, size), copy);
     if (isTrimDue(folder_, copy.size())) {
         folder_.keepNewest(kMostCopies - kCopiesBetweenTrims, kMostCopyBytes - kBytesBetweenTrims);
@@ -81,24 +81,15 @@ void PictureCopies::keep(const Original& original, QSize size, const QByteArray&
     std::call_once(told, [&] { qWarning("resized copies are not kept: %s", failure.what()); });
 }
 
-void PictureCopies::forget(const Folder& folder, const QStringList& names) const {
+void ResizedCopies::forget(const Folder& folder, const QStringList& names) const {
     for (const QString& name : names) folder_.subfolder(keyOf(pathOf(folder, name))).removeTree();
 }
 
-void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures) {
+void removeWithResizedCopies(const Folder& folder, const QStringList& names, const Folder& pictures) {
     for (const QString& name : names) folder.remove(name);
-    PictureCopies(pictures).forget(folder, names);
+    ResizedCopies(pictures).forget(folder, names);
 }
 
-// The app fetches one within seconds of its making, so they are never synced either.
-Folder imageHostCopies(const Folder& pictures) { return pictures.subfolder("imagehost").unsynced(); }
-
-void clearUnfinishedCopies(const Folder& pictures) {
-    const Folder copies = pictures.subfolder(kFolder);
-    // Earlier servers kept every copy directly in the folder, where none is looked for now.
-    copies.removeAllBut({});
-    for (const QString& original : copies.subfolders()) copies.subfolder(original).removeHidden();
-    imageHostCopies(pictures).removeHidden();
-}
+void clearOutdatedCopies(const Folder& pictures) { pictures.subfolder(kFolder).removeAllBut({}); }
 
 }  // namespace tollundra::server

@@ -8,10 +8,10 @@
 
 namespace tollundra::server {
 
-// A file of which copies are made, as it stands now, found without reading it.
-struct Original {
+// A picture's file of which resized copies are made, as it stands now, found without reading it.
+struct CopiedPicture {
     // Nothing when there is no such file.
-    static std::optional<Original> of(const Folder& folder, const QString& name);
+    static std::optional<CopiedPicture> of(const Folder& folder, const QString& name);
 
     // Absolute.
     QString path;
@@ -24,34 +24,30 @@ struct Original {
 // file's path from the folder of the pictures, so that they stay found when the data folder is moved and go together
 // at once. Only the newest copies are kept, within a count and a total size: the copies are looked through only every
 // so often, and then cut to a little less.
-class PictureCopies {
+class ResizedCopies {
 public:
     // In the folder of the pictures.
-    explicit PictureCopies(const Folder& pictures);
+    explicit ResizedCopies(const Folder& pictures);
 
-    std::optional<QByteArray> find(const Original& original, QSize size) const;
+    std::optional<QByteArray> find(const CopiedPicture& original, QSize size) const;
     // Keeps no copy, and says so once, when it cannot be written.
-    void keep(const Original& original, QSize size, const QByteArray& copy) const;
+    void keep(const CopiedPicture& original, QSize size, const QByteArray& copy) const;
     // Removes every copy of those files of `folder`, of whichever version, without looking at the others.
     void forget(const Folder& folder, const QStringList& names) const;
 
 private:
     // The name of the folder that holds the copies of the file at `path`.
     QString keyOf(const QString& path) const;
-    QString nameOf(const Original& original, QSize size) const;
+    QString nameOf(const CopiedPicture& original, QSize size) const;
 
     Folder folder_;
     QDir pictures_;
 };
 
 // Removes those files of `folder` together with their copies.
-void removeWithCopies(const Folder& folder, const QStringList& names, const Folder& pictures);
+void removeWithResizedCopies(const Folder& folder, const QStringList& names, const Folder& pictures);
 
-// The copies of photos that the image host has shrunk, in the folder of the pictures.
-Folder imageHostCopies(const Folder& pictures);
-
-// Removes what writes of copies left behind when a crash cut them short, and copies laid out as earlier servers did.
-// Whole copies need no row, so they stay.
-void clearUnfinishedCopies(const Folder& pictures);
+// Removes the copies that earlier servers kept directly in the folder of copies, where none is looked for now.
+void clearOutdatedCopies(const Folder& pictures);
 
 }  // namespace tollundra::server
