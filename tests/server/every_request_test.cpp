@@ -16,6 +16,8 @@
 namespace tollundra {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QStringList kHostileTexts{"",
                                 "' OR 1=1; DROP TABLE users; --",
                                 "\"*) OR (%_\\",
@@ -184,12 +186,17 @@ TEST_F(EveryRequest, OnAFullDiskEachActionReadsOrFailsAndChangesNothing) {
 TEST_F(EveryRequest, WhatChangesNothingIsAnsweredWhileTheWriterIsBusy) {
     const std::set<std::string> writesOfNothingHere{"addFUser", "exportedSkin", "unlink_account", "reportBios",
                                                     "report_linked_account"};
+    // A read is answered at once. A write that passes for one waits for the writer, and its client soon gives up.
+    const auto hurried = [&] { return ServerClient{world->community.site(), 3s}; };
     for (const ExampleCall& example : kExampleCalls) {
         const Outcome atLeisure = call(example, example.params(), example.caller());
         restore();
         if (atLeisure.hasChanged || writesOfNothingHere.contains(example.action)) continue;
         const BusyWriter busy(world->community);
-        EXPECT_EQ(call(example, example.params(), example.caller()).status, atLeisure.status) << example.action;
+        const Outcome outcome = observe(example.caller(), [&] {
+            return hurried().call(example.action, example.params(), world->player(example.caller()));
+        });
+        EXPECT_EQ(outcome.status, atLeisure.status) << example.action;
     }
 
     // What the app posts to the site's addresses: at its start, and every few seconds while it has shown no push.
@@ -204,7 +211,7 @@ TEST_F(EveryRequest, WhatChangesNothingIsAnsweredWhileTheWriterIsBusy) {
     };
     const BusyWriter busy(world->community);
     for (const auto& post : posts) {
-        const Outcome outcome = observe(kOwner, [&] { return world->client.post(post.path, post.body); });
+        const Outcome outcome = observe(kOwner, [&] { return hurried().post(post.path, post.body); });
         EXPECT_EQ(outcome.status, 200) << post.path;
     }
 }

@@ -52,7 +52,7 @@ ServerReply ServerClient::sendRaw(const QByteArray& request) const {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(url.host()), url.port());
     socket.write(request);
-    socket.waitForDisconnected(kReplyTimeoutMs);
+    socket.waitForDisconnected(static_cast<int>(patience.count()));
 
     const QByteArray reply = socket.readAll();
     const QByteArray headEnd = "\r\n\r\n";

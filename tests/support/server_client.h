@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTcpSocket>
+#include <chrono>
 
 #include "support/community.h"
 
@@ -22,6 +23,8 @@ struct ServerClient {
                        const QMap<QString, QString>& headers) const;
 
     QString site;
+    // How long a request may wait for its reply, which is then empty.
+    std::chrono::milliseconds patience = std::chrono::seconds(20);
 };
 
 // Connects to the server from 127.0.0.<host>, which a server on loopback tells apart from the other such addresses.
