@@ -81,8 +81,10 @@ std::chrono::milliseconds Deadlines::timeFor(qint64 bytes) const {
 
 void Deadlines::refuse(Link* link, const QByteArray& reply) {
     const std::scoped_lock lock(mutex_);
+    // The time to drain runs from before the client can have seen the refusal.
+    const auto refused = limits_.clock();
     write(link->descriptor, reply);
-    link->deadline = std::min(link->deadline, limits_.clock() + limits_.drain);
+    link->deadline = std::min(link->deadline, refused + limits_.drain);
 }
 
 bool Deadlines::answer(Link* link) {
