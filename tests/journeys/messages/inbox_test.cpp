@@ -12,6 +12,15 @@ protected:
         phone.tapImage("pm_deleterow.png");
     }
 
+    // A conversation of its own with each of "Pal 1" to "Pal <count>".
+    void writeToPals(int count) {
+        for (int number = 1; number <= count; ++number) {
+            const Player pal = community.addUser(QString("Pal %1").arg(number));
+            befriend(me, pal);
+            write(me, {pal}, "Hello");
+        }
+    }
+
     void compose() {
         openInbox();
         phone.tapImage("composenewpm.png");
@@ -43,11 +52,7 @@ TEST_F(Inbox, DeletingTheOnlyConversationClosesItForTheOther) {
 }
 
 TEST_F(Inbox, LoadingMoreAfterADeletionSkipsNothing) {
-    for (int number = 1; number <= 31; ++number) {
-        const Player pal = community.addUser(QString("Pal %1").arg(number));
-        befriend(me, pal);
-        write(me, {pal}, "Hello");
-    }
+    writeToPals(31);
     openInbox();
     deleteRow("Pal 31");
     phone.scrollTo("Load more (30 of 31 messages)");
@@ -57,11 +62,7 @@ TEST_F(Inbox, LoadingMoreAfterADeletionSkipsNothing) {
 }
 
 TEST_F(Inbox, TheBarFoldsAwayWithTheListButATapOnItLeavesTheListWhereItIs) {
-    for (int number = 1; number <= 20; ++number) {
-        const Player pal = community.addUser(QString("Pal %1").arg(number));
-        befriend(me, pal);
-        write(me, {pal}, "Hello");
-    }
+    writeToPals(20);
     openInbox();
     phone.drag({187, 600}, {187, 200});
     EXPECT_FALSE(phone.sees("Messages"));
