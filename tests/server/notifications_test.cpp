@@ -16,17 +16,22 @@
 namespace tollundra {
 namespace {
 
+// Runs the migrations before `next` alone, as a server of that time left its database.
+void migrateUpTo(server::Database& db, QByteArrayView next) {
+    db.run("CREATE TABLE migrations (name TEXT PRIMARY KEY) STRICT, WITHOUT ROWID");
+    for (const server::Migration& migration : server::allMigrations()) {
+        if (QByteArrayView(migration.name) >= next) break;
+        db.run("INSERT INTO migrations VALUES (?)", migration.name);
+        db.runScript(migration.script);
+    }
+}
+
 // A database from before tokens had owners: one token that a player logged in with, one that only registered.
 TEST(PushTokensFromBefore, BelongToTheDeviceOfThePlayerWhoLoggedInWithThem) {
     const QTemporaryDir folder;
     server::Database db(folder.filePath("old.db"), server::Durability::Unsynced);
     db.transact([&] {
-        db.run("CREATE TABLE migrations (name TEXT PRIMARY KEY) STRICT, WITHOUT ROWID");
-        for (const server::Migration& migration : server::allMigrations()) {
-            if (QByteArrayView(migration.name) >= "120") break;
-            db.run("INSERT INTO migrations VALUES (?)", migration.name);
-            db.runScript(migration.script);
-        }
+        migrateUpTo(db, "120");
         db.run(
             "INSERT INTO users (id, udid, device, nickname, nickname_key, created_at) "
             "VALUES (7, 'G:alex', 'alexs-device', 'Alex', 'alex', 0)");
@@ -36,6 +41,38 @@ TEST(PushTokensFromBefore, BelongToTheDeviceOfThePlayerWhoLoggedInWithThem) {
     EXPECT_EQ(
         db.text("SELECT group_concat(token || ':' || device, ' ') FROM (SELECT * FROM push_tokens ORDER BY token)"),
         "logged-in:alexs-device registered:");
+}
+
+// A database from when the id of the newest push went to the next one once it had left the queue.
+TEST(PushesFromBefore, KeepTheirIdsAndTheIdsOfThoseGoneAreNotGivenAgain) {
+    const QTemporaryDir folder;
+    server::Database db(folder.filePath("old.db"), server::Durability::Unsynced);
+    db.transact([&] {
+        migrateUpTo(db, "130");
+        db.run("INSERT INTO push_tokens (token, device) VALUES ('phone', 'd1'), ('tablet', 'd2')");
+        db.run(
+            "INSERT INTO pushes (id, token, alert, custom) "
+            "VALUES (3, 'phone', 'Hi', '{\"t\":\"pm\"}'), (8, 'tablet', 'News', '{}'), (9, 'phone', 'Shown', '{}')");
+        db.run("DELETE FROM pushes WHERE id = 9");
+    });
+    server::migrate(db);
+    const auto queue = [&] {
+        return db.text(
+            "SELECT group_concat(id || ':' || token || ':' || alert || ':' || custom, ' ') "
+            "FROM (SELECT * FROM pushes ORDER BY id)");
+    };
+    EXPECT_EQ(queue(), R"(3:phone:Hi:{"t":"pm"} 8:tablet:News:{})");
+    const server::Rows plan = db.rows("EXPLAIN QUERY PLAN SELECT * FROM pushes WHERE token = 'phone'");
+    EXPECT_THAT(plan.at(0).text("detail").toStdString(), testing::HasSubstr("pushes_by_token"));
+
+    // A new push takes neither the id of the newest, once it has left, nor that of one which left before.
+    db.transact([&] {
+        db.run("DELETE FROM pushes WHERE id = 8");
+        db.run("INSERT INTO pushes (token, alert, custom) VALUES ('tablet', 'New', '{}')");
+    });
+    EXPECT_GT(db.integer("SELECT id FROM pushes WHERE alert = 'New'"), 9);
+    db.transact([&] { db.run("DELETE FROM push_tokens WHERE token = 'tablet'"); });
+    EXPECT_EQ(queue(), R"(3:phone:Hi:{"t":"pm"})");
 }
 
 class NotificationsServer : public Rights {
@@ -183,6 +220,19 @@ TEST_F(NotificationsServer, APushLeavesTheQueueOnlyOnceItsDeviceNamesItHandled) 
     EXPECT_EQ(fetched[1].toObject(), (QJsonObject{{"id", fetched[1]["id"]},
                                                   {"alert", "Stranger is now following you."},
                                                   {"custom", QJsonObject{{"t", "user"}, {"user", stranger.udid}}}}));
+}
+
+// A device keeps naming what it has shown until a reply reaches it, so a push that leaves the queue must not pass its
+// id on to the next one.
+TEST_F(NotificationsServer, APushQueuedAfterALostReplyIsNotTakenForTheOneThatReplyConfirmed) {
+    community.push("First");
+    const QByteArray shown = QByteArray::number(fetch(owner).array().at(0)["id"].toInteger());
+    fetch(owner, "token", shown);  // Its reply never arrives.
+    community.push("Second");
+    const QJsonArray repeated = fetch(owner, "token", shown).array();
+    ASSERT_EQ(repeated.size(), 1);
+    EXPECT_EQ(repeated[0]["alert"], "Second");
+    EXPECT_EQ(fetch(owner).array(), repeated);
 }
 
 // A fetch that has nothing to store goes beside the writer; one that names handled pushes or a new token waits for it.

@@ -85,7 +85,8 @@ struct QueuedPush {
 };
 
 // The token's queue, oldest first, once the pushes of `handled` have left it: those that its device has shown or
-// handed on. So a push that a device fetched but never showed is fetched again.
+// handed on. So a push that a device fetched but never showed is fetched again. An id names one push for good, so a
+// device whose reply was lost may name it again.
 std::vector<QueuedPush> queuedPushes(const Context& context, const QString& token, const QList<qint64>& handled);
 
 }  // namespace tollundra::server
