@@ -51,7 +51,7 @@ std::optional<ProfilePicture> parsePicture(const QJsonObject& reply) {
     if (!json::flag(reply["hasImage"]) || !kId.match(id).hasMatch() || !date.hasMatch()) return std::nullopt;
 
     const QString path = QString("%1/%2/%3.jpg").arg(date.captured(1), date.captured(2), id);
-    return ProfilePicture{id, creator::getSite() + '/' + kProfilePicturesFolder + path, reply["status"] == "pending"};
+    return ProfilePicture{id, creator::getSite() + kProfilePicturesFolder + path, reply["status"] == "pending"};
 }
 
 }  // namespace

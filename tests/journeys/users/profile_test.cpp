@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "core/app_info.h"
+#include "core/edition.h"
 #include "core/globals.h"
 #include "core/records/pm_session.h"
 #include "framework/people/online_status.h"
@@ -9,6 +10,7 @@
 #include "journeys/support/journey.h"
 #include "platform/input/pointer.h"
 #include "platform/native/activity_indicator.h"
+#include "protocol/escaping.h"
 #include "server/model/profile_pictures.h"
 #include "server/storage/images.h"
 #include "users/profile/shown_user.h"
@@ -308,6 +310,17 @@ TEST_F(ProfileJourney, AModeratorReportsAPictureAndTakesItBack) {
         EXPECT_EQ(phone.alert().title, outcome);
         phone.tap("Ok");
     }
+}
+
+TEST_F(ProfileJourney, APictureIsAskedOfTheProxyAndThenOfTheSiteAtItsOwnPath) {
+    phone.launch();
+    wire().answer("getProfilePicture", R"({"hasImage":true,"pictureid":"p7","changeDate":"2015-05-07 10:00:00"})");
+    wire().fail("resize?");
+    open(sam);
+    const QString picture = creator::getSite() + "tollundra/profilepictures/2015/05-07/p7.jpg";
+    EXPECT_EQ(wire().last("resize?").url, creator::getSite() + "resize?url=" + urlEscape(picture) +
+                                              "&container=focus&resize_w=750&resize_h=252&refresh=10");
+    EXPECT_EQ(wire().last("profilepictures/").url, picture);
 }
 
 TEST_F(ProfileJourney, APictureWithAnUnsafeIdOrDateIsNotFetched) {
