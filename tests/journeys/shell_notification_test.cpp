@@ -46,6 +46,25 @@ TEST_F(NotificationJourney, TheTokenGoesToTheServer) {
     EXPECT_EQ(wire().last("addUser").params["pushtoken"], *recorded().push.token);
 }
 
+// The desktop's token lies in the data folder, where a blank one stands for a device without a token.
+TEST_F(NotificationJourney, OnlyATokenThatIsNotBlankIsRegisteredAndPolledWith) {
+    for (const auto& [file, token] :
+         {std::pair<QByteArray, QString>("\n", ""), {" \t\r\n", ""}, {"feedface\n", "feedface"}}) {
+        SCOPED_TRACE(file.toPercentEncoding().toStdString());
+        phone.replace([&](PhoneSetup& setup) { setup.pushTokenFile = file; });
+        phone.launch();
+        phone.wait(3s);
+        EXPECT_EQ(phone.alert().title, QString());
+        EXPECT_EQ(globals().pushtoken, token);
+        QStringList registered;
+        for (const SeenRequest& sent : wire().requests("addUser")) {
+            if (sent.params["type"] == "push") registered << sent.params["pushtoken"].toString();
+        }
+        EXPECT_EQ(registered, token.isEmpty() ? QStringList() : QStringList(token));
+        EXPECT_EQ(wire().requests("push/fetch").empty(), token.isEmpty());
+    }
+}
+
 TEST_F(NotificationJourney, ANoticeStaysUntilReplacedOrDraggedUp) {
     phone.launch();
     phone.receivePush("First", {{"t", "seed"}});

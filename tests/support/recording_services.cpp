@@ -21,7 +21,7 @@ public:
     HttpClient& http() override { return http_; }
     SystemEvents& events() override { return parts_.events; }
     GameNetwork& gameNetwork() override { return parts_.gameNetwork; }
-    Push& push() override { return parts_.push; }
+    Push& push() override { return parts_.pushInstead ? *parts_.pushInstead : parts_.push; }
     PhotoLibrary& photoLibrary() override { return parts_.photoLibrary; }
     Pasteboard& pasteboard() override { return parts_.pasteboard; }
     MailComposer& mailComposer() override { return parts_.mailComposer; }

@@ -1,6 +1,8 @@
 // Device services that touch nothing outside the test: they note what they were asked, and answer as they were told.
 #pragma once
 
+#include <memory>
+
 #include "platform/device/advertising.h"
 #include "platform/device/build_settings.h"
 #include "platform/device/device_facts.h"
@@ -118,6 +120,7 @@ struct Recorded {
     SystemEvents events;
     RecordingGameNetwork gameNetwork;
     RecordingPush push;
+    std::unique_ptr<Push> pushInstead;  // When set, the app's push service in place of the recording one.
     RecordingPhotoLibrary photoLibrary;
     RecordingPasteboard pasteboard;
     RecordingMailComposer mailComposer;

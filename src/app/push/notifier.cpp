@@ -32,7 +32,7 @@ Notifier::Notifier(Options options, const QString& dataDir, QString site, const 
     : options_(std::move(options)),
       site_(std::move(site)),
       program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
-      queue_(dataDir, secretAt(dataDir + "/push-token"), secretAt(dataDir + "/identifier")),
+      queue_(dataDir, pushTokenIn(dataDir), secretAt(dataDir + "/identifier")),
       pause_(kPollInterval) {
     notifications_.onClicked.add(lifetime_, [this](uint id, const QString& token) { launch(id, token); });
     notifications_.onServiceChanged.add(lifetime_, [this] { shown_.clear(); });

@@ -23,7 +23,7 @@ DesktopServices::DesktopServices(const QString& dataDir, DeviceFacts facts, Buil
     : facts_(identified(std::move(facts), dataDir)),
       settings_(std::move(settings)),
       gameNetwork_(dataDir + "/players.json", player),
-      push_(dataDir, secretAt(dataDir + "/push-token"), facts_.identifier),
+      push_(dataDir, pushTokenIn(dataDir), facts_.identifier),
       photos_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Tollundra") {
     facts_.environment = settings_.environment;
 }

@@ -18,6 +18,7 @@ PolledPush::PolledPush(const QString& dataDir, QString token, QString identifier
 }
 
 void PolledPush::registerDevice() {
+    if (queue_.token().isEmpty()) return;
     after(*this, 0ms, [this] { onToken.notify(queue_.token()); });
     if (!std::exchange(isPolling_, true)) after(*this, kPollInterval, [this] { fetch(); });
 }

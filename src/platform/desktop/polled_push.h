@@ -1,5 +1,6 @@
 // The desktop's push service: it asks the companion server for what is queued under this installation's token, which
-// is the device's alone. While the app runs, it keeps the pushes from the notifier of its data folder.
+// is the device's alone. While the app runs, it keeps the pushes from the notifier of its data folder. A device without
+// a token has nothing to ask for.
 #pragma once
 
 #include "platform/desktop/push_queue_client.h"

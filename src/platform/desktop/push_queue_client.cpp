@@ -31,6 +31,8 @@ QList<qint64> idsIn(const QString& path) {
 
 }  // namespace
 
+QString pushTokenIn(const QString& dataDir) { return secretAt(dataDir + "/push-token"); }
+
 PushQueueClient::PushQueueClient(const QString& dataDir, QString token, QString identifier)
     : lockPath_(dataDir + "/push.lock"),
       recordPath_(dataDir + "/pushes-shown"),

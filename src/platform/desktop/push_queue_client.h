@@ -13,6 +13,10 @@
 
 namespace tollundra {
 
+// The installation's token, kept in the data folder and made at first use. Empty when the file holds nothing but
+// blanks, as for a device that has no token: nothing is queued for it.
+QString pushTokenIn(const QString& dataDir);
+
 struct FetchedPush {
     qint64 id = 0;
     PushNotification notification;

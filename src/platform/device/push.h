@@ -23,7 +23,8 @@ class Push {
 public:
     virtual ~Push() = default;
 
-    // onToken hears the device's token on a later frame, each time this is called. Notifications arrive from then on.
+    // onToken hears the device's token on a later frame, each time this is called, unless the device has none: the
+    // token is never empty. Notifications arrive from then on.
     virtual void registerDevice() = 0;
     virtual void setBadge(int count) = 0;
 

@@ -8,6 +8,8 @@
 #include "core/app_data.h"
 #include "core/core.h"
 #include "framework/screen/screen.h"
+#include "platform/desktop/polled_push.h"
+#include "platform/desktop/secrets.h"
 #include "platform/display/capture.h"
 #include "platform/display/text.h"
 #include "platform/native/keyboard.h"
@@ -54,6 +56,11 @@ void Phone::powerOn() {
     device.facts = facts;
     // A token is its device's alone.
     device.push.token = "token-of-" + facts.identifier;
+    if (setup_.pushTokenFile) {
+        const QString dataDir = storage_->path();
+        if (!writePrivateFile(dataDir + "/push-token", *setup_.pushTokenFile)) ADD_FAILURE() << "No push-token file";
+        device.pushInstead = std::make_unique<PolledPush>(dataDir, pushTokenIn(dataDir), facts.identifier);
+    }
     device.settings = testSettings(community_.site(), setup_.edition, facts.isAndroid());
     device.gameNetwork.player.reset();
     if (!setup_.player.udid.isEmpty()) device.gameNetwork.player = {{setup_.player.udid, setup_.player.nickname}};

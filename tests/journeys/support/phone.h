@@ -24,6 +24,9 @@ struct PhoneSetup {
     Player player;
     // Otherwise the default platform has been chosen and the rate prompt and the one-time hints are done with.
     bool isNewInstall = false;
+    // What the data folder's push-token file holds, for the desktop's push service, which then stands in for the
+    // recording one.
+    std::optional<QByteArray> pushTokenFile;
 };
 
 class Phone {
