@@ -8,6 +8,7 @@
 #include "app/launch/options.h"
 #include "app/launch/single_instance.h"
 #include "app/push/notifier.h"
+#include "platform/desktop/push_queue_client.h"
 #include "platform/window/window.h"
 #include "protocol/local_server.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     return application;
 }
 
-// A second one on the same data folder ends at once.
+// A second one on the same data folder ends at once, and so does one for a device without a push token.
 int runNotifier(int& argc, char** argv, const Options& options) {
     const QCoreApplication application(argc, argv);
     const DataFolders folders(options.dataDir);
@@ -45,6 +46,10 @@ int runNotifier(int& argc, char** argv, const Options& options) {
     const FileLock lock(folders.root + "/notifier.lock");
     if (!lock.tryTake()) {
         complain("the notifications of this data folder are already being shown");
+        return EXIT_SUCCESS;
+    }
+    if (pushTokenIn(folders.root).isEmpty()) {
+        complain("this device has no push token, so there are no notifications to show");
         return EXIT_SUCCESS;
     }
     std::optional<Notifier> notifier;

@@ -314,6 +314,17 @@ TEST_F(Notifier, EndsWithOneLineWithoutABusOrAServiceAndBesideAnother) {
               std::pair(0, std::string("tollundra: the notifications of this data folder are already being shown")));
 }
 
+TEST_F(Notifier, EndsWithOneLineOnADeviceWithoutAPushToken) {
+    offerTheService();
+    writePrivateFile(device.filePath("push-token"), "\n");
+    QProcess& notifier = startNotifier();
+    EXPECT_TRUE(notifier.waitForFinished());
+    EXPECT_EQ(notifier.exitCode(), 0);
+    EXPECT_EQ(notifier.readAllStandardError(),
+              "tollundra: this device has no push token, so there are no notifications to show\n");
+    EXPECT_EQ(service.askedForCapabilities, 0);
+}
+
 }  // namespace
 }  // namespace tollundra
 
