@@ -219,6 +219,11 @@ protected:
                                   }};
     std::optional<server::Listener> listener;
     ServerClient client{"http://" + socket.authority() + '/'};
+
+    QStringList logged() {
+        const std::scoped_lock lock(logMutex);
+        return log;
+    }
 };
 
 TEST_F(Serving, ATableThatCouldNotBeServedStopsTheStart) {
@@ -684,7 +689,24 @@ TEST_F(Connections, BodiesHeldAtOnceAreBoundedForEachClientAndInAll) {
     EXPECT_TRUE(isTaken);
 }
 
-TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConnection) {
+// Whether `reply` is one reply as a client reads it: a status line, each header once, and then as many bytes as its
+// Content-Length says.
+bool isOneReply(const QByteArray& reply) {
+    const qsizetype headEnd = reply.indexOf("\r\n\r\n");
+    if (!reply.startsWith("HTTP/1.1 ") || headEnd < 0) return false;
+    const QList<QByteArray> lines = reply.left(headEnd).split('\n');
+    QSet<QByteArray> names;
+    qsizetype length = -1;
+    for (const QByteArray& line : lines.sliced(1)) {
+        const QByteArray name = line.left(line.indexOf(':')).toLower();
+        if (names.contains(name)) return false;
+        names.insert(name);
+        if (name == "content-length") length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return reply.size() - headEnd - 4 == length;
+}
+
+TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedInOneReplyAndEndsItsConnection) {
     const QByteArray form = QString(client.callRequest("count")).section("\r\n\r\n", 1).toUtf8();
     const auto post = [&](const QByteArray& lengths, const QByteArray& body) {
         return "POST /api/802/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n" + lengths + "\r\n\r\n" + body;
@@ -705,8 +727,15 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
     } cases[] = {
         {post(length + "\r\n" + length, form), "400"},
         {post(length + "\r\nContent-Length: 1", form), "400"},
-        // Refused by the library, as any length that is not plain digits.
+        // Lengths that are not plain digits, the first of two among them.
         {post("Content-Length: +" + QByteArray::number(form.size()), form), "400"},
+        {post("Content-Length: -1", form), "400"},
+        {post("Content-Length: 1x", form), "400"},
+        {post("Content-Length: 0x10", form), "400"},
+        {post("Content-Length: 3, 3", form), "400"},
+        {post(length + ' ', form), "400"},
+        {post("Content-Length:", form), "400"},
+        {post("Content-Length: 1x\r\n" + length, form), "400"},
         // Lengths the library takes that are beyond any body, up to 2^64 - 1, and one beyond that.
         {post("Content-Length: 9223372036854775808", form), "413"},
         {post("Content-Length: 18446744073709551615", form), "413"},
@@ -714,6 +743,7 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
         {post(chunked + "\r\nContent-Length: 3", lastChunk), "400"},
         {post("Content-Length: 3\r\n" + chunked, lastChunk), "400"},
         {post(chunked, lastChunk), "411"},
+        {post("Transfer-Encoding: gzip", form), "411"},
         // Names that are no plain token, and lines folded onto the one before, which the library glues onto that
         // header's name.
         {carrying("Content-Length : "), "400"},
@@ -723,14 +753,30 @@ TEST_F(Connections, AHeaderOrLengthThatCouldBeReadTwoWaysIsRefusedAndEndsItsConn
         {carrying("Content-Length: ", "\r\nX-A: b\r\n\t"), "400"},
         {carrying("X-\xc3\xa9: b\r\nContent-Length: "), "400"},
     };
+    // Meanwhile a connection kept alive after one request has sent the start of another, whose length is plain.
+    const QByteArray counting = client.callRequest("count");
+    const auto waiting = open(QByteArray(counting).replace("Connection: close", "Connection: keep-alive"), 3);
+    ASSERT_TRUE(waiting->waitForReadyRead(std::chrono::milliseconds(kPatience).count()));
+    EXPECT_TRUE(waiting->readAll().endsWith("\r\n\r\n0"));
+    const qsizetype headEnd = counting.indexOf("\r\n\r\n");
+    waiting->write(counting.left(headEnd));
+    waiting->flush();
     for (const auto& [request, status] : cases) {
+        const qsizetype before = logged().size();
         const auto connection = open(request + smuggled, 2);
         EXPECT_TRUE(connection->waitForDisconnected(std::chrono::milliseconds(kPatience).count()))
             << request.toStdString();
         const QByteArray reply = connection->readAll();
         EXPECT_TRUE(reply.startsWith(QByteArray("HTTP/1.1 ") + status + ' ')) << request.toStdString();
+        EXPECT_TRUE(isOneReply(reply)) << request.toStdString() << "\n---\n" << reply.toStdString();
         EXPECT_FALSE(reply.contains("marked")) << request.toStdString();
+        // Told once, as any refusal.
+        const QStringList lines = logged().mid(before);
+        EXPECT_EQ(lines.size(), 1) << request.toStdString();
+        EXPECT_TRUE(lines.value(0).startsWith(QString(status) + " /api/802: ")) << lines.join('\n').toStdString();
     }
+    waiting->write(counting.mid(headEnd));
+    EXPECT_EQ(replyOn(*waiting), "0");
     // Any space before a value, or none after the colon, is plain.
     for (const QByteArray& header : {"X-A:" + QByteArray(65, ' ') + "b", "X-A: \t" + QByteArray(100, ' ') + "\tb",
                                      "X-A:" + QByteArray(80, ' '), QByteArray("X-A:")}) {

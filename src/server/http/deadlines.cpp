@@ -103,8 +103,9 @@ void Deadlines::ready(Link* link) {
     link->lateReply = nullptr;
 }
 
-void Deadlines::shut(Link* link) {
+void Deadlines::shut(Link* link, const QByteArray& reply) {
     const std::scoped_lock lock(mutex_);
+    if (!reply.isEmpty() && !link->isShut) write(link->descriptor, reply);
     shutdown(link->descriptor, SHUT_RDWR);
     link->isShut = true;
 }

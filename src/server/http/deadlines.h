@@ -42,8 +42,8 @@ public:
     bool answer(Link* link);
     // The reply has gone, and the next request's time begins.
     void ready(Link* link);
-    // The connection is to be closed now.
-    void shut(Link* link);
+    // The connection is to be closed now, once `reply`, if any, has been written to it.
+    void shut(Link* link, const QByteArray& reply = {});
 
 private:
     // At the slowest rate.

@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +19,8 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "protocol/escaping.h"
 #include "server/http/deadlines.h"
@@ -42,9 +46,15 @@ int connectionLimit(int most) {
 
 // One connection, from its start to its close.
 struct Peer {
+    MHD_Connection* connection = nullptr;
     QByteArray client;
     QByteArray network;
     Deadlines::Link* link = nullptr;
+    // A request's target, path and query as they came, from its first line until its headers have been handed on, its
+    // end has been told or it has been refused. Only meanwhile are the headers that the library holds for the
+    // connection those of a request on its way in: the library tells of the end of a request whose first line it
+    // has told of before it frees the memory that holds them.
+    std::optional<QByteArray> arrivingTarget;
     // Among its client's connections that are between requests, while it is.
     std::optional<std::list<Peer*>::iterator> idlePlace;
     // Closed to make room for another.
@@ -137,12 +147,34 @@ MHD_Result countLength(void* closure, MHD_ValueKind /*kind*/, const char* key, c
     return MHD_YES;
 }
 
-// A length that two readers of the request could take for different ones is refused. The library itself refuses one
-// that is not plain digits, and reads the body to the length declared.
+// A length that two readers of the request could take for different ones is refused. The library reads the body to the
+// length declared, and takes no other than plain digits (see refuseUnreadableLengths).
 bool isDeclaredOnce(MHD_Connection* connection) {
     int count = 0;
     MHD_get_connection_values(connection, MHD_HEADER_KIND, countLength, &count);
     return count <= 1;
+}
+
+// The library takes a length of plain digits up to 2^64 - 1, and refuses any other.
+std::optional<Refusal> lengthRefusal(std::string_view length) {
+    if (length.empty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) {
+        return Refusal(Status::BadRequest, "the body's length must be plain digits");
+    }
+    std::uint64_t value = 0;
+    if (std::from_chars(length.data(), length.data() + length.size(), value).ec == std::errc::result_out_of_range) {
+        return Refusal(Status::TooLarge, "body too large");
+    }
+    return std::nullopt;
+}
+
+Request requestOf(MHD_Connection* connection, const QString& path, Method method) {
+    Request request;
+    request.method = method;
+    request.path = normalizedPath(path);
+    request.client = clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
+    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
+    return request;
 }
 
 std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* connection, const char* url,
@@ -150,12 +182,8 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     auto exchange = std::make_unique<Exchange>();
     exchange->peer = peerOf(connection);
     exchange->client = exchange->peer->client;
+    exchange->request = requestOf(connection, url, methodOf(method));
     Request& request = exchange->request;
-    request.method = methodOf(method);
-    request.path = normalizedPath(url);
-    request.client = clientOf(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, takeValue, &request);
-    MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeValue, &request);
 
     // The library takes any plain digits up to 2^64 - 1 for a length; one beyond what a body may be is too large.
     if (request.headers.contains("content-length")) {
@@ -266,9 +294,10 @@ public:
                              MHD_ConnectionNotificationCode code) {
         State& state = *static_cast<State*>(closure);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            state.listenerThread_ = std::this_thread::get_id();
             const sockaddr& address =
                 *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-            auto* peer = new Peer{.client = clientOf(address), .network = networkOf(address)};
+            auto* peer = new Peer{.connection = connection, .client = clientOf(address), .network = networkOf(address)};
             *context = peer;
             peer->link = state.deadlines_.add(
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
@@ -278,6 +307,17 @@ public:
             state.leave(*peer);
             state.deadlines_.remove(peer->link);
         }
+    }
+
+    // When a request's first line has arrived, before its headers.
+    static void* onRequestLine(void* /*closure*/, const char* target, MHD_Connection* connection) {
+        if (Peer* peer = peerOf(connection)) peer->arrivingTarget = target;
+        return nullptr;
+    }
+
+    // On any thread, for anything that the library would tell.
+    static void onLibraryLog(void* closure, const char* /*format*/, va_list /*arguments*/) {
+        static_cast<State*>(closure)->refuseUnreadableLengths();
     }
 
     // Waits until every request that has been handed on has had its reply, and takes no more.
@@ -295,6 +335,7 @@ private:
         if (*state == nullptr) {
             Exchange* exchange = begin(responder_, connection, url, method).release();
             *state = exchange;
+            exchange->peer->arrivingTarget.reset();
             setIdle(*exchange->peer, false);
             if (!exchange->refusal) exchange->refusal = hold(*exchange);
             if (!exchange->refusal) {
@@ -332,6 +373,31 @@ private:
         return exchange.refusal ? MHD_NO : handOn(connection, exchange);
     }
 
+    // This version of the library refuses a length that it cannot read before handing the request on, and writes the
+    // status line and headers of that reply twice, so that a client takes the second for the start of the body. It
+    // logs that refusal first, on the listener's thread, with the request's headers among its connection's values: so
+    // at each line of its log, every request still on its way in that holds such a length is given a refusal of ours
+    // and its connection shut, and nothing of the library's reply reaches the client.
+    void refuseUnreadableLengths() {
+        if (std::this_thread::get_id() != listenerThread_.load()) return;
+        std::vector<std::pair<Peer*, Refusal>> refused;
+        // A connection is between requests until a request's headers have been handed on.
+        for (const auto& [name, client] : clients_) {
+            for (Peer* peer : client.idle) {
+                if (!peer->arrivingTarget) continue;
+                const char* length = MHD_lookup_connection_value(peer->connection, MHD_HEADER_KIND, "Content-Length");
+                if (length == nullptr) continue;
+                if (auto refusal = lengthRefusal(length)) refused.emplace_back(peer, *std::move(refusal));
+            }
+        }
+        for (auto& [peer, refusal] : refused) {
+            const QString path = QString::fromLatin1(*std::exchange(peer->arrivingTarget, std::nullopt));
+            const Request request = requestOf(peer->connection, path.section('?', 0, 0), Method::Other);
+            setIdle(*peer, false);
+            deadlines_.shut(peer->link, written(responder_.refuse(request, refusal)));
+        }
+    }
+
     // Until the body has arrived, only the deadlines watch the connection, so that one that stops short is answered.
     void expect(MHD_Connection* connection, const Exchange& exchange) {
         deadlines_.expect(exchange.peer->link, exchange.declaredSize, [this, head = headOf(exchange.request)] {
@@ -364,6 +430,7 @@ private:
 
     void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
         if (Peer* peer = peerOf(connection)) {
+            peer->arrivingTarget.reset();
             deadlines_.ready(peer->link);
             setIdle(*peer, true);
             makeRoom();
@@ -485,6 +552,8 @@ private:
     // Of those, how many have been closed to make room, and are yet to go.
     int makingRoom_ = 0;
     qint64 heldBytes_ = 0;
+    // The library's own, once it has told of a connection.
+    std::atomic<std::thread::id> listenerThread_;
     std::mutex mutex_;
     std::condition_variable changed_;
     // Requests handed on whose replies have not been sent, and replies being handed back.
@@ -498,8 +567,10 @@ Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits li
     state_ = std::make_unique<State>(responder, limits);
     // The daemon closes the descriptor it is given, so it gets its own. It polls: with epoll, once it had been at its
     // limit of connections it could miss the end of those it held, and then served nobody again.
-    state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, State::onAccepting,
-                                      state_.get(), State::onProgress, state_.get(),                               //
+    // Its log is heard, though not written, and must be the first option to catch all of it.
+    state_->daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+                                      State::onAccepting, state_.get(), State::onProgress, state_.get(),           //
+                                      MHD_OPTION_EXTERNAL_LOGGER, State::onLibraryLog, state_.get(),               //
                                       MHD_OPTION_LISTEN_SOCKET, fcntl(socket.descriptor(), F_DUPFD_CLOEXEC, 0),    //
                                       MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(state_->libraryLimit()),  //
                                       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),   //
@@ -507,6 +578,7 @@ Listener::Listener(const Socket& socket, Responder& responder, ListenerLimits li
                                       MHD_OPTION_NOTIFY_CONNECTION, State::onConnection, state_.get(),             //
                                       MHD_OPTION_NOTIFY_COMPLETED, State::onEnded, state_.get(),                   //
                                       MHD_OPTION_UNESCAPE_CALLBACK, keepEscaped, nullptr,                          //
+                                      MHD_OPTION_URI_LOG_CALLBACK, State::onRequestLine, nullptr,                  //
                                       MHD_OPTION_END);
     if (state_->daemon == nullptr) throw Fault("cannot serve on " + socket.authority());
 }
