@@ -17,6 +17,15 @@ TEST_F(CommunityExtras, Videos) {
     phone.drag({100, 150}, {100, 500});
     phone.tapImage("channelsbtn.png");
     shoot("videos-channel-menu");
+    phone.tapAt({20, 400});
+    // From far down the list, with the toolbar brought back.
+    phone.drag({100, 600}, {100, 100});
+    phone.drag({100, 600}, {100, 100});
+    phone.drag({100, 300}, {100, 500});
+    phone.tapImage("channelsbtn.png");
+    phone.tap("Slabwright");
+    phone.tapAt({20, 400});
+    shoot("videos-one-channel");
 }
 
 TEST_F(CommunityExtras, RankingsGameAndPartner) {

@@ -39,7 +39,21 @@ public:
         }
     }
 
+    // Starts over with an empty table and a new page, as if the list had just been built from the level as it now
+    // stands. What was asked for before is dropped when it arrives.
+    void restart() {
+        requests_.reset();
+        table().deleteAllRows();
+        table().scrollToRest(0ms);
+        page_ = std::make_shared<Page>();
+        page_->taps = screen_.entry().taps;
+        Pager::restart(screen_.entry());
+        fetch();
+    }
+
     Page& page() const { return *page_; }
+    // The owner for the steps of a fetch, which a restart ends.
+    const Mortal& requests() const { return requests_; }
 
     // The record's present place in the page.
     int indexOf(const RecordPtr& record) const {
@@ -68,7 +82,7 @@ public:
 
 private:
     void request(PageRange range) override {
-        source_.fetch(range, Callback<void(const Page&)>(*this, [this](const Page& arrived) { take(arrived); }));
+        source_.fetch(range, Callback<void(const Page&)>(requests_, [this](const Page& arrived) { take(arrived); }));
     }
 
     void take(const Page& arrived) {
@@ -89,6 +103,7 @@ private:
     Screen& screen_;
     Source source_;
     std::shared_ptr<Page> page_ = std::make_shared<Page>();
+    Lifetime requests_;
 };
 
 }  // namespace tollundra

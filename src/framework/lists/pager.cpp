@@ -41,6 +41,12 @@ void Pager::restart() {
     showFirstLoading();
 }
 
+void Pager::restart(const SceneProperties& entry) {
+    first_ = {entry.start, entry.pop};
+    listPos_ = entry.listPos;
+    restart();
+}
+
 void Pager::fetchNextIfNear() {
     if (waitsForLimit_ || !paging_.reach) return;
     if (table_.getContentPosition() + table_.virtualContentHeight() < paging_.reach()) fetchNext();

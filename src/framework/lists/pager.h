@@ -60,6 +60,8 @@ public:
 
     // Starts again at the first page, as when the list was built, once its rows have been deleted.
     void restart();
+    // The same, from the first page and the position that the level now describes.
+    void restart(const SceneProperties& entry);
     // A record has come in above the next page, or has gone.
     void noteInsertion();
     void noteRemoval() { --range_.start; }

@@ -30,6 +30,9 @@ protected:
     virtual void entered() {}
     virtual void leaving() {}
 
+    // For a screen that starts over in place, once the navigation state has been changed.
+    void readEntryAgain() { entry_ = creator::getSceneProperties(); }
+
 private:
     struct Visit : Mortal {
         using Mortal::die;

@@ -39,13 +39,6 @@ Paging paging() {
             .empty = {"No videos available"}};
 }
 
-// The channel menu has already written its choice into the navigation state.
-void restart() {
-    creator::dropCachedPage();
-    creator::update({.channels = appInfo().minecrafttvchannels, .listPos = 0});
-    leaveFor(screens::kVideos);
-}
-
 }  // namespace
 
 VideosScreen::VideosScreen()
@@ -57,7 +50,7 @@ VideosScreen::VideosScreen()
                                       .keepsLayerOrder = true}),
       list_(*this, addTable({.top = kBelowSubMenu, .bottomPadding = creator::getPadding().bottompadding}), paging(),
             source()) {
-    add<ChannelMenu>(slidingGroup(), Callback<void()>(visit(), restart)).toBack();
+    add<ChannelMenu>(slidingGroup(), Callback<void()>(visit(), [this] { restart(); })).toBack();
     toolbar().contents().add<MenuButton>(slidingGroup(), MenuSide::Right);
     addSubMenu({.choices = {"New", "Views", "Channels"}, .list = &list_.table()});
     // At the foot, where the list's bottom padding keeps its room: nothing lies under this screen's list.
@@ -72,6 +65,16 @@ VideosScreen::VideosScreen()
 
 void VideosScreen::entered() {
     if (!entry().cachedPage<VideoListPage>()) list_.load();
+}
+
+// The channel menu has already written its choice into the navigation state. The list starts over on this screen,
+// whose menus stay as they are; the sort bar builds a new screen instead.
+void VideosScreen::restart() {
+    creator::dropCachedPage();
+    creator::update({.channels = appInfo().minecrafttvchannels, .listPos = 0});
+    readEntryAgain();
+    lastHeader_.clear();
+    list_.restart();
 }
 
 VideosScreen::List::Source VideosScreen::source() {
@@ -102,7 +105,7 @@ void VideosScreen::readFeeds(const std::function<void()>& done) {
     const auto awaited = std::make_shared<size_t>(feeds.size());
     for (const VideoFeed& feed : feeds) {
         const FeedQuery query{list_.page().backlog.startOf(feed), sortOf(entry()), isCategory ? "" : search};
-        api::getVideos(visit(), feed, query, [merge, feed, awaited, finish](const FeedEntries& entries) {
+        api::getVideos(list_.requests(), feed, query, [merge, feed, awaited, finish](const FeedEntries& entries) {
             merge->add(feed, entries);
             if (--*awaited == 0) finish();
         });

@@ -20,6 +20,7 @@ private:
     using List = PagedList<VideoListPage>;
 
     void entered() override;
+    void restart();
 
     List::Source source();
     void nextPage(int size, const List::OnPage& onPage);

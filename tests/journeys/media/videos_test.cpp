@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "framework/scenwright.h"
 #include "framework/screen_names.h"
 #include "journeys/support/journey.h"
 #include "support/test_videos.h"
@@ -10,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class VideosJourney : public Journey {
@@ -114,6 +116,45 @@ TEST_F(VideosJourney, TheChannelMenuNarrowsTheListToAChannelOrACategory) {
     phone.type("nothing\n");
     EXPECT_TRUE(phone.sees("No videos available"));
     EXPECT_FALSE(wire().last("categories/1").url.contains("&q="));
+}
+
+TEST_F(VideosJourney, ClosingTheChannelMenuStartsTheListAgainOnTheSameScreen) {
+    openWith(30, 1);
+    phone.tap("Channels");
+    phone.scrollTo("Tour 20");
+    phone.drag({200, 300}, {200, 400});
+    const Ref<Group> screen = Scenwright::current().currentScreen();
+    wire().clear();
+    wire().hold("feeds/api/uploads");
+    phone.tapImage("channelsbtn.png");
+    phone.tap("Beta");
+    phone.tapAt({20, 400});
+    EXPECT_TRUE(phone.sees("Fetching videos"));
+    EXPECT_THAT(titles(), IsEmpty());
+
+    wire().release("feeds/api/uploads");
+    phone.settle();
+    EXPECT_THAT(titles(), ElementsAre("Build 1"));
+    EXPECT_EQ(phone.texts().count("Beta"), 2) << "the channel's header comes again";
+    EXPECT_THAT(wire().requests("feeds/api/uploads"), SizeIs(1));
+    EXPECT_THAT(wire().actions(), Not(Contains("getSideMenuInfo")));
+    EXPECT_EQ(Scenwright::current().currentScreen(), screen.get());
+
+    phone.tap("New");
+    EXPECT_FALSE(screen) << "the sort bar builds the screen anew";
+    EXPECT_THAT(titles(), ElementsAre("Build 1"));
+}
+
+TEST_F(VideosJourney, AChannelChangeDuringAFetchIgnoresItsReplies) {
+    wire().hold("feeds/api/uploads");
+    openWith(2, 1);
+    phone.tapImage("channelsbtn.png");
+    phone.tap("Beta");
+    phone.tapAt({20, 400});
+    wire().release("feeds/api/uploads");
+    phone.settle();
+    EXPECT_THAT(titles(), ElementsAre("Build 1"));
+    EXPECT_TRUE(wire().last("uploads/beta").url.contains("start-index=1&"));
 }
 
 TEST_F(VideosJourney, AFailedFeedOrThumbnailLeavesTheRest) {
