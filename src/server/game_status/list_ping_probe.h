@@ -9,8 +9,7 @@ namespace tollundra::server {
 
 class ListPingProbe : public Probe {
 public:
-    ListPingProbe(QObject& parent, GameServer server, const ProbeRules& rules, Done done)
-        : Probe(parent, std::move(server), rules, std::move(done)) {}
+    ListPingProbe(QObject& parent, GameServer server, Done done) : Probe(parent, std::move(server), std::move(done)) {}
 
 private:
     void ask(const QHostAddress& address) override;

@@ -15,8 +15,8 @@ constexpr auto kQueryGrace = std::chrono::milliseconds(500);
 
 }  // namespace
 
-PocketPingProbe::PocketPingProbe(QObject& parent, GameServer server, const ProbeRules& rules, Done done)
-    : Probe(parent, std::move(server), rules, std::move(done)),
+PocketPingProbe::PocketPingProbe(QObject& parent, GameServer server, Done done)
+    : Probe(parent, std::move(server), std::move(done)),
       socket_(this),
       resend_(this),
       queryGrace_(this),

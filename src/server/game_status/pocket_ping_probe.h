@@ -9,7 +9,7 @@ namespace tollundra::server {
 
 class PocketPingProbe : public Probe {
 public:
-    PocketPingProbe(QObject& parent, GameServer server, const ProbeRules& rules, Done done);
+    PocketPingProbe(QObject& parent, GameServer server, Done done);
 
 private:
     void ask(const QHostAddress& address) override;

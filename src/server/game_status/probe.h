@@ -1,4 +1,4 @@
-// One question to one game server, on the prober's thread: from the host's name to the answer, within a deadline.
+// One question to one game server at one address, on the prober's thread, within a deadline.
 #pragma once
 
 #include <QHostAddress>
@@ -8,31 +8,23 @@
 #include <functional>
 
 #include "server/game_status/game_server.h"
-#include "server/game_status/reach.h"
 #include "server/game_status/status.h"
 
 namespace tollundra::server {
-
-struct ProbeRules {
-    // The farthest reach of an address that may be asked: Public, or also Private.
-    Reach reach = Reach::Private;
-    // From the start of the name's lookup to the answer.
-    std::chrono::milliseconds deadline{2000};
-};
 
 class Probe : public QObject {
 public:
     using Done = std::function<void(const GameAnswer&)>;
 
-    // Starts once the event loop runs. `done` is called once, from the event loop and never inside `start`, and the
-    // probe then deletes itself: at once, or when the lookup of its name ends, which nothing can stop once it runs.
-    // Counting the probes alive therefore also bounds the lookups that a slow resolver piles up.
-    static Probe& start(QObject& parent, const GameServer& server, const ProbeRules& rules, Done done);
+    // Asks `server`, whose name its protocol may send along, at `address`, once the event loop runs. `done` is called
+    // once, from the event loop and never inside `start`, and the probe then deletes itself.
+    static Probe& start(QObject& parent, const GameServer& server, const QHostAddress& address,
+                        std::chrono::milliseconds deadline, Done done);
 
 protected:
-    Probe(QObject& parent, GameServer server, const ProbeRules& rules, Done done);
+    Probe(QObject& parent, GameServer server, Done done);
 
-    // Called once, with an address that may be asked.
+    // Called once.
     virtual void ask(const QHostAddress& address) = 0;
     // What the probe has when time is up; offline unless it says otherwise.
     virtual GameAnswer answerSoFar() const { return std::nullopt; }
@@ -42,17 +34,13 @@ protected:
     bool isFinished() const { return !done_; }
 
     const GameServer& server() const { return server_; }
-    const ProbeRules& rules() const { return rules_; }
 
 private:
-    void begin();
-    void resolved(const QList<QHostAddress>& addresses);
+    void begin(const QHostAddress& address, std::chrono::milliseconds deadline);
 
     GameServer server_;
-    ProbeRules rules_;
     Done done_;
     QTimer deadline_;
-    bool isLookingUp_ = false;
 };
 
 }  // namespace tollundra::server

@@ -3,14 +3,27 @@
 #include <deque>
 #include <map>
 
+#include "server/game_status/name_lookup.h"
+
 namespace tollundra::server {
 namespace {
 
-// Past this many servers remembered, the answers that have expired are forgotten.
+using std::chrono::milliseconds;
+using Steady = std::chrono::steady_clock;
+
+// Past this many servers or names remembered, those that have expired are forgotten.
 constexpr std::size_t kMostRemembered = 4096;
 
-std::chrono::milliseconds steadyNow() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+bool mayAsk(const QHostAddress& address, Reach farthest) {
+    const Reach reach = reachOf(address);
+    return reach == Reach::Public || (reach == Reach::Private && farthest == Reach::Private);
+}
+
+milliseconds steadyNow() { return std::chrono::duration_cast<milliseconds>(Steady::now().time_since_epoch()); }
+
+template <typename Map, typename Predicate>
+void forgetWhenFull(Map& map, Predicate isDone) {
+    if (map.size() > kMostRemembered) std::erase_if(map, [&](const auto& each) { return isDone(each.second); });
 }
 
 }  // namespace
@@ -18,81 +31,146 @@ std::chrono::milliseconds steadyNow() {
 // Lives on the prober's thread, and is touched only there.
 class GameStatusProber::Probes : public QObject {
 public:
-    // A server whose host decides to keep it off private networks is asked anew.
-    using Question = std::pair<GameServer, Reach>;
+    // `server` as its upload writes it, with its name in lower case and without blanks.
+    struct Question {
+        GameServer server;
+        Reach reach;
+        Done done;
+    };
 
     explicit Probes(ProberOptions options) : options_(std::move(options)) {
         if (!options_.clock) options_.clock = steadyNow;
     }
 
-    // A probe that ends now may still answer, but starts no other; then those still waiting hear offline.
+    // What ends now may still answer, but starts nothing else; then those still waiting hear offline.
     ~Probes() override {
         queue_.clear();
         options_.mostAtOnce = 0;
-        const QObjectList probes = children();
-        qDeleteAll(probes);
+        const QObjectList running = children();
+        qDeleteAll(running);
+        for (auto& [name, known] : names_) resolved(known, {});
         for (auto& [server, entry] : entries_) answer(entry, std::nullopt);
     }
     Probes(const Probes&) = delete;
     Probes& operator=(const Probes&) = delete;
 
-    void ask(const Question& question, Done done) {
-        Entry& entry = entries_[question];
-        if (entry.answer && options_.clock() < entry.expires) return done(*entry.answer);
-        entry.waiting.push_back(std::move(done));
-        if (entry.waiting.size() > 1) return;
-
-        if (running_ < options_.mostAtOnce) return start(question);
-        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(question);
-        // Not the server's own answer, so nothing that is kept.
-        answer(entry, std::nullopt);
+    void ask(Question question) {
+        if (question.server.port == 0) return question.done(std::nullopt);
+        const QHostAddress literal(question.server.host);
+        if (!literal.isNull()) return askAt({literal}, std::move(question), std::nullopt);
+        const QString name = lookableName(question.server.host);
+        if (name.isEmpty()) return question.done(std::nullopt);
+        lookUp(name, std::move(question));
     }
 
 private:
     struct Entry {
         std::optional<GameAnswer> answer;
-        std::chrono::milliseconds expires{};
+        milliseconds expires{};
         // Those who asked while it was being asked.
         std::vector<Done> waiting;
     };
+    struct Name {
+        std::optional<QList<QHostAddress>> addresses;
+        milliseconds expires{};
+        std::vector<Question> waiting;
+        // By then the answer is due, for those who waited for the lookup.
+        Steady::time_point due;
+    };
+    // A lookup or a probe that waits for its turn, and what is answered when it has none.
+    struct Work {
+        std::function<void()> start;
+        std::function<void()> turnAway;
+    };
 
-    // A probe holds its place until it is gone, which may be after its answer while its name is still being looked up.
-    void start(const Question& question) {
+    void lookUp(const QString& name, Question question) {
+        Name& known = names_[name];
+        if (known.addresses && options_.clock() < known.expires) {
+            return askAt(*known.addresses, std::move(question), std::nullopt);
+        }
+        if (!known.waiting.empty()) return known.waiting.push_back(std::move(question));
+
+        known.waiting.push_back(std::move(question));
+        schedule({[this, name] { startLookup(name); }, [this, name] { resolved(names_[name], {}); }});
+    }
+
+    // A lookup holds its place until it is gone, which may be long after its deadline.
+    void startLookup(const QString& name) {
+        names_[name].due = Steady::now() + options_.deadline;
+        holdPlace(NameLookup::start(*this, name, options_.deadline, [this, name](const QList<QHostAddress>& found) {
+            Name& known = names_[name];
+            known.addresses = found;
+            known.expires = options_.clock() + options_.kept;
+            resolved(known, found);
+            forgetWhenFull(names_, [now = options_.clock()](const Name& each) {
+                return each.waiting.empty() && each.expires <= now;
+            });
+        }));
+    }
+
+    void resolved(Name& known, const QList<QHostAddress>& addresses) {
+        for (Question& question : std::exchange(known.waiting, {})) askAt(addresses, std::move(question), known.due);
+    }
+
+    // `due`, once a name has been looked up, is when its answer is due; a probe then has what time is left.
+    void askAt(const QList<QHostAddress>& addresses, Question question, std::optional<Steady::time_point> due) {
+        const auto address =
+            std::ranges::find_if(addresses, [&](const QHostAddress& each) { return mayAsk(each, question.reach); });
+        if (address == addresses.end()) return question.done(std::nullopt);
+
+        const QHostAddress asked = sameAddress(*address);
+        const GameServer server{question.server.protocol, asked.toString(), question.server.port};
+        Entry& entry = entries_[server];
+        if (entry.answer && options_.clock() < entry.expires) return question.done(*entry.answer);
+        if (!entry.waiting.empty()) return entry.waiting.push_back(std::move(question.done));
+
+        entry.waiting.push_back(std::move(question.done));
+        const auto start = [this, server, named = question.server, asked, due] {
+            const milliseconds left = due ? std::chrono::ceil<milliseconds>(*due - Steady::now()) : options_.deadline;
+            if (left <= milliseconds(0)) return answer(entries_[server], std::nullopt);
+            holdPlace(Probe::start(*this, named, asked, left,
+                                   [this, server](const GameAnswer& found) { settle(server, found); }));
+        };
+        // Being turned away is not the server's own answer, so nothing that is kept.
+        schedule({start, [this, server] { answer(entries_[server], std::nullopt); }});
+    }
+
+    void schedule(Work work) {
+        if (running_ < options_.mostAtOnce) return work.start();
+        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(std::move(work));
+        work.turnAway();
+    }
+
+    void holdPlace(const QObject& work) {
         ++running_;
-        const auto& [server, reach] = question;
-        const Probe& probe = Probe::start(*this, server, {reach, options_.deadline},
-                                          [this, question](const GameAnswer& answer) { settle(question, answer); });
-        connect(&probe, &QObject::destroyed, this, [this] {
+        connect(&work, &QObject::destroyed, this, [this] {
             --running_;
             if (!queue_.empty() && running_ < options_.mostAtOnce) {
-                const Question next = queue_.front();
+                const Work next = std::move(queue_.front());
                 queue_.pop_front();
-                start(next);
+                next.start();
             }
         });
     }
 
-    void settle(const Question& question, const GameAnswer& found) {
-        Entry& entry = entries_[question];
+    void settle(const GameServer& server, const GameAnswer& found) {
+        Entry& entry = entries_[server];
         entry.answer = found;
         entry.expires = options_.clock() + options_.kept;
         answer(entry, found);
-        if (entries_.size() > kMostRemembered) forgetExpired();
+        forgetWhenFull(entries_, [now = options_.clock()](const Entry& each) {
+            return each.waiting.empty() && each.expires <= now;
+        });
     }
 
     static void answer(Entry& entry, const GameAnswer& found) {
         for (const Done& done : std::exchange(entry.waiting, {})) done(found);
     }
 
-    void forgetExpired() {
-        const auto now = options_.clock();
-        std::erase_if(entries_,
-                      [now](const auto& each) { return each.second.waiting.empty() && each.second.expires <= now; });
-    }
-
     ProberOptions options_;
-    std::map<Question, Entry> entries_;
-    std::deque<Question> queue_;
+    std::map<GameServer, Entry> entries_;
+    std::map<QString, Name> names_;
+    std::deque<Work> queue_;
     int running_ = 0;
 };
 
@@ -115,8 +193,8 @@ void GameStatusProber::ask(const GameServer& server, Reach reach, Done done) {
     named.host = server.host.trimmed().toLower();
     QMetaObject::invokeMethod(
         probes_,
-        [this, question = Probes::Question(std::move(named), reach), done = std::move(done)]() mutable {
-            probes_->ask(question, std::move(done));
+        [this, question = Probes::Question{std::move(named), reach, std::move(done)}]() mutable {
+            probes_->ask(std::move(question));
         },
         Qt::QueuedConnection);
 }

@@ -3,7 +3,8 @@
 //
 //     prober.ask({StatusProtocol::PocketPing, "play.oak.net", 19132}, Reach::Public, [](const GameAnswer& answer) {});
 //
-// Each answer is kept for a while per server, and a question about a server that is being asked waits for that
+// A server is known by the address its name leads to and its port, so that every way of writing one address is one
+// server to ask. Each answer is kept for a while, and a question about a server that is being asked waits for that
 // answer instead of asking again. At most a few probes run at once, and as many others wait their turn; beyond that,
 // a server is offline without being asked.
 #pragma once
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include "server/game_status/probe.h"
+#include "server/game_status/reach.h"
 
 namespace tollundra::server {
 

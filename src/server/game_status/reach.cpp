@@ -55,6 +55,12 @@ Reach reachOf(const QHostAddress& address) {
     return Reach::Public;
 }
 
+QHostAddress sameAddress(const QHostAddress& address) {
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(ipv4) : address;
+}
+
 QString lookableName(const QString& host) {
     static const QRegularExpression label("^[a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?$");
     constexpr qsizetype kLongestName = 253;

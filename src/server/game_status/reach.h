@@ -16,6 +16,9 @@ enum class Reach {
 
 Reach reachOf(const QHostAddress& address);
 
+// The address in one form for each place it leads to: an IPv4 address mapped into IPv6 as that IPv4 address.
+QHostAddress sameAddress(const QHostAddress& address);
+
 // The name in the form a resolver takes, or "" when it is none to look up: no host name, or one under a domain that
 // is reserved for examples and tests, which leads nowhere.
 QString lookableName(const QString& host);

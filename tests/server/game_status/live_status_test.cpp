@@ -128,6 +128,33 @@ TEST_F(LiveStatus, OneAnswerServesTheRequestsOfThirtySeconds) {
     EXPECT_GT(games.contacts(), contactsOfOneAnswer);
 }
 
+TEST_F(LiveStatus, EveryWayOfWritingOneAddressIsAskedOnceForEachProtocol) {
+    const quint16 pc = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
+    const quint16 pocket = games.addUdp(pocketServer("Birch", 3, 10));
+    const QString spellings[] = {"127.0.0.1", "localhost", "2130706433", "0x7f.1", "127.1", "::ffff:127.0.0.1"};
+    for (const QString& address : spellings) {
+        community.addUpload({.title = address, .owner = owner, .category = "Servers", .platform = "PC", .port = pc});
+        community.addUpload(
+            {.title = address, .owner = owner, .category = "Servers", .platform = "iOS", .port = pocket});
+    }
+    const auto statusAt = [this](const QString& platform, quint16 port, const QString& address) {
+        return community.call(kStatus, question(platform, port, address)).text();
+    };
+
+    EXPECT_EQ(statusAt("PC", pc, spellings[0]), R"(["","","","Oak",7,20])");
+    EXPECT_EQ(statusAt("iOS", pocket, spellings[0]),
+              R"({"HostName":"Birch","MaxPlayers":10,"Players":3,"playersList":false})");
+    // One connection, and the datagrams of one probe.
+    const int contactsOfTwoAnswers = games.contacts();
+    for (const QString& address : spellings) {
+        EXPECT_EQ(statusAt("PC", pc, address), R"(["","","","Oak",7,20])") << address.toStdString();
+        EXPECT_EQ(statusAt("iOS", pocket, address),
+                  R"({"HostName":"Birch","MaxPlayers":10,"Players":3,"playersList":false})")
+            << address.toStdString();
+    }
+    EXPECT_EQ(games.contacts(), contactsOfTwoAnswers);
+}
+
 TEST_F(LiveStatus, ServersThatHaveNotAnsweredHoldUpNoOtherRequest) {
     constexpr int kPage = 30;
     games.hold();

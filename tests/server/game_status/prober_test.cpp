@@ -32,10 +32,27 @@ TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
     EXPECT_EQ(games.contacts(), 2);
     // The same address by the other protocol is another server.
     EXPECT_EQ(answerOf(prober, {StatusProtocol::PocketPing, server.host, server.port}), std::nullopt);
-    // A name is one server however an upload writes it.
-    EXPECT_EQ(answerOf(prober, {kPc, "localhost", server.port})->name, "Oak");
-    EXPECT_EQ(answerOf(prober, {kPc, " LocalHost ", server.port})->name, "Oak");
-    EXPECT_EQ(games.contacts(), 3);
+    EXPECT_EQ(games.contacts(), 2);
+}
+
+TEST(Prober, AsksOneAddressOnceHoweverItIsWritten) {
+    StandInGameServers games;
+    const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
+    GameStatusProber prober;
+    // Held, so that every question comes while the first is being asked.
+    games.hold();
+    std::vector<std::future<GameAnswer>> answers;
+    const char* spellings[] = {"127.0.0.1", "localhost",  " LocalHost ",      "2130706433",   "0x7f.1",
+                               "127.1",     "0177.0.0.1", "::ffff:127.0.0.1", "::FFFF:7f00:1"};
+    for (const char* host : spellings) answers.push_back(ask(prober, {kPc, host, port}));
+    ASSERT_TRUE(games.awaitContacts(1));
+    games.release();
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const GameAnswer answer = awaited(std::move(answers[i]));
+        EXPECT_EQ(answer ? answer->name : "offline", "Oak") << spellings[i];
+    }
+    for (const char* host : spellings) EXPECT_EQ(answerOf(prober, {kPc, host, port})->online, 7) << host;
+    EXPECT_EQ(games.contacts(), 1);
 }
 
 TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
