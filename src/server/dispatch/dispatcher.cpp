@@ -194,7 +194,7 @@ void Dispatcher::post(Job job, const Answer& answer) {
     auto reply = std::make_shared<Reply>();
     writer_.post(
         [this, job, reply](const Context& context) {
-            *reply = job.serve({context, job.site, gameStatus_});
+            *reply = job.serve({context, job.site, gameStatus_, job.client});
         },
         [this, job, reply, answer](const std::exception_ptr& failure) {
             const auto rethrow = [&]() -> Reply { std::rethrow_exception(failure); };
@@ -205,7 +205,9 @@ void Dispatcher::post(Job job, const Answer& answer) {
 Reply Dispatcher::run(const Job& job) {
     return guarded(job.topic, [&] {
         Reply reply;
-        const auto work = [&](const Context& context) { reply = job.serve({context, job.site, gameStatus_}); };
+        const auto work = [&](const Context& context) {
+            reply = job.serve({context, job.site, gameStatus_, job.client});
+        };
         job.kind == Kind::Read ? store_.read(work) : store_.transact(work);
         return reply;
     });

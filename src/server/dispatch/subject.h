@@ -26,6 +26,8 @@ struct Serving : Context {
     QString site;
     // Asks game servers for their live status, and outlives every request.
     GameStatusProber& gameStatus;
+    // Whom the request counts as where a bound is per client, as Request::client names it.
+    QByteArray client;
 };
 
 struct Call : Serving {

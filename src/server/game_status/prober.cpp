@@ -11,8 +11,9 @@ namespace {
 using std::chrono::milliseconds;
 using Steady = std::chrono::steady_clock;
 
-// Past this many servers or names remembered, those that have expired are forgotten.
+// Past this many servers, names or clients remembered, those that have expired are forgotten.
 constexpr std::size_t kMostRemembered = 4096;
+constexpr milliseconds kBudgetPeriod = std::chrono::minutes(1);
 
 bool mayAsk(const QHostAddress& address, Reach farthest) {
     const Reach reach = reachOf(address);
@@ -34,8 +35,10 @@ public:
     // `server` as its upload writes it, with its name in lower case and without blanks.
     struct Question {
         GameServer server;
-        Reach reach;
+        Asker asker;
         Done done;
+        // Whether new work has been started for it, which it pays for once.
+        bool hasPaid = false;
     };
 
     explicit Probes(ProberOptions options) : options_(std::move(options)) {
@@ -77,6 +80,10 @@ private:
         // By then the answer is due, for those who waited for the lookup.
         Steady::time_point due;
     };
+    struct Spending {
+        milliseconds since{};
+        int questions = 0;
+    };
     // A lookup or a probe that waits for its turn, and what is answered when it has none.
     struct Work {
         std::function<void()> start;
@@ -89,6 +96,10 @@ private:
             return askAt(*known.addresses, std::move(question), std::nullopt);
         }
         if (!known.waiting.empty()) return known.waiting.push_back(std::move(question));
+        // Without a lookup, only what is known of the addresses last found may answer.
+        if (!afford(question)) {
+            return askAt(known.addresses.value_or(QList<QHostAddress>()), std::move(question), std::nullopt);
+        }
 
         known.waiting.push_back(std::move(question));
         schedule({[this, name] { startLookup(name); }, [this, name] { resolved(names_[name], {}); }});
@@ -114,8 +125,8 @@ private:
 
     // `due`, once a name has been looked up, is when its answer is due; a probe then has what time is left.
     void askAt(const QList<QHostAddress>& addresses, Question question, std::optional<Steady::time_point> due) {
-        const auto address =
-            std::ranges::find_if(addresses, [&](const QHostAddress& each) { return mayAsk(each, question.reach); });
+        const auto address = std::ranges::find_if(
+            addresses, [&](const QHostAddress& each) { return mayAsk(each, question.asker.reach); });
         if (address == addresses.end()) return question.done(std::nullopt);
 
         const QHostAddress asked = sameAddress(*address);
@@ -123,6 +134,8 @@ private:
         Entry& entry = entries_[server];
         if (entry.answer && options_.clock() < entry.expires) return question.done(*entry.answer);
         if (!entry.waiting.empty()) return entry.waiting.push_back(std::move(question.done));
+        // A client past its budget hears the last answer, however old.
+        if (!afford(question)) return question.done(entry.answer.value_or(std::nullopt));
 
         entry.waiting.push_back(std::move(question.done));
         const auto start = [this, server, named = question.server, asked, due] {
@@ -133,6 +146,18 @@ private:
         };
         // Being turned away is not the server's own answer, so nothing that is kept.
         schedule({start, [this, server] { answer(entries_[server], std::nullopt); }});
+    }
+
+    bool afford(Question& question) {
+        if (question.hasPaid) return true;
+        const milliseconds now = options_.clock();
+        Spending& spending = spent_[question.asker.client];
+        if (now >= spending.since + kBudgetPeriod) spending = {now, 0};
+        if (spending.questions >= question.asker.probesPerMinute) return false;
+        ++spending.questions;
+        question.hasPaid = true;
+        forgetWhenFull(spent_, [now](const Spending& each) { return now >= each.since + kBudgetPeriod; });
+        return true;
     }
 
     void schedule(Work work) {
@@ -170,6 +195,7 @@ private:
     ProberOptions options_;
     std::map<GameServer, Entry> entries_;
     std::map<QString, Name> names_;
+    std::map<QByteArray, Spending> spent_;
     std::deque<Work> queue_;
     int running_ = 0;
 };
@@ -187,13 +213,13 @@ GameStatusProber::~GameStatusProber() {
     thread_.wait();
 }
 
-void GameStatusProber::ask(const GameServer& server, Reach reach, Done done) {
+void GameStatusProber::ask(const GameServer& server, const Asker& asker, Done done) {
     // Uploads may write one name in several ways; they are one server to ask.
     GameServer named = server;
     named.host = server.host.trimmed().toLower();
     QMetaObject::invokeMethod(
         probes_,
-        [this, question = Probes::Question{std::move(named), reach, std::move(done)}]() mutable {
+        [this, question = Probes::Question{std::move(named), asker, std::move(done)}]() mutable {
             probes_->ask(std::move(question));
         },
         Qt::QueuedConnection);

@@ -1,12 +1,13 @@
 // Asks game servers for their live status, on a thread of its own with its own event loop, so that no thread that
 // serves requests ever waits for a game server.
 //
-//     prober.ask({StatusProtocol::PocketPing, "play.oak.net", 19132}, Reach::Public, [](const GameAnswer& answer) {});
+//     prober.ask({StatusProtocol::PocketPing, "play.oak.net", 19132}, asker, [](const GameAnswer& answer) {});
 //
 // A server is known by the address its name leads to and its port, so that every way of writing one address is one
 // server to ask. Each answer is kept for a while, and a question about a server that is being asked waits for that
 // answer instead of asking again. At most a few probes run at once, and as many others wait their turn; beyond that,
-// a server is offline without being asked.
+// a server is offline without being asked. Each client may start only so many probes a minute; beyond that, it hears
+// what is known, or offline.
 #pragma once
 
 #include <QThread>
@@ -27,6 +28,17 @@ struct ProberOptions {
     std::function<std::chrono::milliseconds()> clock;
 };
 
+// Who asks: how far they may go, and the client whose probes are counted together.
+struct Asker {
+    // The farthest reach of an address that may be asked: Public, or also Private.
+    Reach reach = Reach::Private;
+    // As Request::client names it.
+    QByteArray client;
+    // How many of the client's questions in a minute may be asked anew: each by a probe and, for a name, by the lookup
+    // before it.
+    int probesPerMinute = 0;
+};
+
 class GameStatusProber {
 public:
     using Done = Probe::Done;
@@ -37,9 +49,9 @@ public:
     GameStatusProber(const GameStatusProber&) = delete;
     GameStatusProber& operator=(const GameStatusProber&) = delete;
 
-    // Safe from any thread. Addresses beyond `reach` (Public, or also Private) are offline without asking. `done` is
-    // called once, on the prober's thread, and must not block.
-    void ask(const GameServer& server, Reach reach, Done done);
+    // Safe from any thread. Addresses beyond the asker's reach are offline without asking. `done` is called once, on
+    // the prober's thread, and must not block.
+    void ask(const GameServer& server, const Asker& asker, Done done);
 
 private:
     class Probes;

@@ -1,4 +1,6 @@
 // What a visitor does on an upload's page, and what its owner can do to it.
+#include <limits>
+
 #include "server/dispatch/later.h"
 #include "server/dispatch/named.h"
 #include "server/game_status/prober.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr qsizetype kMostEditedTitleBytes = 500;
 constexpr qsizetype kMostEditedDescriptionBytes = 20'000;
 
+// Browsing the server lists briskly, a player sees some 300 servers a minute, and a list replayed after 30 seconds
+// asks its servers again: some 600 probes. One client may hold as many connections as the host's setting says, and
+// may start this many probes a minute for each of them: 1280 for the 32 that the setting gives when left out.
+constexpr int kProbesPerMinutePerConnection = 40;
+
 // Makes the reply from a game server's status in the app's form.
 using StatusReply = std::function<Reply(const QJsonValue& status)>;
 
@@ -26,9 +33,14 @@ Reply withServerStatus(const Call& call, const QString& address, qint64 port, co
     const auto server = askableGameServer(call, call.caller, address, port, platform);
     if (!server) return reply("");
 
-    const Reach reach = call.content.settings().askPrivateGameServers ? Reach::Private : Reach::Public;
-    return answerLater([&prober = call.gameStatus, server = *server, reach, platform, reply](const Answer& answer) {
-        prober.ask(server, reach, [answer, platform, reply](const GameAnswer& found) {
+    const Settings& settings = call.content.settings();
+    const Asker asker{
+        .reach = settings.askPrivateGameServers ? Reach::Private : Reach::Public,
+        .client = call.client,
+        .probesPerMinute = static_cast<int>(std::min<qint64>(
+            qint64{kProbesPerMinutePerConnection} * settings.connectionsPerAddress, std::numeric_limits<int>::max()))};
+    return answerLater([&prober = call.gameStatus, server = *server, asker, platform, reply](const Answer& answer) {
+        prober.ask(server, asker, [answer, platform, reply](const GameAnswer& found) {
             answer(reply(gameStatusJson(found, platform)));
         });
     });

@@ -16,12 +16,21 @@ inline void PrintTo(const GameStatus& status, std::ostream* out) {
 
 namespace tollundra {
 
+// One client that no test takes past its budget.
+inline server::Asker anyAsker(server::Reach reach = server::Reach::Private) {
+    return {.reach = reach, .client = "127.0.0.1", .probesPerMinute = 1'000'000};
+}
+
 // A future that the prober's thread fulfils.
 inline std::future<server::GameAnswer> ask(server::GameStatusProber& prober, const server::GameServer& server,
-                                           server::Reach reach = server::Reach::Private) {
+                                           const server::Asker& asker = anyAsker()) {
     auto promise = std::make_shared<std::promise<server::GameAnswer>>();
-    prober.ask(server, reach, [promise](const server::GameAnswer& answer) { promise->set_value(answer); });
+    prober.ask(server, asker, [promise](const server::GameAnswer& answer) { promise->set_value(answer); });
     return promise->get_future();
+}
+inline std::future<server::GameAnswer> ask(server::GameStatusProber& prober, const server::GameServer& server,
+                                           server::Reach reach) {
+    return ask(prober, server, anyAsker(reach));
 }
 
 // Long enough for any probe under the sanitizers; a probe itself gives up long before.
@@ -34,7 +43,11 @@ inline server::GameAnswer awaited(std::future<server::GameAnswer> answer) {
 }
 
 inline server::GameAnswer answerOf(server::GameStatusProber& prober, const server::GameServer& server,
-                                   server::Reach reach = server::Reach::Private) {
+                                   const server::Asker& asker = anyAsker()) {
+    return awaited(ask(prober, server, asker));
+}
+inline server::GameAnswer answerOf(server::GameStatusProber& prober, const server::GameServer& server,
+                                   server::Reach reach) {
     return awaited(ask(prober, server, reach));
 }
 

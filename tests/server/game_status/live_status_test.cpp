@@ -155,6 +155,26 @@ TEST_F(LiveStatus, EveryWayOfWritingOneAddressIsAskedOnceForEachProtocol) {
     EXPECT_EQ(games.contacts(), contactsOfTwoAnswers);
 }
 
+TEST_F(LiveStatus, AClientPastTheProbesOfItsMinuteHearsWhatIsKeptOrOffline) {
+    // Forty probes a minute for each connection that a client may hold.
+    community.setSetting("connectionsPerAddress", 1);
+    constexpr int kBudget = 40;
+    std::vector<quint16> ports;
+    for (int i = 0; i <= kBudget; ++i) {
+        ports.push_back(games.addTcp(listPingServer(listPingStatus("Oak", 7, 20))));
+        addServer("PC", ports.back());
+    }
+    const QString online = R"(["","","","Oak",7,20])";
+    for (int i = 0; i < kBudget; ++i) EXPECT_EQ(statusOf("PC", ports[i]), online);
+    EXPECT_EQ(statusOf("PC", ports[kBudget]), "");
+    EXPECT_EQ(statusOf("PC", ports[0]), online);
+    EXPECT_EQ(games.contacts(), kBudget);
+
+    community.advance(std::chrono::minutes(1));
+    EXPECT_EQ(statusOf("PC", ports[kBudget]), online);
+    EXPECT_EQ(games.contacts(), kBudget + 1);
+}
+
 TEST_F(LiveStatus, ServersThatHaveNotAnsweredHoldUpNoOtherRequest) {
     constexpr int kPage = 30;
     games.hold();

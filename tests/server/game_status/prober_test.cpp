@@ -55,6 +55,42 @@ TEST(Prober, AsksOneAddressOnceHoweverItIsWritten) {
     EXPECT_EQ(games.contacts(), 1);
 }
 
+TEST(Prober, AnswersAClientPastItsBudgetFromWhatItKeepsWithoutAsking) {
+    StandInGameServers games;
+    const auto server = [&games](const QString& name) {
+        return GameServer{kPc, "127.0.0.1", games.addTcp(listPingServer(listPingStatus(name, 7, 20)))};
+    };
+    const GameServer oak = server("Oak");
+    const GameServer birch = server("Birch");
+    const GameServer cedar = server("Cedar");
+    std::atomic<qint64> now = 1'000'000;
+    GameStatusProber prober({.clock = [&now] { return milliseconds(now.load()); }});
+    const Asker ada{.client = "ada", .probesPerMinute = 2};
+    const Asker bo{.client = "bo", .probesPerMinute = 2};
+    const auto nameOf = [&prober](const GameServer& asked, const Asker& asker) {
+        const GameAnswer answer = answerOf(prober, asked, asker);
+        return answer ? answer->name : "offline";
+    };
+
+    EXPECT_EQ(nameOf(oak, ada), "Oak");
+    now += 30'000;
+    EXPECT_EQ(nameOf(birch, ada), "Birch");
+    EXPECT_EQ(nameOf(birch, ada), "Birch");
+    // Past its budget, a client hears the last answer however old it is, or offline.
+    EXPECT_EQ(nameOf(oak, ada), "Oak");
+    EXPECT_EQ(nameOf(cedar, ada), "offline");
+    EXPECT_EQ(games.contacts(), 2);
+
+    // Another client has a budget of its own, and its answer is anyone's.
+    EXPECT_EQ(nameOf(cedar, bo), "Cedar");
+    EXPECT_EQ(nameOf(cedar, ada), "Cedar");
+    EXPECT_EQ(games.contacts(), 3);
+    // A minute after it began, the client may ask anew.
+    now += 30'000;
+    EXPECT_EQ(nameOf(oak, ada), "Oak");
+    EXPECT_EQ(games.contacts(), 4);
+}
+
 TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
     StandInGameServers games;
     const quint16 port = games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)));
@@ -73,7 +109,7 @@ TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
     QStringList order;
     const auto noted = [&](const QString& name, quint16 port) {
         auto promise = std::make_shared<std::promise<GameAnswer>>();
-        prober.ask({kPc, "127.0.0.1", port}, Reach::Private, [&, name, promise](const GameAnswer& answer) {
+        prober.ask({kPc, "127.0.0.1", port}, anyAsker(), [&, name, promise](const GameAnswer& answer) {
             const std::lock_guard lock(mutex);
             order << name;
             promise->set_value(answer);
