@@ -15,11 +15,6 @@ using Steady = std::chrono::steady_clock;
 constexpr std::size_t kMostRemembered = 4096;
 constexpr milliseconds kBudgetPeriod = std::chrono::minutes(1);
 
-bool mayAsk(const QHostAddress& address, Reach farthest) {
-    const Reach reach = reachOf(address);
-    return reach == Reach::Public || (reach == Reach::Private && farthest == Reach::Private);
-}
-
 milliseconds steadyNow() { return std::chrono::duration_cast<milliseconds>(Steady::now().time_since_epoch()); }
 
 template <typename Map, typename Predicate>
@@ -125,8 +120,9 @@ private:
 
     // `due`, once a name has been looked up, is when its answer is due; a probe then has what time is left.
     void askAt(const QList<QHostAddress>& addresses, Question question, std::optional<Steady::time_point> due) {
+        const Reachability& reachability = hostReachability();
         const auto address = std::ranges::find_if(
-            addresses, [&](const QHostAddress& each) { return mayAsk(each, question.asker.reach); });
+            addresses, [&](const QHostAddress& each) { return reachability.mayAsk(each, question.asker.reach); });
         if (address == addresses.end()) return question.done(std::nullopt);
 
         const QHostAddress asked = sameAddress(*address);
@@ -192,12 +188,24 @@ private:
         for (const Done& done : std::exchange(entry.waiting, {})) done(found);
     }
 
+    // Interfaces come and go, so the host's addresses are read again once they are as old as an answer.
+    const Reachability& hostReachability() {
+        const milliseconds now = options_.clock();
+        if (!reachability_ || now >= hostAddressesRead_ + options_.kept) {
+            reachability_.emplace(interfaceAddresses());
+            hostAddressesRead_ = now;
+        }
+        return *reachability_;
+    }
+
     ProberOptions options_;
     std::map<GameServer, Entry> entries_;
     std::map<QString, Name> names_;
     std::map<QByteArray, Spending> spent_;
     std::deque<Work> queue_;
     int running_ = 0;
+    std::optional<Reachability> reachability_;
+    milliseconds hostAddressesRead_{};
 };
 
 GameStatusProber::GameStatusProber(ProberOptions options) : probes_(new Probes(std::move(options))) {

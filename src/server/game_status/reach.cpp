@@ -1,5 +1,6 @@
 #include "server/game_status/reach.h"
 
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -53,6 +54,22 @@ Reach reachOf(const QHostAddress& address) {
     const bool isLinkOrSiteLocal = ipv6[0] == 0xFE && (ipv6[1] & 0x80) == 0x80;
     if (isUniqueLocal || isLinkOrSiteLocal) return Reach::Private;
     return Reach::Public;
+}
+
+QList<QHostAddress> interfaceAddresses() { return QNetworkInterface::allAddresses(); }
+
+Reachability::Reachability(const QList<QHostAddress>& hostAddresses) {
+    for (const QHostAddress& each : hostAddresses) hostAddresses_ << sameAddress(each);
+}
+
+Reach Reachability::of(const QHostAddress& address) const {
+    const Reach reach = reachOf(address);
+    return reach == Reach::Public && hostAddresses_.contains(sameAddress(address)) ? Reach::Private : reach;
+}
+
+bool Reachability::mayAsk(const QHostAddress& address, Reach farthest) const {
+    const Reach reach = of(address);
+    return reach == Reach::Public || (reach == Reach::Private && farthest == Reach::Private);
 }
 
 QHostAddress sameAddress(const QHostAddress& address) {

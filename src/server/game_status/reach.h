@@ -16,6 +16,24 @@ enum class Reach {
 
 Reach reachOf(const QHostAddress& address);
 
+// The addresses of the host's own network interfaces, as the system lists them now.
+QList<QHostAddress> interfaceAddresses();
+
+// Which addresses may be asked on a host with these addresses of its own. Those count as private, whatever range they
+// lie in: asking one asks the host itself, which a host that keeps to the internet does not want either.
+class Reachability {
+public:
+    explicit Reachability(const QList<QHostAddress>& hostAddresses);
+
+    Reach of(const QHostAddress& address) const;
+    // Whether an address may be asked by one who may go as far as `farthest`: Public, or also Private.
+    bool mayAsk(const QHostAddress& address, Reach farthest) const;
+
+private:
+    // As sameAddress() gives them.
+    QList<QHostAddress> hostAddresses_;
+};
+
 // The address in one form for each place it leads to: an IPv4 address mapped into IPv6 as that IPv4 address.
 QHostAddress sameAddress(const QHostAddress& address);
 

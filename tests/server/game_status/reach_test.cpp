@@ -1,7 +1,23 @@
 #include "server/game_status/reach.h"
 
+#include <ifaddrs.h>
+
 namespace tollundra::server {
 namespace {
+
+// The host's addresses as the system lists them, read apart from the way the server reads them.
+QList<QHostAddress> systemAddresses() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return {};
+    QList<QHostAddress> addresses;
+    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
+        const sockaddr* address = each->ifa_addr;
+        if (address != nullptr && (address->sa_family == AF_INET || address->sa_family == AF_INET6))
+            addresses << QHostAddress(address);
+    }
+    freeifaddrs(interfaces);
+    return addresses;
+}
 
 TEST(Reach, SortsAddressesByWhoMayAskThem) {
     const struct {
@@ -39,6 +55,27 @@ TEST(Reach, SortsAddressesByWhoMayAskThem) {
         {"64:ff9b:1::808:808", Reach::Never},
     };
     for (const auto& each : cases) EXPECT_EQ(reachOf(QHostAddress(each.address)), each.reach) << each.address;
+}
+
+// Only decided, never asked: the host's addresses need not be loopback ones.
+TEST(Reach, TakesTheHostsOwnAddressesForPrivateWhateverTheirRange) {
+    const QList<QHostAddress> own = systemAddresses();
+    ASSERT_FALSE(own.isEmpty());
+    const Reachability onThisHost(interfaceAddresses());
+    for (const QHostAddress& address : own) {
+        EXPECT_EQ(onThisHost.of(address), Reach::Private) << address.toString().toStdString();
+        EXPECT_FALSE(onThisHost.mayAsk(address, Reach::Public)) << address.toString().toStdString();
+    }
+
+    const Reachability onAPublicHost({QHostAddress("203.0.113.7"), QHostAddress("2001:db8::7")});
+    const struct {
+        const char* address;
+        Reach reach;
+    } cases[] = {
+        {"203.0.113.7", Reach::Private}, {"::ffff:203.0.113.7", Reach::Private}, {"2001:db8::7", Reach::Private},
+        {"203.0.113.8", Reach::Public},  {"2001:db8::8", Reach::Public},         {"0.0.0.0", Reach::Never},
+    };
+    for (const auto& each : cases) EXPECT_EQ(onAPublicHost.of(QHostAddress(each.address)), each.reach) << each.address;
 }
 
 TEST(Reach, LooksUpOnlyNamesThatCanLeadSomewhere) {
