@@ -2,6 +2,7 @@
 // A screen keeps one as a member and calls load() when it has been entered.
 #pragma once
 
+#include "core/app_events.h"
 #include "framework/lists/pager.h"
 #include "framework/screen/screen.h"
 
@@ -27,6 +28,8 @@ public:
     PagedList(Screen& screen, TableView& table, Paging paging, Source source)
         : Pager(screen.visit(), table, screen.entry(), std::move(paging)), screen_(screen), source_(std::move(source)) {
         page_->taps = screen.entry().taps;
+        // A reply that arrives while the screen slides away is dropped, as the screen's own are.
+        creator::listenOnce(*this, kClearLocalTimersAndListeners, [this] { requests_.reset(); });
     }
 
     // Replays the page that this level left for its return, or else asks for the first.
@@ -52,7 +55,7 @@ public:
     }
 
     Page& page() const { return *page_; }
-    // The owner for the steps of a fetch, which a restart ends.
+    // The owner for the steps of a fetch, which a restart or leaving the screen ends.
     const Mortal& requests() const { return requests_; }
 
     // The record's present place in the page.

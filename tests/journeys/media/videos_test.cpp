@@ -145,16 +145,19 @@ TEST_F(VideosJourney, ClosingTheChannelMenuStartsTheListAgainOnTheSameScreen) {
     EXPECT_THAT(titles(), ElementsAre("Build 1"));
 }
 
+// The old fetch answers last, after the new list has its first page.
 TEST_F(VideosJourney, AChannelChangeDuringAFetchIgnoresItsReplies) {
-    wire().hold("feeds/api/uploads");
-    openWith(2, 1);
+    wire().hold("uploads/alpha");
+    openWith(40, 40);
     phone.tapImage("channelsbtn.png");
     phone.tap("Beta");
     phone.tapAt({20, 400});
-    wire().release("feeds/api/uploads");
-    phone.settle();
-    EXPECT_THAT(titles(), ElementsAre("Build 1"));
     EXPECT_TRUE(wire().last("uploads/beta").url.contains("start-index=1&"));
+    wire().release("uploads/alpha");
+    phone.settle();
+    const QSet<QString> shown = titlesToTheEnd();
+    EXPECT_THAT(shown, SizeIs(40));
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const QString& title) { return title.startsWith("Build "); }));
 }
 
 TEST_F(VideosJourney, AFailedFeedOrThumbnailLeavesTheRest) {
