@@ -155,15 +155,27 @@ bool isDeclaredOnce(MHD_Connection* connection) {
     return count <= 1;
 }
 
-// The library takes a length of plain digits up to 2^64 - 1, and refuses any other.
-std::optional<Refusal> lengthRefusal(std::string_view length) {
-    if (length.empty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) {
-        return Refusal(Status::BadRequest, "the body's length must be plain digits");
-    }
+// A body's length as the library reads it: plain digits, up to 2^64 - 1.
+struct DeclaredLength {
+    bool isPlainDigits = false;
+    std::optional<std::uint64_t> value;  // Empty beyond 2^64 - 1.
+};
+
+DeclaredLength readLength(std::string_view text) {
+    DeclaredLength length;
+    length.isPlainDigits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     std::uint64_t value = 0;
-    if (std::from_chars(length.data(), length.data() + length.size(), value).ec == std::errc::result_out_of_range) {
-        return Refusal(Status::TooLarge, "body too large");
+    if (length.isPlainDigits && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) {
+        length.value = value;
     }
+    return length;
+}
+
+// The library refuses any other length, but its reply is unreadable (see refuseUnreadableLengths).
+std::optional<Refusal> lengthRefusal(std::string_view text) {
+    const DeclaredLength length = readLength(text);
+    if (!length.isPlainDigits) return Refusal(Status::BadRequest, "the body's length must be plain digits");
+    if (!length.value) return Refusal(Status::TooLarge, "body too large");
     return std::nullopt;
 }
 
@@ -185,12 +197,11 @@ std::unique_ptr<Exchange> begin(const Responder& responder, MHD_Connection* conn
     exchange->request = requestOf(connection, url, methodOf(method));
     Request& request = exchange->request;
 
-    // The library takes any plain digits up to 2^64 - 1 for a length; one beyond what a body may be is too large.
+    // A length beyond what a body may be is too large.
     if (request.headers.contains("content-length")) {
-        bool isNumber = false;
-        const qulonglong declared = request.header("Content-Length").toULongLong(&isNumber);
-        exchange->declaredSize = isNumber && declared <= std::numeric_limits<qint64>::max()
-                                     ? static_cast<qint64>(declared)
+        const std::optional<std::uint64_t> declared = readLength(request.header("Content-Length").toStdString()).value;
+        exchange->declaredSize = declared && *declared <= std::numeric_limits<qint64>::max()
+                                     ? static_cast<qint64>(*declared)
                                      : std::numeric_limits<qint64>::max();
     }
     exchange->bodyLimit = responder.bodyLimit(request);
@@ -373,7 +384,7 @@ private:
         return exchange.refusal ? MHD_NO : handOn(connection, exchange);
     }
 
-    // This version of the library refuses a length that it cannot read before handing the request on, and writes the
+    // The library, as of 0.9.75, refuses a length that it cannot read before handing the request on, and writes the
     // status line and headers of that reply twice, so that a client takes the second for the start of the body. It
     // logs that refusal first, on the listener's thread, with the request's headers among its connection's values: so
     // at each line of its log, every request still on its way in that holds such a length is given a refusal of ours
@@ -428,14 +439,17 @@ private:
         return MHD_YES;
     }
 
+    // The library also tells of the end of a request that died in its headers, once it has told of its first line: its
+    // connection is going, still counted between requests, and it must not make room for itself by closing another.
     void end(MHD_Connection* connection, std::unique_ptr<Exchange> exchange) {
-        if (Peer* peer = peerOf(connection)) {
-            peer->arrivingTarget.reset();
+        Peer* peer = peerOf(connection);
+        if (peer) peer->arrivingTarget.reset();
+        if (!exchange) return;
+        if (peer) {
             deadlines_.ready(peer->link);
             setIdle(*peer, true);
             makeRoom();
         }
-        if (!exchange) return;
         if (exchange->slot) changeCount(unfinished_, -1);
         heldBytes_ -= exchange->heldBytes;
         clients_[exchange->client].heldBytes -= exchange->heldBytes;
