@@ -48,13 +48,15 @@ int runNotifier(int& argc, char** argv, const Options& options) {
         complain("the notifications of this data folder are already being shown");
         return EXIT_SUCCESS;
     }
-    if (pushTokenIn(folders.root).isEmpty()) {
+    QString token = pushTokenIn(folders.root);
+    if (token.isEmpty()) {
         complain("this device has no push token, so there are no notifications to show");
         return EXIT_SUCCESS;
     }
     std::optional<Notifier> notifier;
     try {
-        notifier.emplace(options, folders.root, settings.site(), settings.text("notificationProgram"));
+        notifier.emplace(options, folders.root, std::move(token), settings.site(),
+                         settings.text("notificationProgram"));
     } catch (const std::exception& error) {
         // The bus's thread, ending after a failed call, would add lines of its own on the way out.
         complain(error.what());

@@ -28,11 +28,11 @@ QStringList launchArguments(const Options& notifier, const PushNotification& not
     return arguments << "--notification" << QString::fromUtf8(json::serialize(pushNotificationObject(notification)));
 }
 
-Notifier::Notifier(Options options, const QString& dataDir, QString site, const QString& program)
+Notifier::Notifier(Options options, const QString& dataDir, QString token, QString site, const QString& program)
     : options_(std::move(options)),
       site_(std::move(site)),
       program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
-      queue_(dataDir, pushTokenIn(dataDir), secretAt(dataDir + "/identifier")),
+      queue_(dataDir, std::move(token), secretAt(dataDir + "/identifier")),
       pause_(kPollInterval) {
     notifications_.onClicked.add(lifetime_, [this](uint id, const QString& token) { launch(id, token); });
     notifications_.onServiceChanged.add(lifetime_, [this] { shown_.clear(); });

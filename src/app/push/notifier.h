@@ -21,9 +21,9 @@ QStringList launchArguments(const Options& notifier, const PushNotification& not
 
 class Notifier {
 public:
-    // `site` is "" for the sample community on this machine, and `program` "" for this program. Throws when the
-    // notifications cannot be shown.
-    Notifier(Options options, const QString& dataDir, QString site, const QString& program);
+    // `token` is the device's push token, never empty; `site` is "" for the sample community on this machine, and
+    // `program` "" for this program. Throws when the notifications cannot be shown.
+    Notifier(Options options, const QString& dataDir, QString token, QString site, const QString& program);
 
 private:
     void poll();
