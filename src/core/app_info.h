@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "protocol/pictures.h"
+#include "protocol/posting_limits.h"
 
 class QJsonObject;
 
@@ -77,8 +78,8 @@ struct AppRules {
 };
 
 struct UploadLimit {
-    int max_amount = 4;
-    std::chrono::seconds within_time{1200};
+    int max_amount = PostingLimits{}.mostUploads;
+    std::chrono::seconds within_time = PostingLimits{}.uploadWindow;
 };
 
 // The templates hold placeholders such as "<seedname>".
@@ -108,8 +109,8 @@ struct AppInfo {
     std::chrono::seconds networkTimeout{90};
 
     std::chrono::seconds comment_expire{1'209'600};  // Older comments can no longer be voted on.
-    std::chrono::seconds commentExhaustTime{10};
-    std::chrono::seconds downvoteExhaustTime{15};
+    std::chrono::seconds commentExhaustTime = PostingLimits{}.commentWait;
+    std::chrono::seconds downvoteExhaustTime = PostingLimits{}.downvoteWindow;
     std::chrono::seconds reportExhaustTime{0};
     UploadLimit uploadExhaustData;
     int pm_amount_limit = 10;  // participants of a conversation

@@ -1,5 +1,6 @@
 #include "core/app_info.h"
 #include "protocol/json.h"
+#include "protocol/posting_limits.h"
 
 namespace tollundra {
 namespace {
@@ -138,14 +139,14 @@ void readTimesAndLimits(const QJsonObject& reply, AppInfo& info) {
     readDuration(reply["pm_polltime"], info.pm_polltime, 1);
     readDuration(reply["networkTimeout"], info.networkTimeout, 1);
     readDuration(reply["comment_expiration_time"], info.comment_expire);
-    readDuration(reply["commentExhaustTime"], info.commentExhaustTime);
-    readDuration(reply["downvoteExhaustTime"], info.downvoteExhaustTime);
     readDuration(reply["reportExhaustTime"], info.reportExhaustTime);
     readDuration(reply["imagesCacheTime"], info.imagesCacheTime);
 
-    UploadLimit& uploads = info.uploadExhaustData;
-    uploads.max_amount = json::count(reply["uploadExhaustData"]["max_amount"], uploads.max_amount);
-    readDuration(reply["uploadExhaustData"]["within_time"], uploads.within_time);
+    // Read as the server reads them, which keeps them too.
+    const PostingLimits posting = readPostingLimits(reply);
+    info.commentExhaustTime = posting.commentWait;
+    info.downvoteExhaustTime = posting.downvoteWindow;
+    info.uploadExhaustData = {posting.mostUploads, posting.uploadWindow};
     info.pm_amount_limit = json::count(reply["pm_amount_limit"], info.pm_amount_limit);
     info.imageSizeLimit = json::integer(reply["imageSizeLimit"], info.imageSizeLimit);
     info.maxImageUploadSize = json::optionalInteger(reply["maxImageUploadSize"]);

@@ -4,11 +4,12 @@
 #include "core/app_data.h"
 #include "core/app_info.h"
 #include "platform/time/timers.h"
+#include "protocol/posting_limits.h"
 
 namespace tollundra::uploadpage {
 namespace {
 
-constexpr size_t kMostRecentDownvotes = 3;
+constexpr auto kMostRecentDownvotes = static_cast<size_t>(kMostDownvotes);
 
 bool admitDownvote() {
     auto& recent = appdata().last_downvote;
