@@ -16,6 +16,7 @@ enum class Status {
     Conflict = 409,
     LengthRequired = 411,
     TooLarge = 413,
+    TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,
     InsufficientStorage = 507,

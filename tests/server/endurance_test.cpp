@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "protocol/constants.h"
+#include "protocol/json.h"
 #include "protocol/pictures.h"
 #include "protocol/upload_form.h"
 #include "server/storage/folder.h"
@@ -51,6 +52,22 @@ protected:
     }
 
     pid_t serverId() const { return static_cast<pid_t>(server.processId()); }
+
+    // As a host does whose players may post as often as they like.
+    void liftUploadLimit() {
+        kill();
+        QFile file(folder.path() + "/settings.json");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QJsonObject settings = json::parseObject(file.readAll()).value();
+        QJsonObject app = settings["app"].toObject();
+        app["uploadExhaustData"] = QJsonObject{{"max_amount", 1'000'000}, {"within_time", 1200}};
+        settings["app"] = app;
+        file.resize(0);
+        file.seek(0);
+        file.write(json::serialize(settings));
+        file.close();
+        ASSERT_NO_FATAL_FAILURE(start());
+    }
 
     // The id of an upload that waits for its picture; 0 when the server did not take it.
     qint64 postRecord() const {
@@ -105,6 +122,7 @@ protected:
 };
 
 TEST_F(Endurance, KilledWhileWritingItKeepsAllThatItAcknowledged) {
+    ASSERT_NO_FATAL_FAILURE(liftUploadLimit());
     std::vector<qint64> acknowledged;
     const auto writeOnce = [&] {
         const qint64 id = postRecord();

@@ -11,6 +11,7 @@
 namespace tollundra::server {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace upload_form;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -80,6 +81,45 @@ TEST_F(Posting, TheLastPictureInAnyOrderPublishesAndTellsFollowers) {
     EXPECT_EQ(record["user"], "Owner");
     EXPECT_THAT(community.notificationsOf(stranger), ElementsAre("Owner uploaded 'Glacier'."));
     EXPECT_EQ(sendPicture(id, 1, owner).status, 409);
+}
+
+// The host's settings give the app 4 uploads in 1200 seconds, which it counts once their pictures have all arrived.
+TEST_F(Posting, TheHostsLimitCountsCompletedUploadsAsTheAppDoes) {
+    const auto complete = [&] {
+        const qint64 id = post();
+        sendPicture(id, 1, owner);
+        return sendPicture(id, 2, owner).status;
+    };
+    // Their pictures failed to arrive, and the app posted again.
+    post();
+    post();
+    // The first is the fixture's.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(complete(), 200);
+        community.advance(100s);
+    }
+    const ServerReply fifth = community.call("postUpload", form, owner);
+    EXPECT_EQ(fifth.status, 429);
+    EXPECT_EQ(fifth.text(), "too many uploads: 4 in 1200 seconds at most");
+    EXPECT_THAT(community.log(), testing::Contains("429 postUpload: too many uploads: 4 in 1200 seconds at most"));
+    EXPECT_EQ(community.call("postUpload", with(form, {{kUser, stranger.udid}}), stranger).status, 200);
+
+    // The app lets the fifth through once the first is 1200 seconds old by its clock, which may run a little ahead.
+    community.advance(897s);
+    EXPECT_GT(post(), 0);
+}
+
+TEST_F(Posting, AFloodOfPostsWhosePicturesNeverComeIsCutShortByTheHostsLimit) {
+    const QJsonObject strangers = with(form, {{kUser, stranger.udid}});
+    // Four posts for each upload that the host allows.
+    for (const auto& [most, within, taken] : {std::tuple{4, 1200, 16}, std::tuple{1, 600, 4}}) {
+        community.setAppInfo("uploadExhaustData", QJsonObject{{"max_amount", most}, {"within_time", within}});
+        int posted = 0;
+        while (posted < 300 && community.call("postUpload", strangers, stranger).status == 200) ++posted;
+        EXPECT_EQ(posted, taken) << most << " in " << within;
+        community.advance(std::chrono::seconds(within));
+    }
+    EXPECT_EQ(community.call("postUpload", strangers, stranger).status, 200);
 }
 
 TEST_F(Posting, PicturesComeOnlyFromTheOwnerAndMustBePictures) {

@@ -46,6 +46,7 @@ Settings Settings::parse(const QJsonObject& file) {
     }
     if (!settings.resolve({"Seeds", "iOS", ""})) throw Fault("the app needs the section Seeds with the platform iOS");
     if (settings.app.isEmpty()) throw Fault("the object \"app\" is missing");
+    settings.postingLimits = readPostingLimits(settings.app);
     const QJsonValue askPrivate = file["askPrivateGameServers"];
     if (!askPrivate.isUndefined() && !askPrivate.isBool()) throw Fault("askPrivateGameServers must be true or false");
     settings.askPrivateGameServers = askPrivate.toBool(true);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "protocol/posting_limits.h"
+
 namespace tollundra::server {
 
 inline constexpr char kAllPlatforms[] = "All";
@@ -62,6 +64,8 @@ struct Settings {
     bool askPrivateGameServers = true;
     // Behind a reverse proxy, every player comes from the proxy's address.
     int connectionsPerAddress = 32;
+    // As `app` gives them to the app.
+    PostingLimits postingLimits;
 };
 
 }  // namespace tollundra::server

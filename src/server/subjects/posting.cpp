@@ -6,6 +6,7 @@
 #include "server/dispatch/later.h"
 #include "server/dispatch/picture_post.h"
 #include "server/model/game_servers.h"
+#include "server/model/posting_pace.h"
 
 namespace tollundra::server {
 namespace {
@@ -66,6 +67,7 @@ Reply postRecord(const Call& call) {
     if (!draft.worldType.isEmpty() && !offersWorldType(call.content.settings(), draft.place, draft.worldType)) {
         throw Refusal(Status::BadRequest, "no such world type");
     }
+    paceUpload(call, call.user());
     return createUpload(call, call.user(), draft).id;
 }
 

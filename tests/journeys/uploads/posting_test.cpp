@@ -302,7 +302,9 @@ TEST_F(PostingJourney, AVerdictOnTheTitleBeforeAnEditDoesNotLetADuplicateThrough
     EXPECT_THAT(wire().requests("postUpload"), IsEmpty());
 }
 
+// Even when one upload is all that the host allows: the server, too, counts only those that were completed.
 TEST_F(PostingJourney, EveryFailureLeavesTheWindowReadyForAnotherTry) {
+    community.setAppInfo("uploadExhaustData", QJsonObject{{"max_amount", 1}, {"within_time", 1200}});
     fillInSeed();
     addPicture(phone, 2, photo);
     wire().fail("checkSeed");
@@ -327,6 +329,9 @@ TEST_F(PostingJourney, EveryFailureLeavesTheWindowReadyForAnotherTry) {
     phone.tap("Ok");
     EXPECT_EQ(phone.alert().title, "Upload completed");
     EXPECT_EQ(wire().last("postUpload").params[kPictureCount], 2);
+    phone.tap("Ok");
+    open();
+    EXPECT_TRUE(phone.seesPart("too quick"));
 }
 
 TEST_F(PostingJourney, UnfitFilesLeaveTheSlotEmpty) {
