@@ -75,6 +75,7 @@ TEST_F(Comments, TellTheStoredUploaderAndWhoeverIsAnsweredOrWarned) {
     EXPECT_EQ(posted["nickname"], "Stranger");
     post(stranger, {{"edit", posted["id"]}, {"comment", "Hello again"}});
     post(owner, {{"comment", "Thanks"}, {"reply_udid", stranger.udid}});
+    community.advance(10s);
     // Nobody is answered in a thread that they have not written in.
     post(stranger, {{"comment", "Psst"}, {"reply_udid", moderator.udid}});
     EXPECT_EQ(post(moderator, {{"comment", "Behave"}, {"isWarning", "yes"}})["comment"].toObject()["status"],
@@ -99,6 +100,43 @@ TEST_F(Comments, RespectBlocksIgnoresAndTheWordList) {
 
     restrict("INSERT INTO ignores (user_id, ignored_id, scope) VALUES (?, ?, 'comments')", stranger, owner);
     EXPECT_THAT(messages({}, stranger), IsEmpty());
+}
+
+// The host's settings give the app 10 seconds between new comments. Its clock may run a little ahead of the server's.
+TEST_F(Comments, ANewCommentWaitsForTheHostsTimeAfterTheLastOneAndAnEditDoesNot) {
+    const auto status = [&](const Player& as, const QJsonObject& more = {}) {
+        return community.call("addComment", thread(more), as).status;
+    };
+    const QJsonValue first = post(stranger, {})["comment"].toObject()["id"];
+    community.advance(4s);
+    EXPECT_EQ(status(stranger), 429);
+    EXPECT_EQ(status(stranger, {{"edit", first}, {"comment", "Hello again"}}), 200);
+    EXPECT_EQ(status(owner), 200);
+    community.call("deleteComment", {{"commentid", first}}, stranger);
+    EXPECT_EQ(status(stranger), 429);
+    community.advance(3s);
+    EXPECT_EQ(status(stranger), 200);
+}
+
+// The host's settings give the app 15 seconds for 3 downvotes. It times each from its tap, before the server has it.
+TEST_F(Comments, AtMostThreeDownvotesStandWithinTheHostsTime) {
+    std::vector<qint64> ids;
+    for (const char* message : {"A", "B", "C", "D", "E"}) ids.push_back(community.comment(owner, upload, message));
+    const auto status = [&](size_t comment, int value) {
+        return community.call("voteComment", {{"commentid", ids.at(comment)}, {"vote", value}}, stranger).status;
+    };
+    for (size_t comment = 0; comment < 3; ++comment) EXPECT_EQ(status(comment, -1), 200);
+    community.advance(4s);
+    EXPECT_EQ(status(3, -1), 429);
+    EXPECT_EQ(status(3, 1), 200);
+    EXPECT_EQ(vote(owner, ids[3], -1), "Voted");
+
+    // Taken back, a downvote no longer counts.
+    EXPECT_EQ(status(2, 0), 200);
+    EXPECT_EQ(status(3, -1), 200);
+    EXPECT_EQ(status(4, -1), 429);
+    community.advance(8s);
+    EXPECT_EQ(status(4, -1), 200);
 }
 
 TEST_F(Comments, AVideoHasAThreadOfItsOwn) {
@@ -127,6 +165,7 @@ TEST_F(Comments, Rights) {
         {"addComment", thread({{"comment", "\n \r\n\t"}}), owner, 400},
         {"addComment", thread({{"comment", QString(251, u'é')}}), owner, 400},
         {"addComment", thread({{"comment", "\n."}}), owner, 200},
+        {"addComment", thread({{"comment", "At once"}}), owner, 429},
         {"voteComment", {{"commentid", first}, {"vote", 1}}, nobody, 403},
         {"voteComment", {{"commentid", first}, {"vote", 2}}, stranger, 400},
         {"voteComment", {{"commentid", secret}, {"vote", 1}}, stranger, 404},

@@ -7,8 +7,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The server's window is this much shorter than the app's. Either clock may be set meanwhile, which should not turn
-// what the app allows into a refusal.
+// The server's window is this much shorter than the app's. The app times a downvote from its tap, before the request
+// has arrived, and either clock may be set meanwhile: neither should turn what the app allows into a refusal.
 constexpr auto kLeeway = 5s;
 
 // How many posts an app may make for each upload that the limit allows, all but one of them never completed.
@@ -39,6 +39,21 @@ void keep(const Context& context, const Limit& limit, const std::function<qint64
 
 const PostingLimits& limitsOf(const Context& context) { return context.content.settings().postingLimits; }
 
+// Counts the player's deeds of the kind within the limit, and then stores this one in place of those that no longer
+// count.
+void keepDeed(const Context& context, const User& user, const QString& deed, std::optional<qint64> commentId,
+              const Limit& limit) {
+    keep(context, limit, [&](const Window& window) {
+        return context.db.integer(
+            "SELECT count(*) FROM paced_deeds WHERE user_id = ? AND deed = ? AND done_at > ? AND done_at < ?", user.id,
+            deed, window.after, window.before);
+    });
+    context.db.run("DELETE FROM paced_deeds WHERE user_id = ? AND deed = ? AND NOT done_at BETWEEN ? AND ?", user.id,
+                   deed, context.ago(limit.within), context.now + limit.within.count());
+    context.db.run("INSERT INTO paced_deeds (user_id, deed, comment_id, done_at) VALUES (?, ?, ?, ?)", user.id, deed,
+                   commentId, context.now);
+}
+
 }  // namespace
 
 void paceUpload(const Context& context, const User& poster) {
@@ -56,6 +71,21 @@ void paceUpload(const Context& context, const User& poster) {
             "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ?", poster.id,
             window.after, window.before);
     });
+}
+
+void paceComment(const Context& context, const User& author) {
+    keepDeed(context, author, "comment", std::nullopt, {"comments", 1, limitsOf(context).commentWait});
+}
+
+void paceDownvote(const Context& context, const User& voter, qint64 commentId) {
+    keepDeed(context, voter, "downvote", commentId, {"downvotes", kMostDownvotes, limitsOf(context).downvoteWindow});
+}
+
+void forgetDownvote(const Context& context, const User& voter, qint64 commentId) {
+    context.db.run(
+        "DELETE FROM paced_deeds WHERE rowid = (SELECT rowid FROM paced_deeds WHERE user_id = ? AND deed = 'downvote' "
+        "AND comment_id = ? ORDER BY done_at DESC, rowid DESC LIMIT 1)",
+        voter.id, commentId);
 }
 
 }  // namespace tollundra::server

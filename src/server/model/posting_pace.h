@@ -1,6 +1,6 @@
-// The host's limits on how often a player posts. The app keeps them before it sends anything; the server keeps them as
-// well, a little looser, so that a client that ignores them is refused and the app never is. Each call refuses with
-// 429 what its limit does not allow.
+// The host's limits on how often a player posts uploads, comments and downvotes. The app keeps them before it sends
+// anything; the server keeps them as well, a little looser, so that a client that ignores them is refused and the app
+// never is. Each call refuses with 429 what its limit does not allow.
 #pragma once
 
 #include "server/model/users.h"
@@ -11,5 +11,13 @@ namespace tollundra::server {
 // an app posts again after its pictures failed to arrive, so posts that were never completed count against a few
 // times that number.
 void paceUpload(const Context& context, const User& poster);
+
+// Before a new comment, and not before an edit, which the app does not hold back.
+void paceComment(const Context& context, const User& author);
+
+// Before the comment is downvoted. Only downvotes that still stand count: one that is taken back frees its place, as
+// it does in the app.
+void paceDownvote(const Context& context, const User& voter, qint64 commentId);
+void forgetDownvote(const Context& context, const User& voter, qint64 commentId);
 
 }  // namespace tollundra::server

@@ -4,6 +4,7 @@
 #include "protocol/comments.h"
 #include "server/dispatch/named.h"
 #include "server/dispatch/paging.h"
+#include "server/model/posting_pace.h"
 #include "server/model/social.h"
 #include "server/model/word_filter.h"
 
@@ -88,7 +89,11 @@ Reply postComment(const Call& call) {
     if (isBlockedUnder(call, under)) return QJsonObject{{"type", "Blocked"}};
     if (isProfane(call, message)) return QJsonObject{{"type", "Profanity"}};
 
-    if (edited) call.db.run("UPDATE comments SET message = ? WHERE id = ?", message, edited->id);
+    if (edited) {
+        call.db.run("UPDATE comments SET message = ? WHERE id = ?", message, edited->id);
+    } else {
+        paceComment(call, call.user());
+    }
     const auto replyTo = findUser(call, call.params.textOr("reply_udid"));
     const qint64 id = edited ? edited->id : addComment(call, call.user(), {under, message, replyTo, isWarning});
     const Row row = call.db.row(selectComments(under, call.caller).add("AND comments.id = ?", id)).value();
@@ -99,6 +104,8 @@ Reply voteComment(const Call& call) {
     const Comment comment = visibleComment(call, "commentid");
     const auto vote = static_cast<int>(call.params.integer("vote", -1, 1));
     if (isBlockedUnder(call, comment.under)) return "Blocked";
+    if (vote < 0) paceDownvote(call, call.user(), comment.id);
+    if (vote == 0) forgetDownvote(call, call.user(), comment.id);
     voteOnComment(call, call.user(), comment.id, vote);
     return "Voted";
 }

@@ -192,6 +192,8 @@ TEST_F(ReadingComments, RefusesVotesOnArchivedCommentsAndAFourthQuickDownvote) {
     press("upvote-gray", "Ancient");
     expectAlert("Comment archived", "This comment is older than 2 weeks and can not be upvoted.");
     EXPECT_THAT(wire().requests("voteComment"), SizeIs(5));
+    // The server keeps the same limit, and so has refused none of them.
+    EXPECT_THAT(community.log().filter("429 "), IsEmpty());
 }
 
 TEST_F(ReadingComments, WithoutALogInEveryButtonOnlyOffersIt) {

@@ -102,10 +102,12 @@ TEST_F(WritingComments, EachTargetKeepsItsDraft) {
     EXPECT_TRUE(phone.sees("(Warning)"));
 
     phone.wait(10s);
+    community.advance(10s);
     phone.tapImage("commentbtn.png");
     phone.tapImage("sendComment.png");
     EXPECT_EQ(sent("addComment", "comment"), "Half a thought");
     EXPECT_EQ(sent("addComment", "isWarning"), "no");
+    EXPECT_EQ(phone.alert().title, "Posted!");
 }
 
 TEST_F(WritingComments, ChecksTheTextBeforeSendingIt) {
