@@ -1,6 +1,8 @@
 // tollundra-bench [PATTERN]: prints "name value target" for each figure of docs/performance.md whose name matches.
 #include <QCoreApplication>
+#include <QFile>
 #include <iostream>
+#include <thread>
 
 #include "driver/crowd.h"
 #include "driver/programs.h"
@@ -111,9 +113,24 @@ void measureCrowd(Community& /*community*/) {
                                               median(busy.replies), busy.newcomers.size(), median(busy.newcomers)));
 }
 
+// Other programs on the machine take turns on its cores and share its cache and memory, which moves the time ratios
+// from run to run.
+void warnIfBusy(const QString& figures) {
+    QFile loads("/proc/loadavg");
+    if (!loads.open(QIODevice::ReadOnly)) return;
+    const double load = loads.readAll().split(' ').value(0).toDouble();
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (load > cores / 2.0) {
+        std::cerr << qPrintable(
+            QString::asprintf("warning: the machine is busy before %s: load average %.1f on %u cores\n",
+                              qPrintable(figures.section(' ', 0, 0)), load, cores));
+    }
+}
+
 struct Measurement {
     QString figures;
     void (*take)(Community&);
+    bool isTimed = true;
 };
 
 void run(const QString& pattern) {
@@ -126,11 +143,13 @@ void run(const QString& pattern) {
           {"comments_vs_direct", measureComments},
           {"transition_vs_direct", measureTransition},
           {"start_vs_empty", measureStart},
-          {"memory_vs_empty memory_growth", measureMemory},
-          {"idle_paints", measureIdling},
+          {"memory_vs_empty memory_growth", measureMemory, false},
+          {"idle_paints", measureIdling, false},
           {"list_100k_vs_1k search_100k_vs_1k", measureServer},
           {"server_reads_200_vs_1 server_newcomer_200 server_p99_200", measureCrowd}}) {
-        if (measurement.figures.contains(pattern)) measurement.take(community);
+        if (!measurement.figures.contains(pattern)) continue;
+        if (measurement.isTimed) warnIfBusy(measurement.figures);
+        measurement.take(community);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/app_data.h"
 #include "measured_app/scenarios.h"
+#include "probe/display_facts.h"
 
 namespace tollundra::bench {
 namespace {
@@ -35,6 +36,7 @@ void run(QStringList arguments) {
         DesktopApp app(options, folders, loadSettings(options, folders.root), ticker);
         skipFirstRun();
         use(app);
+        reportDisplay(app.window());  // After the readings, so that it moves none of them.
     };
 
     if (kInRealTime.contains(scenario)) {
