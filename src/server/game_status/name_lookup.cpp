@@ -4,10 +4,16 @@
 
 namespace tollundra::server {
 
-NameLookup& NameLookup::start(QObject& parent, const QString& name, std::chrono::milliseconds deadline, Done done) {
+void lookUpHost(const QString& name, QObject& receiver, FoundAddresses found) {
+    QHostInfo::lookupHost(name, &receiver,
+                          [found = std::move(found)](const QHostInfo& info) { found(info.addresses()); });
+}
+
+NameLookup& NameLookup::start(QObject& parent, const QString& name, std::chrono::milliseconds deadline,
+                              const Resolver& resolve, Done done) {
     auto* lookup = new NameLookup(parent, std::move(done));
     QMetaObject::invokeMethod(
-        lookup, [lookup, name, deadline] { lookup->begin(name, deadline); }, Qt::QueuedConnection);
+        lookup, [lookup, name, deadline, resolve] { lookup->begin(name, deadline, resolve); }, Qt::QueuedConnection);
     return *lookup;
 }
 
@@ -16,10 +22,10 @@ NameLookup::NameLookup(QObject& parent, Done done) : QObject(&parent), done_(std
     connect(&deadline_, &QTimer::timeout, this, [this] { finish({}); });
 }
 
-void NameLookup::begin(const QString& name, std::chrono::milliseconds deadline) {
+void NameLookup::begin(const QString& name, std::chrono::milliseconds deadline, const Resolver& resolve) {
     deadline_.start(deadline);
-    QHostInfo::lookupHost(name, this, [this](const QHostInfo& info) {
-        finish(info.addresses());
+    resolve(name, *this, [this](const QList<QHostAddress>& addresses) {
+        finish(addresses);
         deleteLater();
     });
 }

@@ -9,20 +9,28 @@
 
 namespace tollundra::server {
 
+using FoundAddresses = std::function<void(const QList<QHostAddress>&)>;
+// Looks `name` up and calls `found` once with its addresses, on `receiver`'s thread, unless `receiver` is gone first.
+using Resolver = std::function<void(const QString& name, QObject& receiver, FoundAddresses found)>;
+
+// The system's resolver.
+void lookUpHost(const QString& name, QObject& receiver, FoundAddresses found);
+
 class NameLookup : public QObject {
 public:
     // Empty when the name has none, or they did not come in time.
-    using Done = std::function<void(const QList<QHostAddress>&)>;
+    using Done = FoundAddresses;
 
     // `name` as lookableName() gives it. `done` is called once, from the event loop and never inside `start`. The
     // lookup deletes itself once the resolver has returned, which may be after its deadline: nothing can stop a lookup
     // once it runs, so counting those alive bounds the lookups that a slow resolver piles up.
-    static NameLookup& start(QObject& parent, const QString& name, std::chrono::milliseconds deadline, Done done);
+    static NameLookup& start(QObject& parent, const QString& name, std::chrono::milliseconds deadline,
+                             const Resolver& resolve, Done done);
 
 private:
     NameLookup(QObject& parent, Done done);
 
-    void begin(const QString& name, std::chrono::milliseconds deadline);
+    void begin(const QString& name, std::chrono::milliseconds deadline, const Resolver& resolve);
     void finish(const QList<QHostAddress>& addresses);
 
     Done done_;

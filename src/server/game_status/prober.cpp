@@ -3,8 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "server/game_status/name_lookup.h"
-
 namespace tollundra::server {
 namespace {
 
@@ -38,6 +36,7 @@ public:
 
     explicit Probes(ProberOptions options) : options_(std::move(options)) {
         if (!options_.clock) options_.clock = steadyNow;
+        if (!options_.resolve) options_.resolve = lookUpHost;
     }
 
     // What ends now may still answer, but starts nothing else; then those still waiting hear offline.
@@ -103,15 +102,16 @@ private:
     // A lookup holds its place until it is gone, which may be long after its deadline.
     void startLookup(const QString& name) {
         names_[name].due = Steady::now() + options_.deadline;
-        holdPlace(NameLookup::start(*this, name, options_.deadline, [this, name](const QList<QHostAddress>& found) {
-            Name& known = names_[name];
-            known.addresses = found;
-            known.expires = options_.clock() + options_.kept;
-            resolved(known, found);
-            forgetWhenFull(names_, [now = options_.clock()](const Name& each) {
-                return each.waiting.empty() && each.expires <= now;
-            });
-        }));
+        holdPlace(NameLookup::start(*this, name, options_.deadline, options_.resolve,
+                                    [this, name](const QList<QHostAddress>& found) {
+                                        Name& known = names_[name];
+                                        known.addresses = found;
+                                        known.expires = options_.clock() + options_.kept;
+                                        resolved(known, found);
+                                        forgetWhenFull(names_, [now = options_.clock()](const Name& each) {
+                                            return each.waiting.empty() && each.expires <= now;
+                                        });
+                                    }));
     }
 
     void resolved(Name& known, const QList<QHostAddress>& addresses) {

@@ -12,6 +12,7 @@
 
 #include <QThread>
 
+#include "server/game_status/name_lookup.h"
 #include "server/game_status/probe.h"
 #include "server/game_status/reach.h"
 
@@ -26,6 +27,8 @@ struct ProberOptions {
     int mostWaiting = 32;
     // A steady clock when empty.
     std::function<std::chrono::milliseconds()> clock;
+    // lookUpHost when empty.
+    Resolver resolve;
 };
 
 // Who asks: how far they may go, and the client whose probes are counted together.

@@ -14,6 +14,35 @@ using testing::ElementsAre;
 
 constexpr auto kPc = StatusProtocol::ListPing;
 
+// The system's resolver, counting the lookups; while holding, each lookup waits until release() and then finds
+// 127.0.0.1. Lives longer than the prober that it is given to.
+class StandInResolver {
+public:
+    Resolver resolve() {
+        return [this](const QString& name, QObject& receiver, const FoundAddresses& found) {
+            ++lookups_;
+            if (!holding_) return lookUpHost(name, receiver, found);
+            const std::lock_guard lock(mutex_);
+            held_.emplace_back(&receiver, found);
+        };
+    }
+    int lookups() const { return lookups_; }
+    void hold() { holding_ = true; }
+    // The prober, and so each receiver, must still be there.
+    void release() {
+        const std::lock_guard lock(mutex_);
+        for (auto& [receiver, found] : std::exchange(held_, {})) {
+            QMetaObject::invokeMethod(receiver, [found] { found({QHostAddress(QHostAddress::LocalHost)}); });
+        }
+    }
+
+private:
+    std::atomic<int> lookups_ = 0;
+    std::atomic<bool> holding_ = false;
+    std::mutex mutex_;
+    std::vector<std::pair<QObject*, FoundAddresses>> held_;
+};
+
 TEST(Prober, KeepsAnAnswerForAWhileAndAsksOnceForQuestionsThatMeet) {
     StandInGameServers games;
     const GameServer server{kPc, "127.0.0.1", games.addTcp(listPingServer(listPingStatus("Oak", 7, 20)))};
@@ -63,8 +92,10 @@ TEST(Prober, AnswersAClientPastItsBudgetFromWhatItKeepsWithoutAsking) {
     const GameServer oak = server("Oak");
     const GameServer birch = server("Birch");
     const GameServer cedar = server("Cedar");
+    const auto named = [](const GameServer& asked) { return GameServer{kPc, "localhost", asked.port}; };
     std::atomic<qint64> now = 1'000'000;
-    GameStatusProber prober({.clock = [&now] { return milliseconds(now.load()); }});
+    StandInResolver resolver;
+    GameStatusProber prober({.clock = [&now] { return milliseconds(now.load()); }, .resolve = resolver.resolve()});
     const Asker ada{.client = "ada", .probesPerMinute = 2};
     const Asker bo{.client = "bo", .probesPerMinute = 2};
     const auto nameOf = [&prober](const GameServer& asked, const Asker& asker) {
@@ -72,14 +103,17 @@ TEST(Prober, AnswersAClientPastItsBudgetFromWhatItKeepsWithoutAsking) {
         return answer ? answer->name : "offline";
     };
 
-    EXPECT_EQ(nameOf(oak, ada), "Oak");
+    // A name's lookup and the probe after it are one question.
+    EXPECT_EQ(nameOf(named(oak), ada), "Oak");
     now += 30'000;
     EXPECT_EQ(nameOf(birch, ada), "Birch");
     EXPECT_EQ(nameOf(birch, ada), "Birch");
-    // Past its budget, a client hears the last answer however old it is, or offline.
+    // Past its budget, a client hears the last answer however old it is, or offline, and has no name looked up again.
     EXPECT_EQ(nameOf(oak, ada), "Oak");
     EXPECT_EQ(nameOf(cedar, ada), "offline");
+    EXPECT_EQ(nameOf(named(cedar), ada), "offline");
     EXPECT_EQ(games.contacts(), 2);
+    EXPECT_EQ(resolver.lookups(), 1);
 
     // Another client has a budget of its own, and its answer is anyone's.
     EXPECT_EQ(nameOf(cedar, bo), "Cedar");
