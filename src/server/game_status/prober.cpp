@@ -1,5 +1,6 @@
 #include "server/game_status/prober.h"
 
+#include <QTimer>
 #include <deque>
 #include <map>
 
@@ -14,6 +15,7 @@ constexpr std::size_t kMostRemembered = 4096;
 constexpr milliseconds kBudgetPeriod = std::chrono::minutes(1);
 
 milliseconds steadyNow() { return std::chrono::duration_cast<milliseconds>(Steady::now().time_since_epoch()); }
+milliseconds timeLeft(Steady::time_point due) { return std::chrono::ceil<milliseconds>(due - Steady::now()); }
 
 template <typename Map, typename Predicate>
 void forgetWhenFull(Map& map, Predicate isDone) {
@@ -54,7 +56,7 @@ public:
     void ask(Question question) {
         if (question.server.port == 0) return question.done(std::nullopt);
         const QHostAddress literal(question.server.host);
-        if (!literal.isNull()) return askAt({literal}, std::move(question), std::nullopt);
+        if (!literal.isNull()) return askAt({literal}, std::move(question));
         const QString name = lookableName(question.server.host);
         if (name.isEmpty()) return question.done(std::nullopt);
         lookUp(name, std::move(question));
@@ -80,29 +82,33 @@ private:
     };
     // A lookup or a probe that waits for its turn, and what is answered when it has none.
     struct Work {
-        std::function<void()> start;
+        // Given when its answer is due.
+        std::function<void(Steady::time_point due)> start;
         std::function<void()> turnAway;
+        // While it waits, when its answer is due.
+        Steady::time_point due{};
     };
 
     void lookUp(const QString& name, Question question) {
         Name& known = names_[name];
         if (known.addresses && options_.clock() < known.expires) {
-            return askAt(*known.addresses, std::move(question), std::nullopt);
+            return askAt(*known.addresses, std::move(question));
         }
         if (!known.waiting.empty()) return known.waiting.push_back(std::move(question));
         // Without a lookup, only what is known of the addresses last found may answer.
         if (!afford(question)) {
-            return askAt(known.addresses.value_or(QList<QHostAddress>()), std::move(question), std::nullopt);
+            return askAt(known.addresses.value_or(QList<QHostAddress>()), std::move(question));
         }
 
         known.waiting.push_back(std::move(question));
-        schedule({[this, name] { startLookup(name); }, [this, name] { resolved(names_[name], {}); }});
+        schedule({[this, name](Steady::time_point due) { startLookup(name, due); },
+                  [this, name] { resolved(names_[name], {}); }});
     }
 
-    // A lookup holds its place until it is gone, which may be long after its deadline.
-    void startLookup(const QString& name) {
-        names_[name].due = Steady::now() + options_.deadline;
-        holdPlace(NameLookup::start(*this, name, options_.deadline, options_.resolve,
+    // A lookup holds its place until it is gone, which may be long after it is due.
+    void startLookup(const QString& name, Steady::time_point due) {
+        names_[name].due = due;
+        holdPlace(NameLookup::start(*this, name, timeLeft(due), options_.resolve,
                                     [this, name](const QList<QHostAddress>& found) {
                                         Name& known = names_[name];
                                         known.addresses = found;
@@ -118,8 +124,9 @@ private:
         for (Question& question : std::exchange(known.waiting, {})) askAt(addresses, std::move(question), known.due);
     }
 
-    // `due`, once a name has been looked up, is when its answer is due; a probe then has what time is left.
-    void askAt(const QList<QHostAddress>& addresses, Question question, std::optional<Steady::time_point> due) {
+    // `lookedUp`, once a name has been looked up, is when its answer is due; a probe then has no more time than that.
+    void askAt(const QList<QHostAddress>& addresses, Question question,
+               Steady::time_point lookedUp = Steady::time_point::max()) {
         const Reachability& reachability = hostReachability();
         const auto address = std::ranges::find_if(
             addresses, [&](const QHostAddress& each) { return reachability.mayAsk(each, question.asker.reach); });
@@ -134,8 +141,8 @@ private:
         if (!afford(question)) return question.done(entry.answer.value_or(std::nullopt));
 
         entry.waiting.push_back(std::move(question.done));
-        const auto start = [this, server, named = question.server, asked, due] {
-            const milliseconds left = due ? std::chrono::ceil<milliseconds>(*due - Steady::now()) : options_.deadline;
+        const auto start = [this, server, named = question.server, asked, lookedUp](Steady::time_point due) {
+            const milliseconds left = timeLeft(std::min(due, lookedUp));
             if (left <= milliseconds(0)) return answer(entries_[server], std::nullopt);
             holdPlace(Probe::start(*this, named, asked, left,
                                    [this, server](const GameAnswer& found) { settle(server, found); }));
@@ -157,20 +164,34 @@ private:
     }
 
     void schedule(Work work) {
-        if (running_ < options_.mostAtOnce) return work.start();
-        if (std::ssize(queue_) < options_.mostWaiting) return queue_.push_back(std::move(work));
-        work.turnAway();
+        if (running_ < options_.mostAtOnce) return work.start(Steady::now() + options_.deadline);
+        if (std::ssize(queue_) >= options_.mostWaiting) return work.turnAway();
+        // A deadline for its turn and one for its answer, unless a late lookup keeps the places longer: then it is
+        // turned away when its answer is due.
+        work.due = Steady::now() + 2 * options_.deadline;
+        queue_.push_back(std::move(work));
+        QTimer::singleShot(2 * options_.deadline, Qt::PreciseTimer, this, [this] { startWaiting(); });
+    }
+
+    // Turns away the waiting work whose answer is due, and starts what now has its turn.
+    void startWaiting() {
+        while (!queue_.empty() && (queue_.front().due <= Steady::now() || running_ < options_.mostAtOnce)) {
+            const Work next = std::move(queue_.front());
+            queue_.pop_front();
+            const Steady::time_point now = Steady::now();
+            if (next.due <= now) {
+                next.turnAway();
+            } else {
+                next.start(std::min(next.due, now + options_.deadline));
+            }
+        }
     }
 
     void holdPlace(const QObject& work) {
         ++running_;
         connect(&work, &QObject::destroyed, this, [this] {
             --running_;
-            if (!queue_.empty() && running_ < options_.mostAtOnce) {
-                const Work next = std::move(queue_.front());
-                queue_.pop_front();
-                next.start();
-            }
+            startWaiting();
         });
     }
 

@@ -23,7 +23,8 @@ struct ProberOptions {
     std::chrono::milliseconds kept{30'000};
     int mostAtOnce = 32;
     // Beyond this many servers waiting for their turn, a question is answered offline without asking. No more wait
-    // than run, so every one that waits has its turn within a deadline, and its answer within two.
+    // than run, so every one that waits has its turn within a deadline, unless late lookups keep the places; either
+    // way, it has its answer within two, offline if its turn has not come.
     int mostWaiting = 32;
     // A steady clock when empty.
     std::function<std::chrono::milliseconds()> clock;

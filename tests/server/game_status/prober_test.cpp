@@ -138,7 +138,9 @@ TEST(Prober, AsksNoPrivateOrLoopbackAddressWhenTheHostSaysSo) {
 
 TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
     StandInGameServers games;
-    GameStatusProber prober({.deadline = milliseconds(300), .mostAtOnce = 1, .mostWaiting = 1});
+    StandInResolver resolver;
+    GameStatusProber prober(
+        {.deadline = milliseconds(300), .mostAtOnce = 1, .mostWaiting = 1, .resolve = resolver.resolve()});
     std::mutex mutex;
     QStringList order;
     const auto noted = [&](const QString& name, quint16 port) {
@@ -163,6 +165,17 @@ TEST(Prober, RunsAtMostItsLimitAtOnceAndTurnsAwayWhatCannotWait) {
     EXPECT_EQ(games.contacts(), 2);
     // Being turned away is no answer of the server's, so it is not kept.
     EXPECT_EQ(answerOf(prober, {kPc, "127.0.0.1", busy})->name, "Oak");
+    EXPECT_EQ(games.contacts(), 3);
+
+    // A late lookup keeps its place until the resolver returns; what waits behind it is turned away when its answer
+    // is due, without being asked.
+    resolver.hold();
+    EXPECT_EQ(answerOf(prober, {kPc, "oak.lan", busy}), std::nullopt);
+    const quint16 behind = games.addTcp(good);
+    EXPECT_EQ(answerOf(prober, {kPc, "127.0.0.1", behind}), std::nullopt);
+    EXPECT_EQ(games.contacts(), 3);
+    resolver.release();
+    EXPECT_EQ(answerOf(prober, {kPc, "127.0.0.1", behind})->name, "Oak");
 }
 
 TEST(Prober, AnswersThoseStillWaitingWhenItEnds) {
