@@ -47,8 +47,8 @@ public:
         options_.mostAtOnce = 0;
         const QObjectList running = children();
         qDeleteAll(running);
-        for (auto& [name, known] : names_) resolved(known, {});
-        for (auto& [server, entry] : entries_) answer(entry, std::nullopt);
+        for (auto& [name, known] : names_) tell(known, {});
+        for (auto& [server, entry] : entries_) tell(entry, std::nullopt);
     }
     Probes(const Probes&) = delete;
     Probes& operator=(const Probes&) = delete;
@@ -63,16 +63,15 @@ public:
     }
 
 private:
-    struct Entry {
-        std::optional<GameAnswer> answer;
+    // What was last found of a server or a name, and those who asked while it was being found.
+    template <typename Found, typename Waiter>
+    struct Kept {
+        std::optional<Found> found;
         milliseconds expires{};
-        // Those who asked while it was being asked.
-        std::vector<Done> waiting;
+        std::vector<Waiter> waiting;
     };
-    struct Name {
-        std::optional<QList<QHostAddress>> addresses;
-        milliseconds expires{};
-        std::vector<Question> waiting;
+    using Entry = Kept<GameAnswer, Done>;
+    struct Name : Kept<QList<QHostAddress>, Question> {
         // By then the answer is due, for those who waited for the lookup.
         Steady::time_point due;
     };
@@ -91,36 +90,26 @@ private:
 
     void lookUp(const QString& name, Question question) {
         Name& known = names_[name];
-        if (known.addresses && options_.clock() < known.expires) {
-            return askAt(*known.addresses, std::move(question));
-        }
+        if (known.found && options_.clock() < known.expires) return askAt(*known.found, std::move(question));
         if (!known.waiting.empty()) return known.waiting.push_back(std::move(question));
         // Without a lookup, only what is known of the addresses last found may answer.
         if (!afford(question)) {
-            return askAt(known.addresses.value_or(QList<QHostAddress>()), std::move(question));
+            return askAt(known.found.value_or(QList<QHostAddress>()), std::move(question));
         }
 
         known.waiting.push_back(std::move(question));
         schedule({[this, name](Steady::time_point due) { startLookup(name, due); },
-                  [this, name] { resolved(names_[name], {}); }});
+                  [this, name] { tell(names_[name], {}); }});
     }
 
     // A lookup holds its place until it is gone, which may be long after it is due.
     void startLookup(const QString& name, Steady::time_point due) {
         names_[name].due = due;
         holdPlace(NameLookup::start(*this, name, timeLeft(due), options_.resolve,
-                                    [this, name](const QList<QHostAddress>& found) {
-                                        Name& known = names_[name];
-                                        known.addresses = found;
-                                        known.expires = options_.clock() + options_.kept;
-                                        resolved(known, found);
-                                        forgetWhenFull(names_, [now = options_.clock()](const Name& each) {
-                                            return each.waiting.empty() && each.expires <= now;
-                                        });
-                                    }));
+                                    [this, name](const QList<QHostAddress>& found) { keep(names_, name, found); }));
     }
 
-    void resolved(Name& known, const QList<QHostAddress>& addresses) {
+    void tell(Name& known, const QList<QHostAddress>& addresses) {
         for (Question& question : std::exchange(known.waiting, {})) askAt(addresses, std::move(question), known.due);
     }
 
@@ -135,20 +124,20 @@ private:
         const QHostAddress asked = sameAddress(*address);
         const GameServer server{question.server.protocol, asked.toString(), question.server.port};
         Entry& entry = entries_[server];
-        if (entry.answer && options_.clock() < entry.expires) return question.done(*entry.answer);
+        if (entry.found && options_.clock() < entry.expires) return question.done(*entry.found);
         if (!entry.waiting.empty()) return entry.waiting.push_back(std::move(question.done));
         // A client past its budget hears the last answer, however old.
-        if (!afford(question)) return question.done(entry.answer.value_or(std::nullopt));
+        if (!afford(question)) return question.done(entry.found.value_or(std::nullopt));
 
         entry.waiting.push_back(std::move(question.done));
         const auto start = [this, server, named = question.server, asked, lookedUp](Steady::time_point due) {
             const milliseconds left = timeLeft(std::min(due, lookedUp));
-            if (left <= milliseconds(0)) return answer(entries_[server], std::nullopt);
+            if (left <= milliseconds(0)) return tell(entries_[server], std::nullopt);
             holdPlace(Probe::start(*this, named, asked, left,
-                                   [this, server](const GameAnswer& found) { settle(server, found); }));
+                                   [this, server](const GameAnswer& found) { keep(entries_, server, found); }));
         };
         // Being turned away is not the server's own answer, so nothing that is kept.
-        schedule({start, [this, server] { answer(entries_[server], std::nullopt); }});
+        schedule({start, [this, server] { tell(entries_[server], std::nullopt); }});
     }
 
     bool afford(Question& question) {
@@ -195,17 +184,19 @@ private:
         });
     }
 
-    void settle(const GameServer& server, const GameAnswer& found) {
-        Entry& entry = entries_[server];
-        entry.answer = found;
-        entry.expires = options_.clock() + options_.kept;
-        answer(entry, found);
-        forgetWhenFull(entries_, [now = options_.clock()](const Entry& each) {
+    // Keeps what was found as long as an answer and tells those who waited for it.
+    template <typename Key, typename Record>
+    void keep(std::map<Key, Record>& records, const Key& key, const auto& found) {
+        Record& record = records[key];
+        record.found = found;
+        record.expires = options_.clock() + options_.kept;
+        tell(record, found);
+        forgetWhenFull(records, [now = options_.clock()](const Record& each) {
             return each.waiting.empty() && each.expires <= now;
         });
     }
 
-    static void answer(Entry& entry, const GameAnswer& found) {
+    static void tell(Entry& entry, const GameAnswer& found) {
         for (const Done& done : std::exchange(entry.waiting, {})) done(found);
     }
 
