@@ -17,6 +17,13 @@ constexpr milliseconds kBudgetPeriod = std::chrono::minutes(1);
 milliseconds steadyNow() { return std::chrono::duration_cast<milliseconds>(Steady::now().time_since_epoch()); }
 milliseconds timeLeft(Steady::time_point due) { return std::chrono::ceil<milliseconds>(due - Steady::now()); }
 
+// The record of `key`, or null: only work that will fill a record adds one.
+template <typename Map>
+typename Map::mapped_type* recordOf(Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
 template <typename Map, typename Predicate>
 void forgetWhenFull(Map& map, Predicate isDone) {
     if (map.size() > kMostRemembered) std::erase_if(map, [&](const auto& each) { return isDone(each.second); });
@@ -89,17 +96,20 @@ private:
     };
 
     void lookUp(const QString& name, Question question) {
-        Name& known = names_[name];
-        if (known.found && options_.clock() < known.expires) return askAt(*known.found, std::move(question));
-        if (!known.waiting.empty()) return known.waiting.push_back(std::move(question));
+        Name* const known = recordOf(names_, name);
+        if (known && known->found && options_.clock() < known->expires) {
+            return askAt(*known->found, std::move(question));
+        }
+        if (known && !known->waiting.empty()) return known->waiting.push_back(std::move(question));
         // Without a lookup, only what is known of the addresses last found may answer.
         if (!afford(question)) {
-            return askAt(known.found.value_or(QList<QHostAddress>()), std::move(question));
+            return askAt(known ? known->found.value_or(QList<QHostAddress>()) : QList<QHostAddress>(),
+                         std::move(question));
         }
 
-        known.waiting.push_back(std::move(question));
-        schedule({[this, name](Steady::time_point due) { startLookup(name, due); },
-                  [this, name] { tell(names_[name], {}); }});
+        names_[name].waiting.push_back(std::move(question));
+        schedule(
+            {[this, name](Steady::time_point due) { startLookup(name, due); }, [this, name] { giveUp(names_, name); }});
     }
 
     // A lookup holds its place until it is gone, which may be long after it is due.
@@ -123,21 +133,21 @@ private:
 
         const QHostAddress asked = sameAddress(*address);
         const GameServer server{question.server.protocol, asked.toString(), question.server.port};
-        Entry& entry = entries_[server];
-        if (entry.found && options_.clock() < entry.expires) return question.done(*entry.found);
-        if (!entry.waiting.empty()) return entry.waiting.push_back(std::move(question.done));
+        Entry* const entry = recordOf(entries_, server);
+        if (entry && entry->found && options_.clock() < entry->expires) return question.done(*entry->found);
+        if (entry && !entry->waiting.empty()) return entry->waiting.push_back(std::move(question.done));
         // A client past its budget hears the last answer, however old.
-        if (!afford(question)) return question.done(entry.found.value_or(std::nullopt));
+        if (!afford(question)) return question.done(entry ? entry->found.value_or(std::nullopt) : std::nullopt);
 
-        entry.waiting.push_back(std::move(question.done));
+        entries_[server].waiting.push_back(std::move(question.done));
         const auto start = [this, server, named = question.server, asked, lookedUp](Steady::time_point due) {
             const milliseconds left = timeLeft(std::min(due, lookedUp));
-            if (left <= milliseconds(0)) return tell(entries_[server], std::nullopt);
+            if (left <= milliseconds(0)) return giveUp(entries_, server);
             holdPlace(Probe::start(*this, named, asked, left,
                                    [this, server](const GameAnswer& found) { keep(entries_, server, found); }));
         };
         // Being turned away is not the server's own answer, so nothing that is kept.
-        schedule({start, [this, server] { tell(entries_[server], std::nullopt); }});
+        schedule({start, [this, server] { giveUp(entries_, server); }});
     }
 
     bool afford(Question& question) {
@@ -194,6 +204,14 @@ private:
         forgetWhenFull(records, [now = options_.clock()](const Record& each) {
             return each.waiting.empty() && each.expires <= now;
         });
+    }
+
+    // Those who waited hear that nothing was found, which is not kept; a record that nothing has filled is forgotten.
+    template <typename Key, typename Record>
+    void giveUp(std::map<Key, Record>& records, const Key& key) {
+        const auto record = records.find(key);
+        tell(record->second, {});
+        if (!record->second.found) records.erase(record);
     }
 
     static void tell(Entry& entry, const GameAnswer& found) {
