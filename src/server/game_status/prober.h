@@ -32,6 +32,14 @@ struct ProberOptions {
     Resolver resolve;
 };
 
+// A member that every initializer of its aggregate must give, having no default.
+template <typename T>
+struct Required {
+    Required(T value) : value(value) {}
+    operator T() const { return value; }
+    T value;
+};
+
 // Who asks: how far they may go, and the client whose probes are counted together.
 struct Asker {
     // The farthest reach of an address that may be asked: Public, or also Private.
@@ -39,8 +47,8 @@ struct Asker {
     // As Request::client names it.
     QByteArray client;
     // How many of the client's questions in a minute may be asked anew: each by a probe and, for a name, by the lookup
-    // before it.
-    int probesPerMinute = 0;
+    // before it. Required, as none would leave every server offline.
+    Required<int> probesPerMinute;
 };
 
 class GameStatusProber {
