@@ -111,7 +111,7 @@ struct AppInfo {
     std::chrono::seconds comment_expire{1'209'600};  // Older comments can no longer be voted on.
     std::chrono::seconds commentExhaustTime = PostingLimits{}.commentWait;
     std::chrono::seconds downvoteExhaustTime = PostingLimits{}.downvoteWindow;
-    std::chrono::seconds reportExhaustTime{0};
+    std::chrono::seconds reportExhaustTime = PostingLimits{}.reportWindow;
     UploadLimit uploadExhaustData;
     int pm_amount_limit = 10;  // participants of a conversation
 

@@ -139,13 +139,13 @@ void readTimesAndLimits(const QJsonObject& reply, AppInfo& info) {
     readDuration(reply["pm_polltime"], info.pm_polltime, 1);
     readDuration(reply["networkTimeout"], info.networkTimeout, 1);
     readDuration(reply["comment_expiration_time"], info.comment_expire);
-    readDuration(reply["reportExhaustTime"], info.reportExhaustTime);
     readDuration(reply["imagesCacheTime"], info.imagesCacheTime);
 
     // Read as the server reads them, which keeps them too.
     const PostingLimits posting = readPostingLimits(reply);
     info.commentExhaustTime = posting.commentWait;
     info.downvoteExhaustTime = posting.downvoteWindow;
+    info.reportExhaustTime = posting.reportWindow;
     info.uploadExhaustData = {posting.mostUploads, posting.uploadWindow};
     info.pm_amount_limit = json::count(reply["pm_amount_limit"], info.pm_amount_limit);
     info.imageSizeLimit = json::integer(reply["imageSizeLimit"], info.imageSizeLimit);

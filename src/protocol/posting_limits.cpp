@@ -19,6 +19,7 @@ PostingLimits readPostingLimits(const QJsonObject& settings) {
     limits.uploadWindow = secondsOr(uploads["within_time"], limits.uploadWindow);
     limits.commentWait = secondsOr(settings["commentExhaustTime"], limits.commentWait);
     limits.downvoteWindow = secondsOr(settings["downvoteExhaustTime"], limits.downvoteWindow);
+    limits.reportWindow = secondsOr(settings["reportExhaustTime"], limits.reportWindow);
     return limits;
 }
 

@@ -15,10 +15,13 @@ struct PostingLimits {
     std::chrono::seconds commentWait{10};
     // The time within which kMostDownvotes downvotes may stand: "downvoteExhaustTime".
     std::chrono::seconds downvoteWindow{15};
+    // The time within which kMostReports reports may be sent; 0 sets no limit: "reportExhaustTime".
+    std::chrono::seconds reportWindow{0};
 };
 
-// No setting changes this one.
+// No setting changes these.
 inline constexpr int kMostDownvotes = 3;
+inline constexpr int kMostReports = 3;
 
 // What the settings leave out, or give as no count, keeps its default.
 PostingLimits readPostingLimits(const QJsonObject& settings);

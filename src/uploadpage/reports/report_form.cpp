@@ -7,6 +7,7 @@
 #include "framework/widgets/tappable.h"
 #include "platform/device/device_facts.h"
 #include "platform/time/timers.h"
+#include "protocol/posting_limits.h"
 #include "protocol/reports.h"
 #include "uploadpage/reports/reason_picker.h"
 #include "uploadpage/upload_page.h"
@@ -15,7 +16,7 @@
 namespace tollundra::uploadpage {
 namespace {
 
-constexpr int kReportsPerWindow = 3;
+constexpr auto kReportsPerWindow = static_cast<size_t>(kMostReports);
 constexpr int kAuthorLimit = 14;
 constexpr int kReasonLabelBytes = 25;
 constexpr double kReasonY = 287;
