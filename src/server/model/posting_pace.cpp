@@ -81,6 +81,14 @@ void paceDownvote(const Context& context, const User& voter, qint64 commentId) {
     keepDeed(context, voter, "downvote", commentId, {"downvotes", kMostDownvotes, limitsOf(context).downvoteWindow});
 }
 
+void paceReport(const Context& context, const User& reporter) {
+    keep(context, {"reports", kMostReports, limitsOf(context).reportWindow}, [&](const Window& window) {
+        return context.db.integer(
+            "SELECT count(*) FROM reports WHERE reporter_id = ? AND created_at > ? AND created_at < ?", reporter.id,
+            window.after, window.before);
+    });
+}
+
 void forgetDownvote(const Context& context, const User& voter, qint64 commentId) {
     context.db.run(
         "DELETE FROM paced_deeds WHERE rowid = (SELECT rowid FROM paced_deeds WHERE user_id = ? AND deed = 'downvote' "

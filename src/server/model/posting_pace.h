@@ -1,6 +1,6 @@
-// The host's limits on how often a player posts uploads, comments and downvotes. The app keeps them before it sends
-// anything; the server keeps them as well, a little looser, so that a client that ignores them is refused and the app
-// never is. Each call refuses with 429 what its limit does not allow.
+// The host's limits on how often a player posts uploads, comments, downvotes and reports. The app keeps them before it
+// sends anything; the server keeps them as well, a little looser, so that a client that ignores them is refused and the
+// app never is. Each call refuses with 429 what its limit does not allow.
 #pragma once
 
 #include "server/model/users.h"
@@ -19,5 +19,9 @@ void paceComment(const Context& context, const User& author);
 // it does in the app.
 void paceDownvote(const Context& context, const User& voter, qint64 commentId);
 void forgetDownvote(const Context& context, const User& voter, qint64 commentId);
+
+// Before a report is filed. Only the reports filed count: the app counts one for every report that it sends, even one
+// that was not filed because the object already had an open report.
+void paceReport(const Context& context, const User& reporter);
 
 }  // namespace tollundra::server

@@ -7,6 +7,7 @@
 #include "server/dispatch/paging.h"
 #include "server/dispatch/subject.h"
 #include "server/model/comments.h"
+#include "server/model/posting_pace.h"
 #include "server/model/reports.h"
 
 namespace tollundra::server {
@@ -34,8 +35,10 @@ Reply submitReport(const Call& call) {
     const Reported object = namedObject(call, "reportid");
     const qint64 uploadId = found(uploadIdOf(call, object), "comment");
     if (object.type == "upload" || uploadId != 0) visibleUpload(call, uploadId, call.caller);
-    fileReport(call, call.user(), object, call.params.text("reason", kMostReasonBytes),
-               call.params.text("message", kReportMessageBytes));
+    const QString reason = call.params.text("reason", kMostReasonBytes);
+    const QString message = call.params.text("message", kReportMessageBytes);
+    paceReport(call, call.user());
+    fileReport(call, call.user(), object, reason, message);
     return "Reported";
 }
 
