@@ -139,6 +139,39 @@ TEST_F(Comments, AtMostThreeDownvotesStandWithinTheHostsTime) {
     EXPECT_EQ(status(4, -1), 200);
 }
 
+// The app forgets a downvote as soon as it is taken back, whatever the reply.
+TEST_F(Comments, ADownvoteTakenBackWhateverTheReplyOrWhoseCommentIsGoneNoLongerCounts) {
+    const qint64 elsewhere = community.addUpload({.owner = moderator});
+    // Returns the last of them.
+    const auto downvoteThree = [&] {
+        qint64 last = 0;
+        for (int count = 0; count < 3; ++count) {
+            last = community.comment(owner, upload, "Meh");
+            EXPECT_EQ(vote(stranger, last, -1), "Voted");
+        }
+        return last;
+    };
+    // How many more the server takes now, each on a comment of its own.
+    const auto downvotesLeft = [&] {
+        int taken = 0;
+        while (taken < 10 && vote(stranger, community.comment(owner, elsewhere, "More"), -1) == "Voted") ++taken;
+        return taken;
+    };
+
+    // The uploader has blocked the voter meanwhile.
+    const qint64 blocked = downvoteThree();
+    restrict("INSERT INTO blocks (user_id, blocked_id) VALUES (?, ?)", owner, stranger);
+    EXPECT_EQ(vote(stranger, blocked, 0), "Blocked");
+    EXPECT_EQ(downvotesLeft(), 1);
+
+    community.advance(15s);
+    restrict("DELETE FROM blocks WHERE user_id = ? AND blocked_id = ?", owner, stranger);
+    const qint64 deleted = downvoteThree();
+    community.call("deleteComment", {{"commentid", deleted}}, owner);
+    EXPECT_EQ(community.call("voteComment", {{"commentid", deleted}, {"vote", 0}}, stranger).status, 404);
+    EXPECT_EQ(downvotesLeft(), 1);
+}
+
 TEST_F(Comments, AVideoHasAThreadOfItsOwn) {
     const QJsonObject video{{"category", "Videos"}, {"seedid", "aB3dE5"}};
     const qint64 id = post(stranger, video)["comment"].toObject()["id"].toInteger();

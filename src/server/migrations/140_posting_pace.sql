@@ -3,8 +3,11 @@
 CREATE TABLE paced_deeds (
     user_id INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
     deed TEXT NOT NULL CHECK (deed IN ('comment', 'downvote')),
-    -- The comment downvoted; none for a comment posted. Not a reference, since removing the comment undoes nothing.
-    comment_id INTEGER,
-    done_at INTEGER NOT NULL
+    -- The comment downvoted, whose removal takes the downvote with it, as the app can no longer take it back; none for
+    -- a comment posted, which holds its author up even once it is removed.
+    comment_id INTEGER REFERENCES comments ON DELETE CASCADE,
+    done_at INTEGER NOT NULL,
+    CHECK ((deed = 'downvote') = (comment_id IS NOT NULL))
 ) STRICT;
 CREATE INDEX paced_deeds_of_user ON paced_deeds (user_id, deed, done_at);
+CREATE INDEX paced_deeds_of_comment ON paced_deeds (comment_id) WHERE comment_id IS NOT NULL;

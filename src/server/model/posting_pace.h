@@ -16,7 +16,7 @@ void paceUpload(const Context& context, const User& poster);
 void paceComment(const Context& context, const User& author);
 
 // Before the comment is downvoted. Only downvotes that still stand count: one that is taken back frees its place, as
-// it does in the app.
+// it does in the app, whatever the reply to the take-back; so does one whose comment is removed.
 void paceDownvote(const Context& context, const User& voter, qint64 commentId);
 void forgetDownvote(const Context& context, const User& voter, qint64 commentId);
 

@@ -103,9 +103,10 @@ Reply postComment(const Call& call) {
 Reply voteComment(const Call& call) {
     const Comment comment = visibleComment(call, "commentid");
     const auto vote = static_cast<int>(call.params.integer("vote", -1, 1));
+    // The app forgets a downvote as soon as it is taken back, whatever the reply.
+    if (vote == 0) forgetDownvote(call, call.user(), comment.id);
     if (isBlockedUnder(call, comment.under)) return "Blocked";
     if (vote < 0) paceDownvote(call, call.user(), comment.id);
-    if (vote == 0) forgetDownvote(call, call.user(), comment.id);
     voteOnComment(call, call.user(), comment.id, vote);
     return "Voted";
 }
