@@ -102,12 +102,15 @@ TEST_F(Comments, RespectBlocksIgnoresAndTheWordList) {
     EXPECT_THAT(messages({}, stranger), IsEmpty());
 }
 
-// The host's settings give the app 10 seconds between new comments. Its clock may run a little ahead of the server's.
+// The host's settings give the app 10 seconds between new comments, counted from the reply. Its clock may run a little
+// ahead of the server's.
 TEST_F(Comments, ANewCommentWaitsForTheHostsTimeAfterTheLastOneAndAnEditDoesNot) {
     const auto status = [&](const Player& as, const QJsonObject& more = {}) {
         return community.call("addComment", thread(more), as).status;
     };
     const QJsonValue first = post(stranger, {})["comment"].toObject()["id"];
+    // Its reply was lost, and the player sent it again at once.
+    EXPECT_EQ(status(stranger), 200);
     community.advance(4s);
     EXPECT_EQ(status(stranger), 429);
     EXPECT_EQ(status(stranger, {{"edit", first}, {"comment", "Hello again"}}), 200);
@@ -118,25 +121,27 @@ TEST_F(Comments, ANewCommentWaitsForTheHostsTimeAfterTheLastOneAndAnEditDoesNot)
     EXPECT_EQ(status(stranger), 200);
 }
 
-// The host's settings give the app 15 seconds for 3 downvotes. It times each from its tap, before the server has it.
+// The host's settings give the app 15 seconds for 3 downvotes. It times each from its tap, before the server has it,
+// and counts it once the reply has come.
 TEST_F(Comments, AtMostThreeDownvotesStandWithinTheHostsTime) {
     std::vector<qint64> ids;
-    for (const char* message : {"A", "B", "C", "D", "E"}) ids.push_back(community.comment(owner, upload, message));
+    for (const char* message : {"A", "B", "C", "D", "E", "F"}) ids.push_back(community.comment(owner, upload, message));
     const auto status = [&](size_t comment, int value) {
         return community.call("voteComment", {{"commentid", ids.at(comment)}, {"vote", value}}, stranger).status;
     };
-    for (size_t comment = 0; comment < 3; ++comment) EXPECT_EQ(status(comment, -1), 200);
+    // The third one's reply was lost, so the app let a fourth through.
+    for (size_t comment = 0; comment < 4; ++comment) EXPECT_EQ(status(comment, -1), 200);
     community.advance(4s);
-    EXPECT_EQ(status(3, -1), 429);
-    EXPECT_EQ(status(3, 1), 200);
-    EXPECT_EQ(vote(owner, ids[3], -1), "Voted");
+    EXPECT_EQ(status(4, -1), 429);
+    EXPECT_EQ(status(4, 1), 200);
+    EXPECT_EQ(vote(owner, ids[4], -1), "Voted");
 
     // Taken back, a downvote no longer counts.
     EXPECT_EQ(status(2, 0), 200);
-    EXPECT_EQ(status(3, -1), 200);
-    EXPECT_EQ(status(4, -1), 429);
-    community.advance(8s);
     EXPECT_EQ(status(4, -1), 200);
+    EXPECT_EQ(status(5, -1), 429);
+    community.advance(8s);
+    EXPECT_EQ(status(5, -1), 200);
 }
 
 // The app forgets a downvote as soon as it is taken back, whatever the reply.
@@ -162,14 +167,14 @@ TEST_F(Comments, ADownvoteTakenBackWhateverTheReplyOrWhoseCommentIsGoneNoLongerC
     const qint64 blocked = downvoteThree();
     restrict("INSERT INTO blocks (user_id, blocked_id) VALUES (?, ?)", owner, stranger);
     EXPECT_EQ(vote(stranger, blocked, 0), "Blocked");
-    EXPECT_EQ(downvotesLeft(), 1);
+    EXPECT_EQ(downvotesLeft(), 2);
 
     community.advance(15s);
     restrict("DELETE FROM blocks WHERE user_id = ? AND blocked_id = ?", owner, stranger);
     const qint64 deleted = downvoteThree();
     community.call("deleteComment", {{"commentid", deleted}}, owner);
     EXPECT_EQ(community.call("voteComment", {{"commentid", deleted}, {"vote", 0}}, stranger).status, 404);
-    EXPECT_EQ(downvotesLeft(), 1);
+    EXPECT_EQ(downvotesLeft(), 2);
 }
 
 TEST_F(Comments, AVideoHasAThreadOfItsOwn) {
@@ -198,6 +203,7 @@ TEST_F(Comments, Rights) {
         {"addComment", thread({{"comment", "\n \r\n\t"}}), owner, 400},
         {"addComment", thread({{"comment", QString(251, u'é')}}), owner, 400},
         {"addComment", thread({{"comment", "\n."}}), owner, 200},
+        {"addComment", thread({{"comment", "Again"}}), owner, 200},
         {"addComment", thread({{"comment", "At once"}}), owner, 429},
         {"voteComment", {{"commentid", first}, {"vote", 1}}, nobody, 403},
         {"voteComment", {{"commentid", first}, {"vote", 2}}, stranger, 400},
@@ -207,7 +213,7 @@ TEST_F(Comments, Rights) {
         {"mod_reportSpam", {{"commentid", second}}, owner, 403},
         {"mod_reportSpam", {{"commentid", second}}, moderator, 200},
     });
-    EXPECT_THAT(messages(), ElementsAre("\n."));
+    EXPECT_THAT(messages(), ElementsAre("Again", "\n."));
 }
 
 using Links = Rights;

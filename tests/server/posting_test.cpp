@@ -83,7 +83,8 @@ TEST_F(Posting, TheLastPictureInAnyOrderPublishesAndTellsFollowers) {
     EXPECT_EQ(sendPicture(id, 1, owner).status, 409);
 }
 
-// The host's settings give the app 4 uploads in 1200 seconds, which it counts once their pictures have all arrived.
+// The host's settings give the app 4 uploads in 1200 seconds, which it counts once their pictures have all arrived and
+// the last one's reply has come.
 TEST_F(Posting, TheHostsLimitCountsCompletedUploadsAsTheAppDoes) {
     const auto complete = [&] {
         const qint64 id = post();
@@ -93,19 +94,22 @@ TEST_F(Posting, TheHostsLimitCountsCompletedUploadsAsTheAppDoes) {
     // Their pictures failed to arrive, and the app posted again.
     post();
     post();
-    // The first is the fixture's.
-    for (int i = 0; i < 3; ++i) {
+    // The first is the fixture's. The last picture's reply of the second was lost, and the app posted it again.
+    for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(complete(), 200);
         community.advance(100s);
     }
-    const ServerReply fifth = community.call("postUpload", form, owner);
-    EXPECT_EQ(fifth.status, 429);
-    EXPECT_EQ(fifth.text(), "too many uploads: 4 in 1200 seconds at most");
+    const ServerReply sixth = community.call("postUpload", form, owner);
+    EXPECT_EQ(sixth.status, 429);
+    EXPECT_EQ(sixth.text(), "too many uploads: 4 in 1200 seconds at most");
     EXPECT_THAT(community.log(), testing::Contains("429 postUpload: too many uploads: 4 in 1200 seconds at most"));
     EXPECT_EQ(community.call("postUpload", with(form, {{kUser, stranger.udid}}), stranger).status, 200);
 
-    // The app lets the fifth through once the first is 1200 seconds old by its clock, which may run a little ahead.
-    community.advance(897s);
+    // The app lets the next one through once the first is 1200 seconds old by its clock, which may run 5 seconds
+    // ahead: 1195 by the server's.
+    community.advance(794s);
+    EXPECT_EQ(community.call("postUpload", form, owner).status, 429);
+    community.advance(1s);
     EXPECT_GT(post(), 0);
 }
 

@@ -14,11 +14,17 @@ constexpr auto kLeeway = 5s;
 // How many posts an app may make for each upload that the limit allows, all but one of them never completed.
 constexpr int kPostsPerUpload = 4;
 
+// The app counts only what was answered. When a reply is lost after the server has committed, the app counts nothing
+// and may send the same at once, so the server lets one more through within each time than the app does.
+constexpr qint64 kLostReplies = 1;
+
 struct Limit {
     // In the plural, for the refusal.
     const char* what;
+    // As many as the app lets through within the time, or a bound of the server's own.
     qint64 most;
     std::chrono::seconds within;
+    qint64 slack = kLostReplies;
 };
 
 // Exclusive at both ends, and as far ahead of now as behind it: once the clock has been set back, what was posted
@@ -31,7 +37,8 @@ struct Window {
 // `countWithin` counts the player's posts of the kind in the window.
 void keep(const Context& context, const Limit& limit, const std::function<qint64(const Window&)>& countWithin) {
     const std::chrono::seconds length = limit.within - kLeeway;
-    if (length <= 0s || countWithin({context.ago(length), context.now + length.count()}) < limit.most) return;
+    const qint64 allowed = limit.most + limit.slack;
+    if (length <= 0s || countWithin({context.ago(length), context.now + length.count()}) < allowed) return;
     throw Refusal(Status::TooManyRequests,
                   QString("too many %1: %2 in %3 seconds at most")
                       .arg(limit.what, QString::number(limit.most), QString::number(limit.within.count())));
@@ -66,7 +73,7 @@ void paceUpload(const Context& context, const User& poster) {
             "status != 'unfinished'",
             poster.id, window.after, window.before);
     });
-    keep(context, {"posted uploads", most * kPostsPerUpload, limits.uploadWindow}, [&](const Window& window) {
+    keep(context, {"posted uploads", most * kPostsPerUpload, limits.uploadWindow, 0}, [&](const Window& window) {
         return context.db.integer(
             "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ?", poster.id,
             window.after, window.before);
