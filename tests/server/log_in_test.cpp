@@ -1,4 +1,5 @@
 #include "protocol/escaping.h"
+#include "protocol/upload_form.h"
 #include "server/dispatch/subject.h"
 #include "server/rights.h"
 
@@ -125,6 +126,42 @@ TEST_F(LogIn, TheTestPlayerIsSharedNeverModeratesAndEndsWithTestMode) {
 
     community.setAppInfo("set_gamecenter", true);
     EXPECT_EQ(community.call("updateActivity", {}, tester).status, 403);
+}
+
+// Each device keeps its own limits on posting, and the server cannot tell them apart.
+TEST_F(LogIn, TheTestPlayerIsHeldToNoLimitOnPosting) {
+    const Player tester{.udid = "testing", .identifier = "one"};
+    const Player onAnotherDevice{.udid = "testing", .identifier = "two"};
+    community.setAppInfo("set_gamecenter", false);
+    community.setAppInfo("reportExhaustTime", 60);
+    community.call("addFUser", {{"nickname", "Tester"}}, tester);
+    for (int count = 0; count < 6; ++count) community.addUpload({.owner = tester});
+    const qint64 upload = community.addUpload({.owner = alex});
+    std::vector<qint64> comments;
+    for (int count = 0; count < 6; ++count) comments.push_back(community.comment(alex, upload, "Hello"));
+
+    const QJsonObject form{{upload_form::kUser, tester.udid}, {upload_form::kCategory, "Seeds"},
+                           {upload_form::kPlatform, "iOS"},   {upload_form::kVersion, ""},
+                           {upload_form::kTitle, "Isles"},    {upload_form::kDescription, "Swim."},
+                           {upload_form::kPictureCount, 1}};
+    const struct {
+        const char* action;
+        QJsonObject params;
+        // Where each post names a comment of its own, if it names one.
+        QString commentKey;
+    } posts[] = {
+        {"postUpload", form, ""},
+        {"addComment", {{"seedid", upload}, {"category", "Seeds"}, {"comment", "Hi"}}, ""},
+        {"voteComment", {{"vote", -1}}, "commentid"},
+        {"submitReport", {{"type", "comment"}, {"reason", "Spam"}, {"message", ""}}, "reportid"},
+    };
+    for (auto [action, params, commentKey] : posts) {
+        for (size_t at = 0; at < comments.size(); ++at) {
+            if (!commentKey.isEmpty()) params[commentKey] = comments[at];
+            EXPECT_EQ(community.call(action, params, at % 2 == 0 ? tester : onAnotherDevice).status, 200)
+                << action << " " << at;
+        }
+    }
 }
 
 TEST_F(LogIn, PushesFollowTheLoggedInPlayerAndArriveOnce) {

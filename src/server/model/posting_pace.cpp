@@ -1,5 +1,6 @@
 #include "server/model/posting_pace.h"
 
+#include "protocol/constants.h"
 #include "server/failures.h"
 
 namespace tollundra::server {
@@ -34,8 +35,11 @@ struct Window {
     UnixTime before;
 };
 
-// `countWithin` counts the player's posts of the kind in the window.
-void keep(const Context& context, const Limit& limit, const std::function<qint64(const Window&)>& countWithin) {
+// `countWithin` counts the player's posts of the kind in the window. In test mode every device is the one test player,
+// while each app keeps its limits for itself: the server cannot tell the devices' posts apart, so it holds none back.
+void keep(const Context& context, const User& user, const Limit& limit,
+          const std::function<qint64(const Window&)>& countWithin) {
+    if (user.udid == kTestPlayerId) return;
     const std::chrono::seconds length = limit.within - kLeeway;
     const qint64 allowed = limit.most + limit.slack;
     if (length <= 0s || countWithin({context.ago(length), context.now + length.count()}) < allowed) return;
@@ -50,7 +54,7 @@ const PostingLimits& limitsOf(const Context& context) { return context.content.s
 // count.
 void keepDeed(const Context& context, const User& user, const QString& deed, std::optional<qint64> commentId,
               const Limit& limit) {
-    keep(context, limit, [&](const Window& window) {
+    keep(context, user, limit, [&](const Window& window) {
         return context.db.integer(
             "SELECT count(*) FROM paced_deeds WHERE user_id = ? AND deed = ? AND done_at > ? AND done_at < ?", user.id,
             deed, window.after, window.before);
@@ -67,17 +71,18 @@ void paceUpload(const Context& context, const User& poster) {
     const PostingLimits& limits = limitsOf(context);
     // An app that is given none lets one through.
     const qint64 most = std::max(limits.mostUploads, 1);
-    keep(context, {"uploads", most, limits.uploadWindow}, [&](const Window& window) {
+    keep(context, poster, {"uploads", most, limits.uploadWindow}, [&](const Window& window) {
         return context.db.integer(
             "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ? AND "
             "status != 'unfinished'",
             poster.id, window.after, window.before);
     });
-    keep(context, {"posted uploads", most * kPostsPerUpload, limits.uploadWindow, 0}, [&](const Window& window) {
-        return context.db.integer(
-            "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ?", poster.id,
-            window.after, window.before);
-    });
+    keep(context, poster, {"posted uploads", most * kPostsPerUpload, limits.uploadWindow, 0},
+         [&](const Window& window) {
+             return context.db.integer(
+                 "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ?", poster.id,
+                 window.after, window.before);
+         });
 }
 
 void paceComment(const Context& context, const User& author) {
@@ -89,7 +94,7 @@ void paceDownvote(const Context& context, const User& voter, qint64 commentId) {
 }
 
 void paceReport(const Context& context, const User& reporter) {
-    keep(context, {"reports", kMostReports, limitsOf(context).reportWindow}, [&](const Window& window) {
+    keep(context, reporter, {"reports", kMostReports, limitsOf(context).reportWindow}, [&](const Window& window) {
         return context.db.integer(
             "SELECT count(*) FROM reports WHERE reporter_id = ? AND created_at > ? AND created_at < ?", reporter.id,
             window.after, window.before);
