@@ -115,8 +115,9 @@ TEST_F(Posting, TheHostsLimitCountsCompletedUploadsAsTheAppDoes) {
 
 TEST_F(Posting, AFloodOfPostsWhosePicturesNeverComeIsCutShortByTheHostsLimit) {
     const QJsonObject strangers = with(form, {{kUser, stranger.udid}});
-    // Four posts for each upload that the host allows.
-    for (const auto& [most, within, taken] : {std::tuple{4, 1200, 16}, std::tuple{1, 600, 4}}) {
+    // At least 20, or four for each upload that the server lets through, one more than the host allows.
+    for (const auto& [most, within, taken] :
+         {std::tuple{4, 1200, 20}, std::tuple{1, 600, 20}, std::tuple{9, 600, 40}}) {
         community.setAppInfo("uploadExhaustData", QJsonObject{{"max_amount", most}, {"within_time", within}});
         int posted = 0;
         while (posted < 300 && community.call("postUpload", strangers, stranger).status == 200) ++posted;

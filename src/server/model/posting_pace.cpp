@@ -12,12 +12,15 @@ using namespace std::chrono_literals;
 // has arrived, and either clock may be set meanwhile: neither should turn what the app allows into a refusal.
 constexpr auto kLeeway = 5s;
 
-// How many posts an app may make for each upload that the limit allows, all but one of them never completed.
-constexpr int kPostsPerUpload = 4;
-
 // The app counts only what was answered. When a reply is lost after the server has committed, the app counts nothing
 // and may send the same at once, so the server lets one more through within each time than the app does.
 constexpr qint64 kLostReplies = 1;
+
+// The app lets a player send an upload again after its pictures failed to arrive, as often as they like. Posts that are
+// never completed are bounded all the same, but well beyond what a bad network makes: at least this many within the
+// time, or this many for each upload let through.
+constexpr qint64 kLeastUnfinished = 20;
+constexpr qint64 kUnfinishedPerUpload = 4;
 
 struct Limit {
     // In the plural, for the refusal.
@@ -77,12 +80,13 @@ void paceUpload(const Context& context, const User& poster) {
             "status != 'unfinished'",
             poster.id, window.after, window.before);
     });
-    keep(context, poster, {"posted uploads", most * kPostsPerUpload, limits.uploadWindow, 0},
-         [&](const Window& window) {
-             return context.db.integer(
-                 "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ?", poster.id,
-                 window.after, window.before);
-         });
+    const qint64 unfinished = std::max(kLeastUnfinished, kUnfinishedPerUpload * (most + kLostReplies));
+    keep(context, poster, {"unfinished uploads", unfinished, limits.uploadWindow, 0}, [&](const Window& window) {
+        return context.db.integer(
+            "SELECT count(*) FROM uploads WHERE user_id = ? AND created_at > ? AND created_at < ? AND "
+            "status = 'unfinished'",
+            poster.id, window.after, window.before);
+    });
 }
 
 void paceComment(const Context& context, const User& author) {

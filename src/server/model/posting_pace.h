@@ -8,8 +8,8 @@
 namespace tollundra::server {
 
 // Before an upload is posted. Only completed uploads count against the host's number, since the app counts only those;
-// an app posts again after its pictures failed to arrive, so posts that were never completed count against a few
-// times that number.
+// an app posts again after its pictures failed to arrive, so posts that were never completed count against a bound of
+// their own, far beyond it.
 void paceUpload(const Context& context, const User& poster);
 
 // Before a new comment, and not before an edit, which the app does not hold back.
