@@ -9,7 +9,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The server's window is this much shorter than the app's. The app times a downvote from its tap, before the request
-// has arrived, and either clock may be set meanwhile: neither should turn what the app allows into a refusal.
+// has arrived, and either clock may be set by up to this much meanwhile: neither should turn what the app allows into a
+// refusal.
 constexpr auto kLeeway = 5s;
 
 // The app counts only what was answered. When a reply is lost after the server has committed, the app counts nothing

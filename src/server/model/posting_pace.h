@@ -1,6 +1,6 @@
 // The host's limits on how often a player posts uploads, comments, downvotes and reports. The app keeps them before it
 // sends anything; the server keeps them as well, a little looser, so that a client that ignores them is refused and the
-// app never is. Each call refuses with 429 what its limit does not allow.
+// app is not, but for the few ways that docs/server.md lists. Each call refuses with 429 what its limit does not allow.
 #pragma once
 
 #include "server/model/users.h"
