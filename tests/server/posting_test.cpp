@@ -104,6 +104,9 @@ TEST_F(Posting, TheHostsLimitCountsCompletedUploadsAsTheAppDoes) {
     EXPECT_EQ(sixth.text(), "too many uploads: 4 in 1200 seconds at most");
     EXPECT_THAT(community.log(), testing::Contains("429 postUpload: too many uploads: 4 in 1200 seconds at most"));
     EXPECT_EQ(community.call("postUpload", with(form, {{kUser, stranger.udid}}), stranger).status, 200);
+    EXPECT_EQ(community.call("postUpload", with(form, {{kVersion, "../1.8"}}), owner).status, 400);
+    EXPECT_EQ(community.call("postUpload", with(form, {{kCategory, "Moderators"}, {kWorldType, ""}}), owner).status,
+              403);
 
     // The app lets the next one through once the first is 1200 seconds old by its clock, which may run 5 seconds
     // ahead: 1195 by the server's.

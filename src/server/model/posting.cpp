@@ -39,19 +39,27 @@ void tellOwner(const Context& context, const Upload& upload, const QString& outc
             opensUpload(upload.id)});
 }
 
-}  // namespace
-
-Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft) {
+Place soundPlace(const Context& context, const User& owner, const UploadDraft& draft) {
     const auto place = context.content.settings().resolve(draft.place);
     if (!place) throw Refusal(Status::BadRequest, "no such section, platform or version");
     if (place->category == kModeratorsSection) requireModerator(owner);
     if (draft.pictures < 1) throw Refusal(Status::BadRequest, "an upload needs a picture");
+    return *place;
+}
 
+}  // namespace
+
+void requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft) {
+    soundPlace(context, owner, draft);
+}
+
+Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft) {
+    const Place place = soundPlace(context, owner, draft);
     clearAbandonedUploads(context);
     const qint64 id = context.db.insert(
         "INSERT INTO uploads (user_id, category, platform, version, title, description, port, world_type, filename, "
         "pictures, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        owner.id, place->category, place->platform, place->version, draft.title, draft.description, draft.port,
+        owner.id, place.category, place.platform, place.version, draft.title, draft.description, draft.port,
         draft.worldType, newFilename(), draft.pictures, context.now);
     return findUpload(context, id).value();
 }

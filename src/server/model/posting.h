@@ -17,6 +17,8 @@ struct UploadDraft {
 // The upload stays hidden until its pictures have arrived. Refuses a place that the content tree lacks, and the
 // section Moderators to other players.
 Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft);
+// Refuses what createUpload() refuses, and stores nothing.
+void requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft);
 
 // Whether the host must approve it first. What goes only to followers is published at once.
 bool needsApproval(const Context& context, const Upload& upload);

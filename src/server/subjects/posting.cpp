@@ -67,6 +67,8 @@ Reply postRecord(const Call& call) {
     if (!draft.worldType.isEmpty() && !offersWorldType(call.content.settings(), draft.place, draft.worldType)) {
         throw Refusal(Status::BadRequest, "no such world type");
     }
+    // A form that is refused for what it holds is refused as such, however often the player posts.
+    requireSoundDraft(call, call.user(), draft);
     paceUpload(call, call.user());
     return createUpload(call, call.user(), draft).id;
 }
