@@ -127,19 +127,13 @@ std::optional<InviteTemplate> parseInvite(const QJsonValue& value) {
                           .img_href = json::text(value["img_href"])};
 }
 
-// The number is in the duration's own unit. One below `least` is ignored.
-template <class Duration>
-void readDuration(const QJsonValue& value, Duration& duration, int least = 0) {
-    if (const int count = json::count(value, -1); count >= least) duration = Duration(count);
-}
-
 void readTimesAndLimits(const QJsonObject& reply, AppInfo& info) {
-    readDuration(reply["background_refresh_time"], info.backgroundRefreshTime, 1);
-    readDuration(reply["comment_refresh_rate"], info.comment_refresh_rate, 1);
-    readDuration(reply["pm_polltime"], info.pm_polltime, 1);
-    readDuration(reply["networkTimeout"], info.networkTimeout, 1);
-    readDuration(reply["comment_expiration_time"], info.comment_expire);
-    readDuration(reply["imagesCacheTime"], info.imagesCacheTime);
+    info.backgroundRefreshTime = json::duration(reply["background_refresh_time"], info.backgroundRefreshTime, 1);
+    info.comment_refresh_rate = json::duration(reply["comment_refresh_rate"], info.comment_refresh_rate, 1);
+    info.pm_polltime = json::duration(reply["pm_polltime"], info.pm_polltime, 1);
+    info.networkTimeout = json::duration(reply["networkTimeout"], info.networkTimeout, 1);
+    info.comment_expire = json::duration(reply["comment_expiration_time"], info.comment_expire);
+    info.imagesCacheTime = json::duration(reply["imagesCacheTime"], info.imagesCacheTime);
 
     // Read as the server reads them, which keeps them too.
     const PostingLimits posting = readPostingLimits(reply);

@@ -42,6 +42,13 @@ qint64 integer(const QJsonValue& value, qint64 fallback = 0);
 // As integer, held to the range of an int.
 int count(const QJsonValue& value, int fallback = 0);
 bool flag(const QJsonValue& value, bool fallback = false);
+// A count of the duration's own unit, such as the seconds of a setting; the fallback for none, or for one below
+// `least`.
+template <typename Duration>
+Duration duration(const QJsonValue& value, Duration fallback, int least = 0) {
+    const int units = count(value, -1);
+    return units >= least ? Duration(units) : fallback;
+}
 
 // The texts of an array; other elements are left out.
 QStringList texts(const QJsonValue& value);

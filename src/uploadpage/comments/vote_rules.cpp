@@ -9,8 +9,6 @@
 namespace tollundra::uploadpage {
 namespace {
 
-constexpr auto kMostRecentDownvotes = static_cast<size_t>(kMostDownvotes);
-
 bool admitDownvote() {
     auto& recent = appdata().last_downvote;
     const auto secondsLeft = [now = unixTime()](const AppData::Downvote& downvote) {
@@ -18,9 +16,9 @@ bool admitDownvote() {
     };
     std::erase_if(recent, [&](const auto& downvote) { return secondsLeft(downvote) <= 0; });
     creator::updateAppData();
-    if (recent.size() < kMostRecentDownvotes) return true;
+    if (std::ssize(recent) < kMostDownvotes) return true;
 
-    const qint64 wait = secondsLeft(recent[recent.size() - kMostRecentDownvotes]);
+    const qint64 wait = secondsLeft(*(recent.end() - kMostDownvotes));
     creator::showAlert("", QString("You are downvoting comments too fast. Please try again in %1 seconds.").arg(wait));
     return false;
 }

@@ -16,7 +16,6 @@
 namespace tollundra::uploadpage {
 namespace {
 
-constexpr auto kReportsPerWindow = static_cast<size_t>(kMostReports);
 constexpr int kAuthorLimit = 14;
 constexpr int kReasonLabelBytes = 25;
 constexpr double kReasonY = 287;
@@ -29,7 +28,7 @@ bool isReportingTooFast() {
     std::erase_if(appdata().last_report,
                   [](qint64 sent) { return unixTime() >= sent + appInfo().reportExhaustTime.count(); });
     creator::updateAppData();
-    return appdata().last_report.size() >= kReportsPerWindow;
+    return std::ssize(appdata().last_report) >= kMostReports;
 }
 
 void fadeIn(DisplayObject& object, Callback<void()> onComplete = {}) {
