@@ -1,5 +1,8 @@
 #include "server/model/posting_pace.h"
 
+#include <functional>
+#include <optional>
+
 #include "protocol/constants.h"
 #include "server/failures.h"
 
@@ -32,8 +35,9 @@ struct Limit {
     qint64 slack = kLostReplies;
 };
 
-// Exclusive at both ends, and as far ahead of now as behind it: once the clock has been set back, what was posted
-// "later" holds a player up no longer than the limit's own time.
+// Exclusive at both ends, and as far ahead of now as behind it, so that what was posted before the clock was set back
+// still counts. Set back by d, less than the window's length, the clock dates it d ahead: it then counts for up to d
+// longer than the window's length.
 struct Window {
     UnixTime after;
     UnixTime before;

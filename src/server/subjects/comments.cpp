@@ -89,13 +89,15 @@ Reply postComment(const Call& call) {
     if (isBlockedUnder(call, under)) return QJsonObject{{"type", "Blocked"}};
     if (isProfane(call, message)) return QJsonObject{{"type", "Profanity"}};
 
+    qint64 id = 0;
     if (edited) {
-        call.db.run("UPDATE comments SET message = ? WHERE id = ?", message, edited->id);
+        id = edited->id;
+        call.db.run("UPDATE comments SET message = ? WHERE id = ?", message, id);
     } else {
         paceComment(call, call.user());
+        const auto replyTo = findUser(call, call.params.textOr("reply_udid"));
+        id = addComment(call, call.user(), {under, message, replyTo, isWarning});
     }
-    const auto replyTo = findUser(call, call.params.textOr("reply_udid"));
-    const qint64 id = edited ? edited->id : addComment(call, call.user(), {under, message, replyTo, isWarning});
     const Row row = call.db.row(selectComments(under, call.caller).add("AND comments.id = ?", id)).value();
     return QJsonObject{{"type", edited ? "Edited" : "Posted"}, {"comment", commentRecord(call, row)}};
 }
