@@ -4,15 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <thread>
 
 #include "protocol/constants.h"
-#include "protocol/json.h"
 #include "protocol/pictures.h"
 #include "protocol/upload_form.h"
+#include "server/storage/content.h"
 #include "server/storage/folder.h"
 #include "server/storage/store.h"
 #include "support/full_disk.h"
@@ -56,16 +57,12 @@ protected:
     // As a host does whose players may post as often as they like.
     void liftUploadLimit() {
         kill();
-        QFile file(folder.path() + "/settings.json");
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QJsonObject settings = json::parseObject(file.readAll()).value();
+        const server::Folder data(folder.path());
+        QJsonObject settings = server::readJsonFile(data, "settings.json").toObject();
         QJsonObject app = settings["app"].toObject();
         app["uploadExhaustData"] = QJsonObject{{"max_amount", 1'000'000}, {"within_time", 1200}};
         settings["app"] = app;
-        file.resize(0);
-        file.seek(0);
-        file.write(json::serialize(settings));
-        file.close();
+        data.write("settings.json", QJsonDocument(settings).toJson());
         ASSERT_NO_FATAL_FAILURE(start());
     }
 
