@@ -12,8 +12,8 @@
 namespace tollundra::bench {
 
 // Whether the window's pixels are in memory shared with the display, as the MIT-SHM extension gives them. Without it,
-// each frame also sends them through the display's socket. Only the window's buffer is a shared, writable mapping that
-// large.
+// each frame also sends them through the display's socket. The bench maps nothing else that is shared, writable and as
+// large as the window's buffer, which holds at least one byte a pixel for each 8 bits of depth begun.
 inline bool hasSharedBuffer(const QWidget& window) {
     const QSize pixels = window.size() * window.devicePixelRatio();
     const auto bytes = qulonglong((window.screen()->depth() + 7) / 8) * pixels.width() * pixels.height();
