@@ -39,7 +39,9 @@ void tellOwner(const Context& context, const Upload& upload, const QString& outc
             opensUpload(upload.id)});
 }
 
-Place soundPlace(const Context& context, const User& owner, const UploadDraft& draft) {
+}  // namespace
+
+Place requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft) {
     const auto place = context.content.settings().resolve(draft.place);
     if (!place) throw Refusal(Status::BadRequest, "no such section, platform or version");
     if (place->category == kModeratorsSection) requireModerator(owner);
@@ -47,14 +49,11 @@ Place soundPlace(const Context& context, const User& owner, const UploadDraft& d
     return *place;
 }
 
-}  // namespace
-
-void requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft) {
-    soundPlace(context, owner, draft);
+Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft) {
+    return createUpload(context, owner, draft, requireSoundDraft(context, owner, draft));
 }
 
-Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft) {
-    const Place place = soundPlace(context, owner, draft);
+Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft, const Place& place) {
     clearAbandonedUploads(context);
     const qint64 id = context.db.insert(
         "INSERT INTO uploads (user_id, category, platform, version, title, description, port, world_type, filename, "

@@ -17,8 +17,10 @@ struct UploadDraft {
 // The upload stays hidden until its pictures have arrived. Refuses a place that the content tree lacks, and the
 // section Moderators to other players.
 Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft);
-// Refuses what createUpload() refuses, and stores nothing.
-void requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft);
+// Refuses what createUpload() refuses, and stores nothing. Returns the draft's place as the content tree names it.
+Place requireSoundDraft(const Context& context, const User& owner, const UploadDraft& draft);
+// Takes the place that requireSoundDraft() returned for the draft, and refuses nothing.
+Upload createUpload(const Context& context, const User& owner, const UploadDraft& draft, const Place& place);
 
 // Whether the host must approve it first. What goes only to followers is published at once.
 bool needsApproval(const Context& context, const Upload& upload);

@@ -68,9 +68,9 @@ Reply postRecord(const Call& call) {
         throw Refusal(Status::BadRequest, "no such world type");
     }
     // A form that is refused for what it holds is refused as such, however often the player posts.
-    requireSoundDraft(call, call.user(), draft);
+    const Place place = requireSoundDraft(call, call.user(), draft);
     paceUpload(call, call.user());
-    return createUpload(call, call.user(), draft).id;
+    return createUpload(call, call.user(), draft, place).id;
 }
 
 // The app keeps whichever reply reaches it last, so each shows the upload as it is once all pictures have come.
