@@ -84,6 +84,33 @@ TEST_F(TextFieldTest, TypingReplacesThePlaceholderAndReturnSubmits) {
     EXPECT_EQ(drawnText(field), "Search user");
 }
 
+// Keystrokes are reported a moment late; a text that the app sets meanwhile must not be undone by their reports.
+TEST_F(TextFieldTest, ATextSetFromCodeOutlastsTheReportsOfEarlierKeystrokes) {
+    auto& field = makeField({.boxType = BoxType::TextBox});
+    const std::vector<std::pair<const char*, std::function<void()>>> settings{
+        {"set", [&] { field.setText("new"); }},
+        {"cleared", [&] { field.clear(); }},
+        {"set after the edit",
+         [&] {
+             field.finishEditing();
+             field.setText("new");
+         }},
+    };
+    for (const auto& [how, set] : settings) {
+        SCOPED_TRACE(how);
+        click(kOnField);
+        heard.clear();
+        typeText("old");
+        set();
+        ticker.advance(400ms);
+        EXPECT_THAT(heard.filter("edited"), IsEmpty());
+        field.finishEditing();
+        ticker.advance(400ms);
+        EXPECT_EQ(field.value(), field.text());
+        EXPECT_FALSE(field.value().contains("old"));
+    }
+}
+
 TEST_F(TextFieldTest, ATouchOutsideEndsABoxKeepsItsTextAndGoesNoFurther) {
     auto& field = makeField({.boxType = BoxType::TextBox});
     int strayEvents = 0;

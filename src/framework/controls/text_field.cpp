@@ -68,6 +68,7 @@ void TextField::clear() {
 }
 
 void TextField::setValue(const QString& value) {
+    reports_.reset();
     value_ = value;
     if (editor_) editor_->setText(value);
     drawValue();
@@ -165,7 +166,7 @@ void TextField::handleEdit() {
         return;
     }
     const auto edited = event(TextFieldEvent::Type::Edited);
-    after(*this, kSettleDelay, [this, edited] { options_.onEdited(edited); });
+    after(reports_, kSettleDelay, [this, edited] { options_.onEdited(edited); });
     if (options_.updateFakeLabelOnEdit) value_ = typed;
     creator::dispatchEvent(kHasEditedTextfield, edited);
 }
@@ -194,6 +195,9 @@ void TextField::endEdit() {
     cancelSurface_.reset();
 }
 
-void TextField::willBeRemoved() { endEdit(); }
+void TextField::willBeRemoved() {
+    reports_.reset();
+    endEdit();
+}
 
 }  // namespace tollundra

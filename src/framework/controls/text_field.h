@@ -21,7 +21,8 @@ public:
     // From the start of an edit until its end has been reported.
     bool isEditing() const { return state_ != State::Idle; }
 
-    // These change an open editor too, and report nothing. Only clear() brings the placeholder back.
+    // These change an open editor too, and report nothing: not even the keystrokes before them, whose reports come a
+    // moment late. Only clear() brings the placeholder back.
     void setText(const QString& text);
     void clear();
     // Until the next edit starts.
@@ -65,6 +66,7 @@ private:
     Ref<Text> initialLabel_;
 
     Lifetime edit_;
+    Lifetime reports_;  // Of keystrokes, which come a moment after them.
     Scoped<TextInput> editor_;
     Scoped<Rect> cancelSurface_;
     TouchBlocker blocker_;

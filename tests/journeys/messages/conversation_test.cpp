@@ -42,11 +42,16 @@ TEST_F(Chat, MessagesGoBackAndForthOnceEach) {
     EXPECT_TRUE(phone.sees("Right here")) << "with the keyboard up";
     EXPECT_TRUE(phone.sees("400 characters left"));
     EXPECT_EQ(latestOf(bo)["status"].toString(), "newmessage");
+    typeText("Quick");
+    phone.tapWithinAFrame(phone.pointOfImage("sendComment.png"));
+    phone.settle();
+    EXPECT_TRUE(phone.sees("400 characters left")) << "after the late reports of the keystrokes";
 
     write(bo, {me}, "Good");
     awaitPoll();
     awaitPoll();
-    for (const char* text : {"Are you there?", "Right here", "Good"}) EXPECT_EQ(phone.texts().count(text), 1) << text;
+    for (const char* text : {"Are you there?", "Right here", "Quick", "Good"})
+        EXPECT_EQ(phone.texts().count(text), 1) << text;
 }
 
 TEST_F(Chat, AMessageDropsDownOnOtherScreensOnlyAndOpensItsConversation) {

@@ -181,6 +181,12 @@ void Phone::tapAt(QPointF point, Millis held) {
     settle();
 }
 
+void Phone::tapWithinAFrame(QPointF point) {
+    pointer().press(point);
+    pointer().release(point);
+    wire().settle();
+}
+
 void Phone::drag(QPointF from, QPointF to) {
     constexpr int kFrames = 16;
     const QPointF almost = to + (from - to) / std::max(QLineF(from, to).length(), 1.0) / 10;

@@ -70,6 +70,9 @@ public:
     // The one nearest to a text, such as the button in that text's row.
     void tapImageNear(const QString& name, const QString& text);
     void tapAt(QPointF point, Millis held = 0ms);
+    // As a quick script taps: within one frame, and the replies it brings are in before the next. The timers set just
+    // before, such as those of keystrokes, are still waiting when this returns.
+    void tapWithinAFrame(QPointF point);
 
     // Comes to a stop before it lets go, so nothing coasts.
     void drag(QPointF from, QPointF to);
