@@ -45,6 +45,7 @@ TextField& CommentBar::addField() {
         slideTo(Position::Raised);
     };
     const auto edited = [this](const TextFieldEvent& event) {
+        if (position_ == Position::Hidden) return;
         counter_.count(event.text);
         handlers_.onEdited(event.text);
     };
@@ -84,6 +85,12 @@ void CommentBar::open(const QString& text, double revealedOffset) {
     if (target < list_.getContentPosition()) list_.scrollWithinLimits(target, kSlideTime);
 }
 
+void CommentBar::closeEmptied() {
+    close();
+    field_.clear();
+    counter_.setText({});
+}
+
 void CommentBar::close() {
     field_.finishEditing();
     hasEdited_ = false;
@@ -105,7 +112,10 @@ void CommentBar::touchOutside(const Touch& touch) {
         slideTo(Position::Resting);
     } else if (outside_.hasTouchFocus() && touch.isOver()) {
         outside_.releaseTouchFocus();
-        if (!isPosting()) close();
+        if (isPosting()) return;
+        // The report of the last keystroke may still be on its way, and would find the bar closed.
+        handlers_.onEdited(field_.value());
+        close();
     } else if (outside_.hasTouchFocus() && HandOver::beyond(10).isDue(touch)) {
         list_.takeFocus(touch);
     }

@@ -20,8 +20,10 @@ public:
     CommentBar(FramedScreen& screen, TableView& list, Handlers handlers);
 
     // Shows `text`. A closed bar rises with the keyboard, and scrolls the list's content at `revealedOffset` above it.
+    // Only an open bar hands on what is typed in it.
     void open(const QString& text, double revealedOffset);
-    void close();
+    // For a posting that has been taken: the bar goes with its text, and the counter is emptied.
+    void closeEmptied();
 
     // Meanwhile a spinner stands for the send button, and a tap outside does not close the bar.
     void setPosting(bool posting);
@@ -35,6 +37,7 @@ private:
     TextField& addField();
     Button& addSendButton();
     void touchOutside(const Touch& touch);
+    void close();
     void slideTo(Position position);
 
     TableView& list_;

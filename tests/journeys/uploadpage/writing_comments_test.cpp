@@ -1,5 +1,6 @@
 #include "journeys/uploadpage/comments_journey.h"
 #include "platform/display/group.h"
+#include "platform/native/keyboard.h"
 #include "platform/time/timers.h"
 
 namespace tollundra {
@@ -108,6 +109,43 @@ TEST_F(WritingComments, EachTargetKeepsItsDraft) {
     EXPECT_EQ(sent("addComment", "comment"), "Half a thought");
     EXPECT_EQ(sent("addComment", "isWarning"), "no");
     EXPECT_EQ(phone.alert().title, "Posted!");
+}
+
+// Typed and sent by a quick hand, a posting's reply can come before the reports of its last keystrokes. They may bring
+// the posted text back neither into the field nor into a draft, whatever the target was.
+TEST_F(WritingComments, TheNextCommentHoldsOnlyWhatIsTypedAfterAPosting) {
+    community.setAppInfo("commentExhaustTime", 0);
+    community.makeModerator(me);
+    community.comment(me, upload, "Mine");
+    addComments(1);
+    openUpload();
+    const std::vector<std::pair<const char*, std::function<void()>>> targets{
+        {"a comment", [&] { phone.tapImage("commentbtn.png"); }},
+        {"an edit", [&] { press("edit", "Mine"); }},
+        {"a warning",
+         [&] {
+             press("mod_spam", "Comment 1");
+             phone.tap("Warn user");
+         }},
+    };
+    for (const auto& [kind, open] : targets) {
+        SCOPED_TRACE(kind);
+        open();
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(QString("Posted as %1").arg(kind));
+        phone.tapWithinAFrame(phone.pointOfImage("sendComment.png"));
+        EXPECT_EQ(sent("addComment", "comment"), QString("Posted as %1").arg(kind));
+        phone.tap("Ok");
+        phone.scrollTo("Turn left at the spawn.");
+        phone.tap("Turn left at the spawn.");
+
+        phone.tapImage("commentbtn.png");
+        EXPECT_TRUE(phone.sees("500 characters left"));
+        phone.type("q2");
+        phone.tapImage("sendComment.png");
+        EXPECT_EQ(sent("addComment", "comment"), "q2");
+        phone.tap("Ok");
+    }
 }
 
 TEST_F(WritingComments, ChecksTheTextBeforeSendingIt) {
