@@ -32,7 +32,7 @@ struct OwnUser {
     QString usertag;  // without "@"
     QString avatar_code;
     QString userbios;
-    std::optional<int> uploadsAmount;
+    std::optional<int> uploadsAmount;  // Set through creator::setUploadsAmount().
     bool moderator = false;
     AccountSettings accountSettings;
     QString gamecenterNickname;

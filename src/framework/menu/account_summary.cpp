@@ -2,6 +2,7 @@
 
 #include "core/app_events.h"
 #include "core/globals.h"
+#include "core/uploads_amount.h"
 
 namespace tollundra::menu {
 
@@ -10,6 +11,7 @@ AccountSummary::AccountSummary() {
         unreadMessages_ += arrived;
         onChanged.notify();
     });
+    creator::addRuntimeListener(*this, kUploadsAmountChanged, [this] { onChanged.notify(); });
     if (globals().gamecenter) {
         fetch();
     } else {

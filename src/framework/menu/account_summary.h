@@ -10,7 +10,7 @@ namespace tollundra::menu {
 
 class AccountSummary : public Lifetime {
 public:
-    // Asks the server as soon as somebody is logged in.
+    // Asks the server as soon as somebody is logged in. Also tells of every change of the uploads count in globals().
     AccountSummary();
 
     bool isLoggingIn() const { return isLoggingIn_; }

@@ -3,6 +3,7 @@
 #include "core/alerts/alerts.h"
 #include "core/globals.h"
 #include "core/text/formatting.h"
+#include "core/uploads_amount.h"
 #include "framework/panels/typed_confirmation.h"
 #include "uploadpage/owner/edit_form.h"
 #include "uploadpage/owner/upload_kind.h"
@@ -34,7 +35,7 @@ void deleteUpload(UploadPage& page) {
     const auto endProgress = [&page] { page.state().progress = {}; };
     const auto leave = [&page, endProgress, word = kindWord(page)] {
         endProgress();
-        if (auto& amount = globals().uploadsAmount) --*amount;
+        if (const auto amount = globals().uploadsAmount) creator::setUploadsAmount(*amount - 1);
         page.back();
         creator::showAlert(creator::firstToUpper(word) + " deleted", "Your " + word + " has been deleted.");
     };

@@ -54,6 +54,14 @@ protected:
         phone.settle();
     }
 
+    // The caption under the side menu's uploads shortcut, such as "2 Uploads".
+    QString uploadsCaption() const {
+        const QStringList texts = phone.texts();
+        const auto word =
+            std::ranges::find_if(texts, [](const QString& text) { return text == "Upload" || text == "Uploads"; });
+        return word == texts.begin() || word == texts.end() ? QString() : *std::prev(word) + ' ' + *word;
+    }
+
     static std::shared_ptr<UploadRecord> openedUpload() {
         return creator::getSceneProperties().pageAs<ListPage>()->records.at(0);
     }
@@ -114,6 +122,22 @@ TEST_F(PostingJourney, ASeedWithThreePhotosIsPostedAndSeenOnAnotherPhone) {
     usePhoneOf(community.addUser("Sam"));
     phone.launch();
     EXPECT_TRUE(phone.sees("Glacier"));
+}
+
+TEST_F(PostingJourney, TheMenuUnderTheWindowCountsEachUploadOnceItIsComplete) {
+    phone.launch();
+    phone.tapImage("categories.png");
+    EXPECT_EQ(uploadsCaption(), "0 Uploads");
+    for (const QString& counted : QStringList{"1 Upload", "2 Uploads"}) {
+        phone.tap("Post new upload");
+        addPicture(phone, 1, photo);
+        fillIn(phone, "Enter subject", "Hello");
+        describe(phone, "I am back.");
+        send();
+        phone.tap("Ok");
+        EXPECT_FALSE(phone.sees("Upload to followers"));
+        EXPECT_EQ(uploadsCaption(), counted);
+    }
 }
 
 TEST_F(PostingJourney, ATwelveMegapixelPhotoIsShrunkBeforeItIsShownAndSent) {

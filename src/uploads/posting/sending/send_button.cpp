@@ -3,6 +3,7 @@
 #include "core/alerts/prompts.h"
 #include "core/display/spinner.h"
 #include "core/globals.h"
+#include "core/uploads_amount.h"
 #include "framework/widgets/button.h"
 #include "platform/native/keyboard.h"
 #include "uploads/posting/form/upload_form.h"
@@ -94,7 +95,7 @@ void SendButton::post() {
 
 void SendButton::complete(const ListPage& page) {
     noteCompletedUpload();
-    globals().uploadsAmount = globals().uploadsAmount.value_or(0) + 1;
+    creator::setUploadsAmount(globals().uploadsAmount.value_or(0) + 1);
     creator::showAlert("Upload completed", wordingOf(target_.category).thanks, {"Ok", "Go to upload"},
                        {*this, [this, page](AlertEvent event) {
                             UploadDraft::discard(target_);
