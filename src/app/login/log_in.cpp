@@ -5,6 +5,7 @@
 #include "core/alerts/prompts.h"
 #include "core/app_data.h"
 #include "core/app_events.h"
+#include "core/uploads_amount.h"
 #include "framework/scenwright.h"
 #include "framework/screen/errand.h"
 #include "platform/device/game_network.h"
@@ -19,10 +20,13 @@ bool isTestMode() { return !appInfo().set_gamecenter; }
 
 OwnUser testUser() { return {.gamecenter = true, .udid = kTestPlayerId, .nickname = appdata().f_userinfo.nickname}; }
 
-// The push token is the device's, whoever uses it.
+// The push token is the device's, whoever uses it. The uploads count is set last, so that those who hear of its change
+// find the rest of the user in place.
 void setOwnUser(OwnUser user) {
     user.pushtoken = globals().pushtoken;
+    const std::optional<int> uploadsAmount = std::exchange(user.uploadsAmount, globals().uploadsAmount);
     static_cast<OwnUser&>(globals()) = std::move(user);
+    creator::setUploadsAmount(uploadsAmount);
 }
 
 void remindToLogIn() {

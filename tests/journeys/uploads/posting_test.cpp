@@ -138,6 +138,11 @@ TEST_F(PostingJourney, TheMenuUnderTheWindowCountsEachUploadOnceItIsComplete) {
         EXPECT_FALSE(phone.sees("Upload to followers"));
         EXPECT_EQ(uploadsCaption(), counted);
     }
+
+    // The server's count comes with every log-in, such as the one on coming back to the app.
+    community.addUpload({.owner = me});
+    phone.resume();
+    EXPECT_EQ(uploadsCaption(), "3 Uploads");
 }
 
 TEST_F(PostingJourney, ATwelveMegapixelPhotoIsShrunkBeforeItIsShownAndSent) {
