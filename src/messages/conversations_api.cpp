@@ -99,7 +99,7 @@ void deletePmSession(const PmSession& session) {
     creator::send({"delete_pm_session",
                    {{"nickname", globals().nickname},
                     {"session", session.sessionid},
-                    {"rowid", session.rowid},
+                    {"rowid", session.rowid.json()},
                     {"type", session.sessionType}}});
 }
 

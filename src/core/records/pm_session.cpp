@@ -32,7 +32,7 @@ std::optional<PmSession> parsePmSession(const QJsonObject& object) {
                      .sessionType = json::text(object["sessionType"], "pm"),
                      .status = parseStatus(object["status"]),
                      .lastActionBy = json::text(object["lastActionBy"]),
-                     .rowid = json::text(object["rowid"])};
+                     .rowid = WireId(object["rowid"])};
 }
 
 }  // namespace tollundra

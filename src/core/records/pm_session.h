@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/records/user_summary.h"
+#include "core/records/wire_id.h"
 #include "protocol/conversations.h"
 
 namespace tollundra {
@@ -20,7 +21,7 @@ struct PmSession {
     QString sessionType = "pm";
     Status status = Status::None;
     QString lastActionBy;  // The nickname of whoever did what `status` says.
-    QString rowid;         // Its row in the user's own list of conversations.
+    WireId rowid;          // Its row in the user's own list of conversations.
 
     const QString& title() const { return sessionName.isEmpty() ? nicknames : sessionName; }
     bool exists() const { return sessionid != kNoConversation; }
