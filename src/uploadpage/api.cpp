@@ -30,7 +30,7 @@ std::optional<QString> parseChannelPicture(const QByteArray& body) {
 
 void getUserUploadData(Owner owner, const UploadPageRecord& record, OnReply<UploadViewerState> done) {
     const UploadRecord& upload = *record.upload;
-    QJsonObject keys{{"seedid", record.id},         {"seed", upload.seed},         {"category", upload.category},
+    QJsonObject keys{{"seedid", record.id.json()},  {"seed", upload.seed},         {"category", upload.category},
                      {"platform", upload.platform}, {"isFlagged", upload.flagged}, {"uploaderUdid", upload.udid}};
     if (!record.video) keys.insert("status", nameOf(upload.status));
     if (upload.port != 0) keys.insert("port", upload.port);

@@ -8,7 +8,7 @@ namespace {
 
 std::optional<UploadPageRecord> recordOf(const std::shared_ptr<UploadRecord>& upload) {
     if (!upload) return std::nullopt;
-    return UploadPageRecord{QString::number(upload->id), upload};
+    return UploadPageRecord{WireId(upload->id), upload};
 }
 
 UploadPageRecord recordOf(const std::shared_ptr<VideoRecord>& video) {
@@ -18,7 +18,7 @@ UploadPageRecord recordOf(const std::shared_ptr<VideoRecord>& video) {
                               .category = uploads::category::kVideos,
                               .platform = video->platform,
                               .user = video->uploader};
-    return {video->id, std::make_shared<UploadRecord>(upload), video};
+    return {WireId(video->id), std::make_shared<UploadRecord>(upload), video};
 }
 
 }  // namespace

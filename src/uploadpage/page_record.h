@@ -4,11 +4,12 @@
 #include "core/navigation.h"
 #include "core/records/upload_record.h"
 #include "core/records/video_record.h"
+#include "core/records/wire_id.h"
 
 namespace tollundra::uploadpage {
 
 struct UploadPageRecord {
-    QString id;  // An upload's in decimal, or a video's.
+    WireId id;  // An upload's number, or a video's text.
     // The very record that the list holds, so the list shows what is changed here. A video's is made up for the page.
     std::shared_ptr<UploadRecord> upload;
     std::shared_ptr<const VideoRecord> video;  // Null for an upload.

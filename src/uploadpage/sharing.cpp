@@ -130,7 +130,7 @@ void copyLink(const UploadPage& page) {
     } else if (upload.category == kReport) {
         creator::showAlert("Report upload", "Report uploads can not be copied to other sections.");
     } else {
-        const QString url = shareLink(page.record().id);
+        const QString url = shareLink(page.record().id.text());
         pasteboard().copy(url);
         creator::showAlert("Copied!", "Upload URL has been copied to pasteboard (" + url + "). Paste to share.");
     }

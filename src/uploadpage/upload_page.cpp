@@ -33,7 +33,7 @@ TableViewOptions listOptions() {
 
 void markAsSeen(const UploadPageRecord& record) {
     if (record.video) {
-        uploads::SeenList().append(uploads::category::kVideos, record.id);
+        uploads::SeenList().append(uploads::category::kVideos, record.id.text());
     } else {
         uploads::SeenList().append(*record.upload);
     }

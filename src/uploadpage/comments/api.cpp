@@ -27,7 +27,7 @@ void fetchComments(Owner owner, const UploadPageRecord& page, const CommentQuery
         {"latestCmntID", query.latestCmntID},
         {"commentsSort", nameOf(query.sort)},
         {"category", page.upload->category},
-        {"seedid", page.id},
+        {"seedid", page.id.json()},
         {"start", query.range.start},
         {"pop", query.range.pop},
     };
@@ -46,7 +46,7 @@ void addComment(Owner owner, const UploadPageRecord& page, const Posting& postin
         {"nickname", globals().nickname},
         {"category", page.upload->category},
         {"comment", posting.text},
-        {"seedid", page.id},
+        {"seedid", page.id.json()},
         {"seed", page.upload->seed},
     };
     if (posting.edited) params["edit"] = *posting.edited;
@@ -57,8 +57,10 @@ void addComment(Owner owner, const UploadPageRecord& page, const Posting& postin
 }
 
 void voteComment(Owner owner, const UploadPageRecord& page, const Comment& comment, OnReply<bool> done) {
-    const QJsonObject params{
-        {"uploaderUdid", page.upload->udid}, {"commentid", comment.id}, {"seedid", page.id}, {"vote", comment.vote}};
+    const QJsonObject params{{"uploaderUdid", page.upload->udid},
+                             {"commentid", comment.id},
+                             {"seedid", page.id.json()},
+                             {"vote", comment.vote}};
     creator::ask(std::move(owner), {"voteComment", params}, reply::oneOf<bool>({{"Voted", true}, {"Blocked", false}}),
                  std::move(done));
 }
@@ -66,7 +68,7 @@ void voteComment(Owner owner, const UploadPageRecord& page, const Comment& comme
 void removeComment(Owner owner, const UploadPageRecord& page, CommentId id, RemovalBy by, std::function<void()> done,
                    OnFailure failed) {
     const Request request{by == RemovalBy::Author ? "deleteComment" : "mod_reportSpam",
-                          {{"commentid", id}, {"category", page.upload->category}, {"seedid", page.id}}};
+                          {{"commentid", id}, {"category", page.upload->category}, {"seedid", page.id.json()}}};
     creator::send(std::move(owner), request, std::move(done), std::move(failed));
 }
 
