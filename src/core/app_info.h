@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/records/wire_id.h"
 #include "platform/files.h"
 #include "protocol/pictures.h"
 #include "protocol/posting_limits.h"
@@ -63,7 +64,7 @@ struct CompanionApp {
 };
 
 struct MiniGame : CompanionApp {
-    QString gameid;
+    WireId gameid;
     bool highscore = false;
 };
 

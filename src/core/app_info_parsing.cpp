@@ -102,7 +102,7 @@ CompanionApp parseApp(const QJsonObject& entry, const QString& iconPrefix) {
 CompanionApp parseOtherApp(const QJsonObject& entry) { return parseApp(entry, "otherApps-"); }
 
 MiniGame parseMiniGame(const QJsonObject& entry) {
-    return {parseApp(entry, "miniGames-"), json::text(entry["gameid"]), json::flag(entry["highscore"])};
+    return {parseApp(entry, "miniGames-"), WireId(entry["gameid"]), json::flag(entry["highscore"])};
 }
 
 AppRules::Rule parseRule(const QJsonObject& entry) { return {json::text(entry["header"]), json::text(entry["label"])}; }

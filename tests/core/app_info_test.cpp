@@ -56,7 +56,7 @@ TEST_F(AppInfoReply, CataloguesComeAsListsOrAsTables) {
     EXPECT_EQ(info.minecrafttvchannels->categories.at(1).section, "2");
     EXPECT_EQ(info.otherApps.at(0).icon, File::temporary("otherApps-First.png"));
     EXPECT_FALSE(info.otherApps.at(1).icon.path().contains("/Out"));
-    EXPECT_EQ(info.miniGames.at(0).gameid, "3");
+    EXPECT_EQ(info.miniGames.at(0).gameid.json(), 3);
     EXPECT_EQ(info.worldTypesOf("Seeds", "PC").at(0).localFile.name(), "wt-flat.png");
 }
 

@@ -1,7 +1,9 @@
 // Ids that the app read in the server's replies go back to the server in the JSON type in which they came: a server
 // may tell 132 from "132".
+#include "core/app_info.h"
 #include "core/network/shared_upload.h"
 #include "journeys/support/journey.h"
+#include "media/statistics/api.h"
 #include "messages/conversations_api.h"
 #include "protocol/json.h"
 #include "support/wire.h"
@@ -128,6 +130,24 @@ TEST_F(SentBackIds, AConversationsRowGoesBackAsTheListGaveIt) {
     messages::api::deletePmSession(*page.records.at(0));
     phone.settle();
     expectSentAsGiven({{"delete_pm_session", "rowid", rowid}});
+}
+
+// The host may name a game by a number or by a text.
+TEST_F(SentBackIds, AMiniGameGoesBackAsTheHostNamedIt) {
+    const auto game = [](const char* label, const QJsonValue& gameid) {
+        return QJsonObject{{"label", label}, {"gameid", gameid}, {"highscore", true}};
+    };
+    community.setHostFile("apps", QJsonObject{{"miniGames", QJsonArray{game("Dash", 1), game("Stack", "stack")}}});
+    const QJsonArray given = community.call("getAppInfo").object()["miniGames"].toArray();
+    phone.launch();
+
+    ASSERT_EQ(appInfo().miniGames.size(), 2U);
+    for (int i = 0; i < 2; ++i) {
+        const MiniGame& each = appInfo().miniGames.at(i);
+        media::api::getRanking(lifetime, {media::Ranking::Kind::MiniGame, each.label, each.gameid}, {0, 30}, {});
+        phone.settle();
+        expectSentAsGiven({{"get_minigames_highscore", "gameid", given.at(i)["gameid"]}});
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Highscores parseHighscores(const QJsonObject& reply) {
 
 void api::getRanking(const Owner& owner, const Ranking& ranking, PageRange range, OnReply<RankingPage> done) {
     Request request{actionOf(ranking.kind), {{"start", range.start}, {"pop", range.pop}}};
-    if (ranking.kind == Ranking::Kind::MiniGame) request.params["gameid"] = ranking.gameid;
+    if (ranking.kind == Ranking::Kind::MiniGame) request.params["gameid"] = ranking.gameid.json();
     creator::ask(owner, request, reply::page<RankingPage>("users", parseRankedUser), std::move(done));
 }
 

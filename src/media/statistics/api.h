@@ -5,6 +5,7 @@
 
 #include "core/network/request.h"
 #include "core/records/user_summary.h"
+#include "core/records/wire_id.h"
 #include "framework/lists/pager.h"
 
 namespace tollundra::media {
@@ -14,7 +15,7 @@ struct Ranking {
 
     Kind kind = Kind::Online;
     QString label;
-    QString gameid;
+    WireId gameid;
 };
 
 struct RankedUser : UserSummary {

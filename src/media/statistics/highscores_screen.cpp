@@ -41,7 +41,7 @@ private:
 };
 
 QString resultIn(const MiniGame& game, const Highscores& highscores) {
-    const auto entry = highscores.find(game.gameid);
+    const auto entry = highscores.find(game.gameid.text());
     if (entry == highscores.end()) return "Not played yet";
     return "Rank: #" + entry->rank + "    Score: " + entry->score;
 }
