@@ -77,6 +77,29 @@ TEST_F(UploadListJourney, OpensOnTheNewestSeedsWithTheirPicturesAndBanners) {
     EXPECT_FALSE(phone.seesImage("newbanner.png"));
 }
 
+// The page's own reply is held, so that the seed counts as seen from its opening on, not from what the server says.
+TEST_F(UploadListJourney, AnOpenedSeedIsNewNoMoreOnTheWayBackNorInTheListBuiltAgain) {
+    community.addUpload({.title = "Opened", .platform = "PC"});
+    community.addUpload({.title = "Left alone", .platform = "PC", .age = 1h});
+    community.addUpload({.title = "Elsewhere", .platform = "Console"});
+    phone.launch();
+    phone.tap("PC");
+    EXPECT_THAT(sightings(isImage("newbanner.png")), SizeIs(2));
+
+    wire().hold("getUserUploadData");
+    phone.tap("Opened");
+    phone.tapImage("back.png");
+    EXPECT_TRUE(phone.sees("Opened"));
+    EXPECT_THAT(sightings(isImage("newbanner.png")), SizeIs(1));
+
+    wire().release("getUserUploadData");
+    phone.tap("Console");
+    EXPECT_TRUE(phone.sees("Elsewhere"));
+    phone.tap("PC");
+    EXPECT_TRUE(phone.sees("Opened"));
+    EXPECT_THAT(sightings(isImage("newbanner.png")), SizeIs(1));
+}
+
 TEST_F(UploadListJourney, PagesOneRequestAtATimeToTheEnd) {
     community.addSeeds(70);
     phone.launch();
