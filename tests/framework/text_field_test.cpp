@@ -84,19 +84,21 @@ TEST_F(TextFieldTest, TypingReplacesThePlaceholderAndReturnSubmits) {
     EXPECT_EQ(drawnText(field), "Search user");
 }
 
-// Keystrokes are reported a moment late; a text that the app sets meanwhile must not be undone by their reports.
+// Keystrokes are reported a moment late; a text that the app sets meanwhile must not be undone by their reports, while
+// the keystrokes after it are reported as ever.
 TEST_F(TextFieldTest, ATextSetFromCodeOutlastsTheReportsOfEarlierKeystrokes) {
     auto& field = makeField({.boxType = BoxType::TextBox});
-    const std::vector<std::pair<const char*, std::function<void()>>> settings{
-        {"set", [&] { field.setText("new"); }},
-        {"cleared", [&] { field.clear(); }},
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> settings{
+        {"set", [&] { field.setText("new"); }, "newx"},
+        {"cleared", [&] { field.clear(); }, "x"},
         {"set after the edit",
          [&] {
              field.finishEditing();
              field.setText("new");
-         }},
+         },
+         "newx"},
     };
-    for (const auto& [how, set] : settings) {
+    for (const auto& [how, set, typedAfter] : settings) {
         SCOPED_TRACE(how);
         click(kOnField);
         heard.clear();
@@ -104,10 +106,13 @@ TEST_F(TextFieldTest, ATextSetFromCodeOutlastsTheReportsOfEarlierKeystrokes) {
         set();
         ticker.advance(400ms);
         EXPECT_THAT(heard.filter("edited"), IsEmpty());
+
+        if (!field.isEditing()) click(kOnField);
+        type("x");
+        EXPECT_THAT(heard.filter("edited"), ElementsAre("edited " + typedAfter));
         field.finishEditing();
         ticker.advance(400ms);
-        EXPECT_EQ(field.value(), field.text());
-        EXPECT_FALSE(field.value().contains("old"));
+        EXPECT_EQ(field.value(), typedAfter);
     }
 }
 

@@ -20,4 +20,9 @@ void ByteCounter::count(const QString& written) {
     setColor(left < 0 ? kTooLongColor : ownColor_);
 }
 
+void ByteCounter::clear() {
+    setText({});
+    setColor(ownColor_);
+}
+
 }  // namespace tollundra

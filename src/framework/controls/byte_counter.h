@@ -11,6 +11,8 @@ public:
     ByteCounter(qsizetype mostBytes, Font font, QColor color);
 
     void count(const QString& written);
+    // Says nothing, in its own colour, until the next count.
+    void clear();
 
 private:
     qsizetype mostBytes_;

@@ -85,10 +85,10 @@ void CommentBar::open(const QString& text, double revealedOffset) {
     if (target < list_.getContentPosition()) list_.scrollWithinLimits(target, kSlideTime);
 }
 
-void CommentBar::closeEmptied() {
+void CommentBar::closeAfterPosting() {
     close();
     field_.clear();
-    counter_.setText({});
+    counter_.clear();
 }
 
 void CommentBar::close() {

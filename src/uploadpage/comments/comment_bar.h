@@ -22,8 +22,8 @@ public:
     // Shows `text`. A closed bar rises with the keyboard, and scrolls the list's content at `revealedOffset` above it.
     // Only an open bar hands on what is typed in it.
     void open(const QString& text, double revealedOffset);
-    // For a posting that has been taken: the bar goes with its text, and the counter is emptied.
-    void closeEmptied();
+    // For a posting that the server has taken: hides the bar and empties its box and counter.
+    void closeAfterPosting();
 
     // Meanwhile a spinner stands for the send button, and a tap outside does not close the bar.
     void setPosting(bool posting);

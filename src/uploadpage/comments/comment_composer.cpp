@@ -113,7 +113,7 @@ void CommentComposer::showPosted(const Target& sent, const Comment& comment) {
         if (commentsReorderList(page_.upload().category)) page_.state().removePageTable = true;
         creator::showAlert("Posted!", "Your comment has been posted.");
     }
-    bar_.closeEmptied();
+    bar_.closeAfterPosting();
 }
 
 }  // namespace tollundra::uploadpage

@@ -3,6 +3,7 @@
 
 #include "core/app_data.h"
 #include "journeys/support/journey.h"
+#include "platform/native/keyboard.h"
 #include "support/wire.h"
 
 namespace tollundra {
@@ -28,6 +29,12 @@ protected:
         phone.tapAt(std::ranges::min(buttons, {}, [&](const Sighting& seen) {
                         return std::abs(seen.point.y() - below.y());
                     }).point);
+    }
+
+    // Lets no frame pass, so that the box's reports of these keystrokes are still on their way.
+    static void replaceTextAtOnce(const QString& text) {
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(text);
     }
 
     void send(const QString& text) {

@@ -1,6 +1,5 @@
 #include "journeys/uploadpage/comments_journey.h"
 #include "platform/display/group.h"
-#include "platform/native/keyboard.h"
 #include "platform/time/timers.h"
 
 namespace tollundra {
@@ -112,33 +111,44 @@ TEST_F(WritingComments, EachTargetKeepsItsDraft) {
 }
 
 // Typed and sent by a quick hand, a posting's reply can come before the reports of its last keystrokes. They may bring
-// the posted text back neither into the field nor into a draft, whatever the target was.
+// the posted text back neither into the box nor into a draft, whatever the target was.
 TEST_F(WritingComments, TheNextCommentHoldsOnlyWhatIsTypedAfterAPosting) {
     community.setAppInfo("commentExhaustTime", 0);
     community.makeModerator(me);
     community.comment(me, upload, "Mine");
     addComments(1);
     openUpload();
-    const std::vector<std::pair<const char*, std::function<void()>>> targets{
-        {"a comment", [&] { phone.tapImage("commentbtn.png"); }},
-        {"an edit", [&] { press("edit", "Mine"); }},
-        {"a warning",
-         [&] {
-             press("mod_spam", "Comment 1");
-             phone.tap("Warn user");
-         }},
+    const auto openWarning = [&] {
+        press("mod_spam", "Comment 1");
+        phone.tap("Warn user");
     };
-    for (const auto& [kind, open] : targets) {
+    struct Target {
+        const char* kind;
+        std::function<void()> open;
+        std::function<void()> reopen;
+        const char* counterOnReopening;  // Of its draft as it was at first, or for an edit of the posted text.
+    };
+    const auto openComment = [&] { phone.tapImage("commentbtn.png"); };
+    const std::vector<Target> targets{
+        {"a comment", openComment, openComment, "500 characters left"},
+        {"an edit", [&] { press("edit", "Mine"); }, [&] { press("edit", "Posted as an edit"); }, "483 characters left"},
+        {"a warning", openWarning, openWarning, "494 characters left"},
+    };
+    for (const auto& [kind, open, reopen, counterOnReopening] : targets) {
         SCOPED_TRACE(kind);
         open();
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        typeText(QString("Posted as %1").arg(kind));
+        const QString posted = QString("Posted as %1").arg(kind);
+        replaceTextAtOnce(posted);
         phone.tapWithinAFrame(phone.pointOfImage("sendComment.png"));
-        EXPECT_EQ(sent("addComment", "comment"), QString("Posted as %1").arg(kind));
+        EXPECT_EQ(sent("addComment", "comment"), posted);
         phone.tap("Ok");
+        // Where it was seen, a tap on the page came before the bar was opened again.
         phone.scrollTo("Turn left at the spawn.");
         phone.tap("Turn left at the spawn.");
 
+        reopen();
+        EXPECT_TRUE(phone.sees(counterOnReopening));
+        tapOutside();
         phone.tapImage("commentbtn.png");
         EXPECT_TRUE(phone.sees("500 characters left"));
         phone.type("q2");
@@ -146,6 +156,20 @@ TEST_F(WritingComments, TheNextCommentHoldsOnlyWhatIsTypedAfterAPosting) {
         EXPECT_EQ(sent("addComment", "comment"), "q2");
         phone.tap("Ok");
     }
+}
+
+TEST_F(WritingComments, ATapOutsideKeepsEveryKeystrokeInTheDraft) {
+    openUpload();
+    phone.tapImage("commentbtn.png");
+    typeText("Half");
+    phone.tapWithinAFrame({100, 150});
+    phone.settle();
+    EXPECT_FALSE(phone.seesImage("sendComment.png"));
+
+    phone.tapImage("commentbtn.png");
+    EXPECT_TRUE(phone.sees("496 characters left"));
+    phone.tapImage("sendComment.png");
+    EXPECT_EQ(sent("addComment", "comment"), "Half");
 }
 
 TEST_F(WritingComments, ChecksTheTextBeforeSendingIt) {
