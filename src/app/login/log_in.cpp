@@ -24,7 +24,8 @@ OwnUser testUser() { return {.gamecenter = true, .udid = kTestPlayerId, .nicknam
 // find the rest of the user in place.
 void setOwnUser(OwnUser user) {
     user.pushtoken = globals().pushtoken;
-    const std::optional<int> uploadsAmount = std::exchange(user.uploadsAmount, globals().uploadsAmount);
+    const std::optional<int> uploadsAmount = user.uploadsAmount;
+    user.uploadsAmount = globals().uploadsAmount;
     static_cast<OwnUser&>(globals()) = std::move(user);
     creator::setUploadsAmount(uploadsAmount);
 }

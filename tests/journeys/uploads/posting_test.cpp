@@ -124,7 +124,7 @@ TEST_F(PostingJourney, ASeedWithThreePhotosIsPostedAndSeenOnAnotherPhone) {
     EXPECT_TRUE(phone.sees("Glacier"));
 }
 
-TEST_F(PostingJourney, TheMenuUnderTheWindowCountsEachUploadOnceItIsComplete) {
+TEST_F(PostingJourney, AnOpenMenuKeepsTheUploadsCountCurrent) {
     phone.launch();
     phone.tapImage("categories.png");
     EXPECT_EQ(uploadsCaption(), "0 Uploads");
