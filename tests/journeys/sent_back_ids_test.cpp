@@ -5,7 +5,6 @@
 #include "journeys/support/journey.h"
 #include "media/statistics/api.h"
 #include "messages/conversations_api.h"
-#include "protocol/json.h"
 #include "support/wire.h"
 #include "uploadpage/api.h"
 #include "uploadpage/comments/api.h"
@@ -21,8 +20,6 @@ struct Echo {
     const char* key;
     QJsonValue given;
 };
-
-std::string shown(const QJsonValue& value) { return json::serialize(QJsonArray{value}).toStdString(); }
 
 class SentBackIds : public Journey {
 protected:
@@ -47,9 +44,7 @@ protected:
 
     static void expectSentAsGiven(const std::vector<Echo>& echoes) {
         for (const auto& [action, key, given] : echoes) {
-            const QJsonValue sent = wire().last(action).params[key];
-            EXPECT_EQ(sent, given) << action << " sent " << key << " as " << shown(sent) << ", given as "
-                                   << shown(given);
+            EXPECT_EQ(wire().last(action).params[key], given) << action << " sent " << key;
         }
     }
 
