@@ -38,38 +38,40 @@ void getUserUploadData(Owner owner, const UploadPageRecord& record, OnReply<Uplo
     creator::ask(std::move(owner), {"getUserUploadData", keys}, reply::object(parse), std::move(done));
 }
 
-void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done, OnFailure failed) {
-    const QJsonObject keys{{"seedid", upload.id},         {"rating", stars},
+void rate(Owner owner, const UploadPageRecord& page, int stars, OnReply<Rating> done, OnFailure failed) {
+    const UploadRecord& upload = *page.upload;
+    const QJsonObject keys{{"seedid", page.id.json()},    {"rating", stars},
                            {"seed_udid", upload.udid},    {"seed", upload.seed},
                            {"platform", upload.platform}, {"status", nameOf(upload.status)}};
     creator::ask(std::move(owner), {"rate", keys}, reply::wordOr(Rating::Stored, {{"Blocked", Rating::Blocked}}),
                  std::move(done), std::move(failed));
 }
 
-void exportedSkin(Owner owner, UploadId id, OnReply<bool> done) {
-    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id}}}, reply::wordOr(false, {{"1", true}}),
+void exportedSkin(Owner owner, const WireId& id, OnReply<bool> done) {
+    creator::ask(std::move(owner), {"exportedSkin", {{"seedid", id.json()}}}, reply::wordOr(false, {{"1", true}}),
                  std::move(done));
 }
 
-void stickyUpload(Owner owner, UploadId id, OnReply<Stickiness> done, OnFailure failed) {
+void stickyUpload(Owner owner, const WireId& id, OnReply<Stickiness> done, OnFailure failed) {
     using enum Stickiness;
-    creator::ask(std::move(owner), {"stickyUpload", {{"seedid", id}}},
+    creator::ask(std::move(owner), {"stickyUpload", {{"seedid", id.json()}}},
                  reply::wordOr(Unknown, {{"Stickied", Stickied}, {"Unstickied", Unstickied}}), std::move(done),
                  std::move(failed));
 }
 
-void edit_seed(Owner owner, const UploadRecord& upload, const UploadEdit& edit, OnReply<EditOutcome> done,
+void edit_seed(Owner owner, const UploadPageRecord& page, const UploadEdit& edit, OnReply<EditOutcome> done,
                OnFailure failed) {
     using enum EditOutcome;
-    const QJsonObject keys{{"seedid", upload.id},         {"seed", edit.seed},
+    const UploadRecord& upload = *page.upload;
+    const QJsonObject keys{{"seedid", page.id.json()},    {"seed", edit.seed},
                            {"version", edit.version},     {"directions", edit.directions},
                            {"platform", upload.platform}, {"category", upload.category}};
     creator::ask(std::move(owner), {"edit_seed", keys}, reply::wordOr(Unknown, {{"Edited", Edited}, {"Taken", Taken}}),
                  std::move(done), std::move(failed));
 }
 
-void delete_seed(Owner owner, UploadId id, std::function<void()> done, OnFailure failed) {
-    creator::send(std::move(owner), {"delete_seed", {{"seedid", id}}}, std::move(done), std::move(failed));
+void delete_seed(Owner owner, const WireId& id, std::function<void()> done, OnFailure failed) {
+    creator::send(std::move(owner), {"delete_seed", {{"seedid", id.json()}}}, std::move(done), std::move(failed));
 }
 
 void getChannelPicture(Owner owner, const QString& channelname, OnReply<QString> done, OnFailure failed) {

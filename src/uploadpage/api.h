@@ -30,19 +30,19 @@ namespace api {
 void getUserUploadData(Owner owner, const UploadPageRecord& record, OnReply<UploadViewerState> done);
 
 enum class Rating { Stored, Blocked };
-void rate(Owner owner, const UploadRecord& upload, int stars, OnReply<Rating> done, OnFailure failed);
+void rate(Owner owner, const UploadPageRecord& page, int stars, OnReply<Rating> done, OnFailure failed);
 
 // Tells whether the use was counted.
-void exportedSkin(Owner owner, UploadId id, OnReply<bool> done);
+void exportedSkin(Owner owner, const WireId& id, OnReply<bool> done);
 
 enum class Stickiness { Stickied, Unstickied, Unknown };
-void stickyUpload(Owner owner, UploadId id, OnReply<Stickiness> done, OnFailure failed);
+void stickyUpload(Owner owner, const WireId& id, OnReply<Stickiness> done, OnFailure failed);
 
 enum class EditOutcome { Edited, Taken, Unknown };
-void edit_seed(Owner owner, const UploadRecord& upload, const UploadEdit& edit, OnReply<EditOutcome> done,
+void edit_seed(Owner owner, const UploadPageRecord& page, const UploadEdit& edit, OnReply<EditOutcome> done,
                OnFailure failed);
 
-void delete_seed(Owner owner, UploadId id, std::function<void()> done, OnFailure failed);
+void delete_seed(Owner owner, const WireId& id, std::function<void()> done, OnFailure failed);
 
 // Asks the video service for the address of a channel's picture.
 void getChannelPicture(Owner owner, const QString& channelname, OnReply<QString> done, OnFailure failed);

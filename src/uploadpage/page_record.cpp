@@ -8,7 +8,7 @@ namespace {
 
 std::optional<UploadPageRecord> recordOf(const std::shared_ptr<UploadRecord>& upload) {
     if (!upload) return std::nullopt;
-    return UploadPageRecord{WireId(upload->id), upload};
+    return UploadPageRecord{WireId(QString::number(upload->id)), upload};
 }
 
 UploadPageRecord recordOf(const std::shared_ptr<VideoRecord>& video) {

@@ -9,7 +9,8 @@
 namespace tollundra::uploadpage {
 
 struct UploadPageRecord {
-    WireId id;  // An upload's number, or a video's text.
+    // What the page's own actions send as the upload: an upload's number in decimal text, or a video's id.
+    WireId id;
     // The very record that the list holds, so the list shows what is changed here. A video's is made up for the page.
     std::shared_ptr<UploadRecord> upload;
     std::shared_ptr<const VideoRecord> video;  // Null for an upload.

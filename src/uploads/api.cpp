@@ -78,8 +78,8 @@ void getLatestFeatured(Owner owner, const QString& platform, const QString& sinc
                  reply::object(parseLatestFeatured), std::move(done));
 }
 
-void addFav(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed) {
-    creator::ask(std::move(owner), {"addFav", {{"seedid", id}}},
+void addFav(Owner owner, const WireId& id, OnReply<bool> done, OnFailure failed) {
+    creator::ask(std::move(owner), {"addFav", {{"seedid", id.json()}}},
                  reply::oneOf<bool>({{"Favorited", true}, {"Unfavorited", false}}), std::move(done), std::move(failed));
 }
 

@@ -4,6 +4,7 @@
 #include "core/network/request.h"
 #include "core/records/server_info.h"
 #include "core/records/upload_record.h"
+#include "core/records/wire_id.h"
 #include "framework/lists/pager.h"
 
 namespace tollundra::uploads::api {
@@ -26,7 +27,8 @@ struct LatestFeatured {
 void getLatestFeatured(Owner owner, const QString& platform, const QString& since, OnReply<LatestFeatured> done);
 
 // Toggles, and tells whether the upload is a favourite now.
-void addFav(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed = {});
+// `id` goes in the type of the record it came from: a list's number, or the upload page's text.
+void addFav(Owner owner, const WireId& id, OnReply<bool> done, OnFailure failed = {});
 
 // Tells whether the server has counted the view.
 void incrementViews(Owner owner, UploadId id, OnReply<bool> done);

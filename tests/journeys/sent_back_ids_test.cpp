@@ -1,5 +1,6 @@
-// Ids that the app read in the server's replies go back to the server in the JSON type in which they came: a server
-// may tell 132 from "132".
+// Ids go back to the server in the JSON type of the record that holds them: a server may tell 132 from "132". A list's
+// upload record and the server's other replies hold what the server gave; the upload page holds its upload's id as
+// text.
 #include "core/app_info.h"
 #include "core/network/shared_upload.h"
 #include "journeys/support/journey.h"
@@ -14,11 +15,11 @@
 namespace tollundra {
 namespace {
 
-// An action's key, and what the server's reply held where the app read it.
+// An action's key, and the value that it must carry.
 struct Echo {
     const char* action;
     const char* key;
-    QJsonValue given;
+    QJsonValue expected;
 };
 
 class SentBackIds : public Journey {
@@ -42,70 +43,74 @@ protected:
         return uploadpage::uploadPageRecord(level).value();
     }
 
-    static void expectSentAsGiven(const std::vector<Echo>& echoes) {
-        for (const auto& [action, key, given] : echoes) {
-            EXPECT_EQ(wire().last(action).params[key], given) << action << " sent " << key;
+    static void expectSent(const std::vector<Echo>& echoes) {
+        for (const auto& [action, key, expected] : echoes) {
+            EXPECT_EQ(wire().last(action).params[key], expected) << action << " sent " << key;
         }
     }
 
     Lifetime lifetime;
 };
 
-TEST_F(SentBackIds, AnUploadAndItsCommentGoBackAsTheServerGaveThem) {
+TEST_F(SentBackIds, TheUploadPageSendsItsTextAndAListItsNumber) {
     const qint64 id = community.addUpload({.owner = me});
     community.comment(me, id, "First");
     const QJsonValue upload = community.call("get_specific_seed", {{"seedid", id}}).object()["seeds"][0]["id"];
+    ASSERT_TRUE(upload.isDouble());
+    const QString asText = QString::number(id);
     const QJsonObject thread{{"seedid", id}, {"commentsSort", "Newest"}, {"start", 0}, {"pop", 30}};
     const QJsonValue comment = community.call("fetchComments", thread).object()["comments"][0]["id"];
     phone.launch();
 
-    const uploadpage::UploadPageRecord page = firstOf(fetch<std::shared_ptr<PageTable>>(
-        [&](auto done) { lookUpSharedUpload(lifetime, QString::number(id), done, {}); }));
+    const uploadpage::UploadPageRecord page =
+        firstOf(fetch<std::shared_ptr<PageTable>>([&](auto done) { lookUpSharedUpload(lifetime, asText, done, {}); }));
     const UploadRecord& record = *page.upload;
+    uploads::api::addFav(lifetime, WireId(record.id), {});
+    uploads::api::incrementViews(lifetime, record.id, {});
+    phone.settle();
+    expectSent({{"addFav", "seedid", upload}, {"incrementViews", "seedid", upload}});
+
     using namespace uploadpage::api;
     const auto first = fetch<uploadpage::CommentPage>([&](auto done) {
                            fetchComments(lifetime, page, {.range = {0, 30}}, done, {});
                        }).comments.at(0);
-
     getUserUploadData(lifetime, page, {});
-    rate(lifetime, record, 5, {}, {});
-    exportedSkin(lifetime, record.id, {});
-    stickyUpload(lifetime, record.id, {}, {});
-    edit_seed(lifetime, record, {.seed = "Isles"}, {}, {});
-    report_seed(lifetime, record.id, {}, {});
-    update_seed_id(lifetime, record.id, "-5", {}, {});
-    flagUpload(lifetime, record.id, "", {}, {});
-    moveUpload(lifetime, record, {"Seeds", "PC", ""}, {}, {});
-    uploads::api::addFav(lifetime, record.id, {});
-    uploads::api::incrementViews(lifetime, record.id, {});
+    rate(lifetime, page, 5, {}, {});
+    uploads::api::addFav(lifetime, page.id, {});
+    exportedSkin(lifetime, page.id, {});
+    stickyUpload(lifetime, page.id, {}, {});
+    edit_seed(lifetime, page, {.seed = "Isles"}, {}, {});
+    report_seed(lifetime, page.id, {}, {});
+    update_seed_id(lifetime, page.id, "-5", {}, {});
+    flagUpload(lifetime, page.id, "", {}, {});
+    moveUpload(lifetime, page, {"Seeds", "PC", ""}, {}, {});
     addComment(lifetime, page, {.text = "Again", .edited = first.id}, {}, {});
     voteComment(lifetime, page, first, {});
     removeComment(lifetime, page, first.id, uploadpage::RemovalBy::Author, {}, {});
     removeComment(lifetime, page, first.id, uploadpage::RemovalBy::Moderator, {}, {});
-    delete_seed(lifetime, record.id, {}, {});
+    delete_seed(lifetime, page.id, {}, {});
     phone.settle();
-    expectSentAsGiven({
-        {"fetchComments", "seedid", QString::number(upload.toInteger())},
-        {"getUserUploadData", "seedid", upload},
-        {"rate", "seedid", upload},
-        {"exportedSkin", "seedid", upload},
-        {"stickyUpload", "seedid", upload},
-        {"edit_seed", "seedid", upload},
-        {"report_seed", "id", upload},
-        {"update_seed_id", "seedid", upload},
-        {"flagUpload", "seedid", upload},
-        {"moveUpload", "seedid", upload},
-        {"addFav", "seedid", upload},
-        {"incrementViews", "seedid", upload},
-        {"addComment", "seedid", upload},
+    expectSent({
+        {"fetchComments", "seedid", asText},
+        {"getUserUploadData", "seedid", asText},
+        {"rate", "seedid", asText},
+        {"addFav", "seedid", asText},
+        {"exportedSkin", "seedid", asText},
+        {"stickyUpload", "seedid", asText},
+        {"edit_seed", "seedid", asText},
+        {"report_seed", "id", asText},
+        {"update_seed_id", "seedid", asText},
+        {"flagUpload", "seedid", asText},
+        {"moveUpload", "seedid", asText},
+        {"addComment", "seedid", asText},
         {"addComment", "edit", comment},
-        {"voteComment", "seedid", upload},
+        {"voteComment", "seedid", asText},
         {"voteComment", "commentid", comment},
-        {"deleteComment", "seedid", upload},
+        {"deleteComment", "seedid", asText},
         {"deleteComment", "commentid", comment},
-        {"mod_reportSpam", "seedid", upload},
+        {"mod_reportSpam", "seedid", asText},
         {"mod_reportSpam", "commentid", comment},
-        {"delete_seed", "seedid", upload},
+        {"delete_seed", "seedid", asText},
     });
 }
 
@@ -118,7 +123,7 @@ TEST_F(SentBackIds, AVideoOnTheUploadPageGoesByItsText) {
     uploadpage::api::getUserUploadData(lifetime, page, {});
     uploadpage::api::fetchComments(lifetime, page, {}, {}, {});
     phone.settle();
-    expectSentAsGiven({{"getUserUploadData", "seedid", "aB3dE5"}, {"fetchComments", "seedid", "aB3dE5"}});
+    expectSent({{"getUserUploadData", "seedid", "aB3dE5"}, {"fetchComments", "seedid", "aB3dE5"}});
 }
 
 TEST_F(SentBackIds, AConversationsRowGoesBackAsTheListGaveIt) {
@@ -134,7 +139,7 @@ TEST_F(SentBackIds, AConversationsRowGoesBackAsTheListGaveIt) {
         [&](auto done) { messages::api::fetchPmSessions(lifetime, "", {.start = 0, .pop = 30}, done); });
     messages::api::deletePmSession(*page.records.at(0));
     phone.settle();
-    expectSentAsGiven({{"delete_pm_session", "rowid", rowid}});
+    expectSent({{"delete_pm_session", "rowid", rowid}});
 }
 
 // The host may name a game by a number or by a text.
@@ -151,7 +156,7 @@ TEST_F(SentBackIds, AMiniGameGoesBackAsTheHostNamedIt) {
         const MiniGame& each = appInfo().miniGames.at(i);
         media::api::getRanking(lifetime, {media::Ranking::Kind::MiniGame, each.label, each.gameid}, {0, 30}, {});
         phone.settle();
-        expectSentAsGiven({{"get_minigames_highscore", "gameid", given.at(i)["gameid"]}});
+        expectSent({{"get_minigames_highscore", "gameid", given.at(i)["gameid"]}});
     }
 }
 

@@ -1,5 +1,5 @@
-// An id that the app read in a reply and hands back to the server, in the JSON type in which it came: a number stays a
-// number and a text stays a text, for a server may tell "132" from 132.
+// An id that the app hands back to the server in the JSON type of the record that holds it: a number stays a number and
+// a text a text, for a server may tell "132" from 132.
 #pragma once
 
 #include <QJsonValue>
@@ -9,7 +9,7 @@ namespace tollundra {
 class WireId {
 public:
     WireId() = default;
-    // A number or a text; anything else is no id.
+    // A number or a text; anything else is no id, which goes as the empty text.
     explicit WireId(const QJsonValue& value);
 
     const QJsonValue& json() const { return value_; }

@@ -27,7 +27,7 @@ void fetchComments(Owner owner, const UploadPageRecord& page, const CommentQuery
         {"latestCmntID", query.latestCmntID},
         {"commentsSort", nameOf(query.sort)},
         {"category", page.upload->category},
-        {"seedid", page.id.text()},  // This one action names the upload by its text, a number's too.
+        {"seedid", page.id.json()},
         {"start", query.range.start},
         {"pop", query.range.pop},
     };

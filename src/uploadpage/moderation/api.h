@@ -3,6 +3,7 @@
 
 #include "core/network/request.h"
 #include "core/records/upload_record.h"
+#include "uploadpage/page_record.h"
 
 namespace tollundra::uploadpage {
 
@@ -14,15 +15,16 @@ inline UploadPlace placeOf(const UploadRecord& upload) { return {upload.category
 namespace api {
 
 // Toggles, and tells whether the upload now stands reported.
-void report_seed(Owner owner, UploadId id, OnReply<bool> done, OnFailure failed);
+void report_seed(Owner owner, const WireId& id, OnReply<bool> done, OnFailure failed);
 
-void update_seed_id(Owner owner, UploadId id, const QString& newSeed, std::function<void()> done, OnFailure failed);
+void update_seed_id(Owner owner, const WireId& id, const QString& newSeed, std::function<void()> done,
+                    OnFailure failed);
 
 enum class Flagging { Flagged, Unflagged, Refused };
-void flagUpload(Owner owner, UploadId id, const QString& notice, OnReply<Flagging> done, OnFailure failed);
+void flagUpload(Owner owner, const WireId& id, const QString& notice, OnReply<Flagging> done, OnFailure failed);
 
 enum class Move { Moved, AlreadyMoved };
-void moveUpload(Owner owner, const UploadRecord& upload, const UploadPlace& to, OnReply<Move> done, OnFailure failed);
+void moveUpload(Owner owner, const UploadPageRecord& page, const UploadPlace& to, OnReply<Move> done, OnFailure failed);
 
 }  // namespace api
 }  // namespace tollundra::uploadpage

@@ -77,7 +77,7 @@ void ModeratorButton::toggleReport() {
         page_.upload().reported = isReported;
         creator::showAlert("", isReported ? "Upload reported." : "The upload report has been removed.");
     };
-    api::report_seed(*this, page_.upload().id, toggled, endWait);
+    api::report_seed(*this, page_.record().id, toggled, endWait);
 }
 
 void ModeratorButton::askToMove() {
@@ -112,7 +112,7 @@ void ModeratorButton::openMovePanel() {
     const auto open = [this] {
         const InfoRow& info = *page_.rows().uploadInfoRow;
         const double bottomY = page_.list().frame().top() + info.topOffset() + info.height();
-        page_.add<MovePanel>(page_.slidingGroup(), page_.list(), bottomY, page_.upload());
+        page_.add<MovePanel>(page_.slidingGroup(), page_.list(), bottomY, page_.record());
     };
     page_.list().scrollToY(0, 200ms, Ease::OutCubic, {*this, open});
 }
@@ -134,7 +134,7 @@ void ModeratorButton::convert() {
             "Updated!",
             "The seed has successfully been converted! Please give it a few minutes to appear in the public lists");
     };
-    api::update_seed_id(*this, page_.upload().id, number, converted, [this] { indicator_.reset(); });
+    api::update_seed_id(*this, page_.record().id, number, converted, [this] { indicator_.reset(); });
 }
 
 void ModeratorButton::askToFlag() {
@@ -155,7 +155,7 @@ void ModeratorButton::toggleFlag(const QString& notice) {
         page_.rows().userRow->redraw();
         showFlagged("upload", upload.flagged);
     };
-    api::flagUpload(*this, page_.upload().id, notice, toggled, [this] { setBusy(false); });
+    api::flagUpload(*this, page_.record().id, notice, toggled, [this] { setBusy(false); });
 }
 
 }  // namespace tollundra::uploadpage

@@ -42,11 +42,12 @@ Tween zoom(QPointF center, double scale) {
 
 }  // namespace
 
-MovePanel::MovePanel(DisplayObject& page, TableView& list, double bottomY, UploadRecord upload)
+MovePanel::MovePanel(DisplayObject& page, TableView& list, double bottomY, const UploadPageRecord& record)
     : list_(list),
       listPosition_(list.getContentPosition()),
       head_(QPointF(0, list.frame().top()), QPointF(screenWidth(), std::min(bottomY, screenHeight()))),
-      upload_(std::move(upload)),
+      record_(record),
+      upload_(*record.upload),
       panel_(add<Group>()),
       overlay_(panel_.add<Group>()),
       snapshot_(panel_.add<Group>()),
@@ -175,7 +176,7 @@ void MovePanel::move() {
     } else {
         progress_ = creator::showProgress("", "Moving upload...");
         api::moveUpload(
-            *this, upload_, chosen_, [this](api::Move outcome) { report(outcome); }, [this] { progress_ = {}; });
+            *this, record_, chosen_, [this](api::Move outcome) { report(outcome); }, [this] { progress_ = {}; });
     }
 }
 

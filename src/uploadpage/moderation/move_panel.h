@@ -13,7 +13,7 @@ namespace tollundra::uploadpage {
 class MovePanel final : public Group {
 public:
     // What `page` shows from the top of `list` down to `bottomY` shrinks into the panel as a still.
-    MovePanel(DisplayObject& page, TableView& list, double bottomY, UploadRecord upload);
+    MovePanel(DisplayObject& page, TableView& list, double bottomY, const UploadPageRecord& record);
 
 private:
     // One for each entry of an UploadPlace.
@@ -38,7 +38,8 @@ private:
     TableView& list_;
     double listPosition_;
     QRectF head_;
-    UploadRecord upload_;
+    const UploadPageRecord record_;
+    const UploadRecord upload_;  // As it was when the panel opened.
     Group& panel_;
     Group& overlay_;
     Group& snapshot_;

@@ -32,9 +32,10 @@ QString shortPlatformLabel(const QString& platform) {
 
 }  // namespace
 
-EditForm::EditForm(DisplayObject& page, UploadRecord upload)
+EditForm::EditForm(DisplayObject& page, const UploadPageRecord& record)
     : ModalPanel({.entrance = ModalOptions::Entrance::Fade, .blurred = page, .veil = black(220)}),
-      upload_(std::move(upload)) {
+      record_(record),
+      upload_(*record.upload) {
     creator::newImage(content()).onTouch(*this, [](const Touch&) {
         clearKeyboardFocus();
         return true;
@@ -98,7 +99,7 @@ void EditForm::save() {
 
     progress_ = creator::showProgress("Updating " + kindOf(upload_.category).word, "");
     api::edit_seed(
-        *this, upload_, edit, [this](api::EditOutcome outcome) { report(outcome); }, [this] { progress_ = {}; });
+        *this, record_, edit, [this](api::EditOutcome outcome) { report(outcome); }, [this] { progress_ = {}; });
 }
 
 void EditForm::report(api::EditOutcome outcome) {

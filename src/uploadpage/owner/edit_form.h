@@ -11,7 +11,7 @@ namespace tollundra::uploadpage {
 // It leaves the record as it is: the page goes on showing the old texts.
 class EditForm : public ModalPanel {
 public:
-    EditForm(DisplayObject& page, UploadRecord upload);
+    EditForm(DisplayObject& page, const UploadPageRecord& record);
 
 private:
     void addLabel(const QString& text, const QRectF& field);
@@ -20,7 +20,8 @@ private:
     void report(api::EditOutcome outcome);
     void dismiss();
 
-    UploadRecord upload_;
+    const UploadPageRecord record_;
+    const UploadRecord upload_;  // As it was when the form opened.
     Ref<TextInput> title_;
     Ref<TextInput> description_;
     std::optional<QString> version_;

@@ -26,7 +26,7 @@ void sticky(UploadPage& page) {
             creator::showAlert("Unstickied!", "Your upload has been unstickied!");
         }
     };
-    api::stickyUpload(page, page.upload().id, report, endProgress);
+    api::stickyUpload(page, page.record().id, report, endProgress);
 }
 
 void deleteUpload(UploadPage& page) {
@@ -39,7 +39,7 @@ void deleteUpload(UploadPage& page) {
         page.back();
         creator::showAlert(creator::firstToUpper(word) + " deleted", "Your " + word + " has been deleted.");
     };
-    api::delete_seed(page, page.upload().id, leave, endProgress);
+    api::delete_seed(page, page.record().id, leave, endProgress);
 }
 
 void askToDelete(UploadPage& page) {
@@ -60,7 +60,7 @@ void askToDelete(UploadPage& page) {
 void showOwnerMenu(UploadPage& page) {
     const auto onChoice = [&page](AlertEvent choice) {
         if (choice.clicked(1)) sticky(page);
-        if (choice.clicked(2)) page.add<EditForm>(page.slidingGroup(), page.upload());
+        if (choice.clicked(2)) page.add<EditForm>(page.slidingGroup(), page.record());
         if (choice.clicked(3)) askToDelete(page);
     };
     creator::showAlert("", creator::firstToUpper(kindWord(page)) + " settings",

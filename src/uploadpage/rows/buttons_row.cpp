@@ -82,7 +82,7 @@ void ButtonsRow::toggleFavorite() {
         if (isFavorited) burstHeart();
     };
     // The request layer has shown the failure; the button may be tried again.
-    uploads::api::addFav(*this, page().upload().id, note, [this, before] { setFavoriteState(before); });
+    uploads::api::addFav(*this, page().record().id, note, [this, before] { setFavoriteState(before); });
 }
 
 void ButtonsRow::burstHeart() const {

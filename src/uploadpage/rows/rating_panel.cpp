@@ -76,7 +76,7 @@ void RatingPanel::rate(int stars) {
         isWaiting_ = false;
         drawTexts();
     };
-    api::rate(*this, page_.upload(), stars, judge, restore);
+    api::rate(*this, page_.record(), stars, judge, restore);
 }
 
 void RatingPanel::lightUpTo(int stars) {

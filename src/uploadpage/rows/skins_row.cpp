@@ -81,7 +81,7 @@ bool SkinsRow::checkSkinInView() const {
 }
 
 void SkinsRow::take(Use use) {
-    api::exportedSkin(*this, page().upload().id, [this](bool wasCounted) {
+    api::exportedSkin(*this, page().record().id, [this](bool wasCounted) {
         if (!wasCounted) return;
         ++page().upload().skinApplied;
         page().rows().uploadInfoRow->updateValues();

@@ -57,7 +57,7 @@ void FavoriteRow::handleRelease() {
         if (view()) redraw();
     };
     api::addFav(
-        *this, upload()->id, [this](bool) { slideAway(); }, offerAgain);
+        *this, WireId(upload()->id), [this](bool) { slideAway(); }, offerAgain);
 }
 
 void FavoriteRow::slideAway() {
